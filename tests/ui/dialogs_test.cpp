@@ -1,12 +1,15 @@
-// The windows the main window opens: About, the difficulty tip and the self-removal
-// confirmation, on a temporary volume.
+// The windows the main window opens: About, the difficulty tip, the self-removal
+// confirmation, analysis progress, reviews and the helper's password dialog, on a temporary
+// volume.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+#include <memory>
 
-#include "app/ui/auxiliary_windows.h"
+#include "app/ui/admin_password_dialog.h"
 #include "app/ui/hover_link.h"
 #include "common/request_files.h"
 #include "tests/ui/window_fixture.h"
@@ -179,6 +182,139 @@ TEST(ReviewsWindow, ChecksAlertsAndThePostOffTheGuiThread) {
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_NE(posts[0].body.find("comment=Great"), std::string::npos) << posts[0].body;
     EXPECT_EQ(reviews.nameField()->text(), "Ann") << "the fields stay after a submission";
+}
+
+}  // namespace
+}  // namespace vendrel::test
+
+namespace vendrel::test {
+namespace {
+
+QPushButton* buttonTitled(const QDialog& dialog, const QString& title) {
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text().remove('&') == title)
+            return b;
+    return nullptr;
+}
+
+// What each window's form leaves to code: the pictures it names drawn at the size it gives, its
+// heading set off, its default button, and the button that ends it wired to the right answer.
+TEST(WindowForms, PicturesHeadingsDefaultButtonAndTheButtonThatEndsIt) {
+    TempVolume vol;
+    ScopedEnv bundle("VENDREL_APP_BUNDLE", "/Applications/Vendrel.app");
+    vol.makeBundle("/Applications/Vendrel.app", {{"CFBundleShortVersionString", "3.1"}});
+    struct Row {
+        const char* name;
+        std::function<QDialog*(QWidget*)> make;
+        QStringList pictures;  // the images shown, in the form's order
+        QString heading;
+        QString defaultButton;  // empty: none
+        QString endingButton;   // empty: none
+        QDialog::DialogCode result;
+    };
+    const Row rows[] = {
+        {"progress",
+         [](QWidget* p) { return new ui::AnalysisProgressDialog(p); },
+         {},
+         "",
+         "",
+         "",
+         QDialog::Rejected},
+        {"untrusted applications",
+         [](QWidget* p) { return new ui::UntrustedAppsDialog(p); },
+         {"UAPPSWARN"},
+         "Untrusted applications are installed",
+         "Close",
+         "Close",
+         QDialog::Rejected},
+        {"about",
+         [](QWidget* p) { return new ui::AboutDialog(p); },
+         {"Vendrel"},
+         "Vendrel",
+         "Close",
+         "Close",
+         QDialog::Rejected},
+        {"reviews",
+         [](QWidget* p) { return new ui::ReviewsDialog(p); },
+         {},
+         "Tell us what you think of Vendrel",
+         "Submit",
+         "Close",
+         QDialog::Rejected},
+        {"difficulty tip",
+         [](QWidget* p) { return new ui::DifficultyTipDialog(p); },
+         {},
+         "What is \"Uninstall Difficulty\"?",
+         "Got it",
+         "Got it",
+         QDialog::Rejected},
+        {"self-removal",
+         [](QWidget* p) { return new ui::SelfRemovalDialog(p); },
+         {"Warn"},
+         "Remove Vendrel and its helper?",
+         "Keep Using Vendrel",
+         "Keep Using Vendrel",
+         QDialog::Rejected},
+        {"password: install",
+         [](QWidget* p) { return new ui::AdminPasswordDialog(p); },
+         {"Vendrel"},
+         "Vendrel wants to install its helper tool.",
+         "Install Helper",
+         "Install Helper",
+         QDialog::Accepted},
+        {"password: cancel",
+         [](QWidget* p) { return new ui::AdminPasswordDialog(p); },
+         {"Vendrel"},
+         "Vendrel wants to install its helper tool.",
+         "Install Helper",
+         "Cancel",
+         QDialog::Rejected},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget parent;
+        parent.show();
+        std::unique_ptr<QDialog> dialog(row.make(&parent));
+        dialog->show();
+        QStringList pictures;
+        QString heading;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (const QVariant image = label->property("imageName"); image.isValid()) {
+                pictures << image.toString();
+                EXPECT_FALSE(label->pixmap().isNull()) << image.toString().toStdString();
+                EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), label->size());
+            }
+            if (label->property("heading").toBool()) {
+                heading = label->text();
+                EXPECT_TRUE(label->font().bold());
+                EXPECT_GT(label->font().pointSizeF(), dialog->font().pointSizeF());
+            }
+        }
+        EXPECT_EQ(pictures, row.pictures);
+        if (!row.heading.isEmpty()) {
+            EXPECT_EQ(heading, row.heading);
+        }
+        QString defaultTitle;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->isDefault())
+                defaultTitle = b->text();
+        EXPECT_EQ(defaultTitle, row.defaultButton);
+        if (row.endingButton.isEmpty())
+            continue;
+        QPushButton* ending = buttonTitled(*dialog, row.endingButton);
+        ASSERT_NE(ending, nullptr);
+        ending->click();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), row.result);
+    }
+}
+
+TEST(PasswordWindow, OffersTheUserAndHidesThePassword) {
+    ScopedEnv user("USER", "tester");
+    ui::AdminPasswordDialog dialog;
+    EXPECT_EQ(dialog.userName()->text(), "tester");
+    EXPECT_EQ(dialog.password()->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(dialog.password()->text().isEmpty());
 }
 
 }  // namespace
