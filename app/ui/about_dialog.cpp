@@ -33,6 +33,8 @@ AboutDialog::AboutDialog(QWidget* parent)
     form_->siteLink->setAction([] { QDesktopServices::openUrl(QUrl(siteUrl())); });
     form_->mailLink->setUp(QString::fromLatin1(kSupportAddress), blue);
     form_->mailLink->setAction([] { QDesktopServices::openUrl(QUrl(mailUrl())); });
+    // The form fixes the width only; the height is what the lines need.
+    adjustSize();
 }
 
 AboutDialog::~AboutDialog() = default;

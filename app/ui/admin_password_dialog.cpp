@@ -9,6 +9,8 @@ AdminPasswordDialog::AdminPasswordDialog(QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::AdminPasswordDialog>()) {
     form_->setupUi(this);
     finishForm(this);
+    // The form fixes the width only; the height is what the texts need at that width.
+    adjustSize();
     form_->userName->setText(qEnvironmentVariable("USER"));
 }
 

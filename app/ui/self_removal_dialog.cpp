@@ -11,6 +11,8 @@ SelfRemovalDialog::SelfRemovalDialog(QWidget* parent)
     : TipSheet(parent), form_(std::make_unique<Ui::SelfRemovalDialog>()) {
     form_->setupUi(this);
     finishForm(this);
+    // The form fixes the width only; the height is what the texts need at that width.
+    adjustSize();
     default_ = form_->keepButton;
     connect(default_, &QPushButton::clicked, this, &TipSheet::closeSheet);
     connect(form_->removeButton, &QPushButton::clicked, this, &SelfRemovalDialog::confirm);

@@ -3,6 +3,7 @@
 // volume.
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -190,6 +191,11 @@ TEST(ReviewsWindow, ChecksAlertsAndThePostOffTheGuiThread) {
 namespace vendrel::test {
 namespace {
 
+template <class Dialog>
+QDialog* make(QWidget* parent) {
+    return new Dialog(parent);
+}
+
 QPushButton* buttonTitled(const QDialog& dialog, const QString& title) {
     for (QPushButton* b : dialog.findChildren<QPushButton*>())
         if (b->text().remove('&') == title)
@@ -205,70 +211,32 @@ TEST(WindowForms, PicturesHeadingsDefaultButtonAndTheButtonThatEndsIt) {
     vol.makeBundle("/Applications/Vendrel.app", {{"CFBundleShortVersionString", "3.1"}});
     struct Row {
         const char* name;
-        std::function<QDialog*(QWidget*)> make;
-        QStringList pictures;  // the images shown, in the form's order
+        QDialog* (*make)(QWidget* parent);
+        QString picture;  // the image shown, if any
         QString heading;
         QString defaultButton;  // empty: none
         QString endingButton;   // empty: none
         QDialog::DialogCode result;
+        bool heightFromTexts;  // the form fixes only the width
     };
     const Row rows[] = {
-        {"progress",
-         [](QWidget* p) { return new ui::AnalysisProgressDialog(p); },
-         {},
-         "",
-         "",
-         "",
-         QDialog::Rejected},
-        {"untrusted applications",
-         [](QWidget* p) { return new ui::UntrustedAppsDialog(p); },
-         {"UAPPSWARN"},
-         "Untrusted applications are installed",
-         "Close",
-         "Close",
-         QDialog::Rejected},
-        {"about",
-         [](QWidget* p) { return new ui::AboutDialog(p); },
-         {"Vendrel"},
-         "Vendrel",
-         "Close",
-         "Close",
-         QDialog::Rejected},
-        {"reviews",
-         [](QWidget* p) { return new ui::ReviewsDialog(p); },
-         {},
-         "Tell us what you think of Vendrel",
-         "Submit",
-         "Close",
-         QDialog::Rejected},
-        {"difficulty tip",
-         [](QWidget* p) { return new ui::DifficultyTipDialog(p); },
-         {},
-         "What is \"Uninstall Difficulty\"?",
-         "Got it",
-         "Got it",
-         QDialog::Rejected},
-        {"self-removal",
-         [](QWidget* p) { return new ui::SelfRemovalDialog(p); },
-         {"Warn"},
-         "Remove Vendrel and its helper?",
-         "Keep Using Vendrel",
-         "Keep Using Vendrel",
-         QDialog::Rejected},
-        {"password: install",
-         [](QWidget* p) { return new ui::AdminPasswordDialog(p); },
-         {"Vendrel"},
-         "Vendrel wants to install its helper tool.",
-         "Install Helper",
-         "Install Helper",
-         QDialog::Accepted},
-        {"password: cancel",
-         [](QWidget* p) { return new ui::AdminPasswordDialog(p); },
-         {"Vendrel"},
-         "Vendrel wants to install its helper tool.",
-         "Install Helper",
-         "Cancel",
-         QDialog::Rejected},
+        {"progress", &make<ui::AnalysisProgressDialog>, "", "", "", "", QDialog::Rejected, false},
+        {"untrusted applications", &make<ui::UntrustedAppsDialog>, "UAPPSWARN",
+         "Untrusted applications are installed", "Close", "Close", QDialog::Rejected, false},
+        {"about", &make<ui::AboutDialog>, "Vendrel", "Vendrel", "Close", "Close", QDialog::Rejected,
+         true},
+        {"reviews", &make<ui::ReviewsDialog>, "", "Tell us what you think of Vendrel", "Submit",
+         "Close", QDialog::Rejected, false},
+        {"difficulty tip", &make<ui::DifficultyTipDialog>, "", "What is \"Uninstall Difficulty\"?",
+         "Got it", "Got it", QDialog::Rejected, true},
+        {"self-removal", &make<ui::SelfRemovalDialog>, "Warn", "Remove Vendrel and its helper?",
+         "Keep Using Vendrel", "Keep Using Vendrel", QDialog::Rejected, true},
+        {"password: install", &make<ui::AdminPasswordDialog>, "Vendrel",
+         "Vendrel wants to install its helper tool.", "Install Helper", "Install Helper",
+         QDialog::Accepted, true},
+        {"password: cancel", &make<ui::AdminPasswordDialog>, "Vendrel",
+         "Vendrel wants to install its helper tool.", "Install Helper", "Cancel", QDialog::Rejected,
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -276,11 +244,10 @@ TEST(WindowForms, PicturesHeadingsDefaultButtonAndTheButtonThatEndsIt) {
         parent.show();
         std::unique_ptr<QDialog> dialog(row.make(&parent));
         dialog->show();
-        QStringList pictures;
-        QString heading;
+        QString picture, heading;
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
             if (const QVariant image = label->property("imageName"); image.isValid()) {
-                pictures << image.toString();
+                picture = image.toString();
                 EXPECT_FALSE(label->pixmap().isNull()) << image.toString().toStdString();
                 EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), label->size());
             }
@@ -290,7 +257,14 @@ TEST(WindowForms, PicturesHeadingsDefaultButtonAndTheButtonThatEndsIt) {
                 EXPECT_GT(label->font().pointSizeF(), dialog->font().pointSizeF());
             }
         }
-        EXPECT_EQ(pictures, row.pictures);
+        EXPECT_EQ(picture, row.picture);
+        if (row.heightFromTexts) {
+            QLayout* layout = dialog->layout();
+            const int needed = layout->hasHeightForWidth()
+                                   ? layout->totalHeightForWidth(dialog->width())
+                                   : layout->totalSizeHint().height();
+            EXPECT_EQ(dialog->height(), needed) << "neither squeezed nor loose";
+        }
         if (!row.heading.isEmpty()) {
             EXPECT_EQ(heading, row.heading);
         }
