@@ -16,7 +16,9 @@
 #include "app/daemon_client/helper_install.h"
 #include "app/online/cloud_report.h"
 #include "app/online/update_check.h"
+#include "app/ui/admin_password_dialog.h"
 #include "app/ui/catalogue_grid.h"
+#include "app/ui/form_style.h"
 #include "app/ui/hover_image_button.h"
 #include "common/daemon_messages.h"
 #include "common/files.h"
@@ -57,10 +59,6 @@ QString qs(std::string_view s) {
 // The system's fixed waits in milliseconds, scaled like every other wait of the layer.
 int scaledMs(double seconds) {
     return static_cast<int>(seconds * platform::timeScale() * 1000.0);
-}
-
-QPixmap imagePixmap(const QString& name, int side, qreal dpr) {
-    return QIcon(HoverImageButton::resourcePath(name)).pixmap(QSize(side, side), dpr);
 }
 
 }  // namespace

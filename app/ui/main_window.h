@@ -25,8 +25,13 @@
 #include "app/catalogue/malware_list.h"
 #include "app/dispatch.h"
 #include "app/removal/removal_flow.h"
-#include "app/ui/auxiliary_windows.h"
+#include "app/ui/about_dialog.h"
+#include "app/ui/analysis_progress_dialog.h"
+#include "app/ui/difficulty_tip_dialog.h"
 #include "app/ui/leftover_findings.h"
+#include "app/ui/reviews_dialog.h"
+#include "app/ui/self_removal_dialog.h"
+#include "app/ui/untrusted_apps_dialog.h"
 
 namespace Ui {
 class MainWindow;

@@ -2,8 +2,9 @@
 // VENDREL_ROOT names, walks it as a user would (choose the application, run the analysis,
 // confirm its removal) and saves a picture of each page into <folder>:
 //   step1-catalogue.png, step2-analysis.png, step2-confirmation.png, step3-result.png, and
-//   the other windows on the way (untrusted-applications tip, reviews, About, analysis progress,
-//   difficulty tip, self-removal confirmation; the last is closed, never confirmed)
+//   the other windows on the way (untrusted-applications tip, reviews, About, the helper's
+//   password dialog, analysis progress, difficulty tip, self-removal confirmation; the last two
+//   are closed, never confirmed)
 // It drives the real window and the real logic; the removal really happens on that volume.
 // Run it on a display (a real one, or Xvfb).
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/ui/admin_password_dialog.h"
 #include "app/ui/catalogue_grid.h"
 #include "app/ui/edit_keys.h"
 #include "app/ui/main_window.h"
@@ -109,6 +111,13 @@ int main(int argc, char** argv) {
     window.openAbout();
     save(window, folder + QStringLiteral("/about.png"));
     window.aboutWindow()->close();
+    {
+        // Shown at start only when the helper is missing; here on its own, then cancelled.
+        vendrel::ui::AdminPasswordDialog password(&window);
+        password.show();
+        save(window, folder + QStringLiteral("/helper-password.png"));
+        password.reject();
+    }
     if (row < 0)
         return target.isEmpty() ? 0 : fail("the application is not in the catalogue");
 

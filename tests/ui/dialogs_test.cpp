@@ -1,12 +1,16 @@
-// The windows the main window opens: About, the difficulty tip and the self-removal
-// confirmation, on a temporary volume.
+// The windows the main window opens: About, the difficulty tip, the self-removal
+// confirmation, analysis progress, reviews and the helper's password dialog, on a temporary
+// volume.
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+#include <memory>
 
-#include "app/ui/auxiliary_windows.h"
+#include "app/ui/admin_password_dialog.h"
 #include "app/ui/hover_link.h"
 #include "common/request_files.h"
 #include "tests/ui/window_fixture.h"
@@ -179,6 +183,112 @@ TEST(ReviewsWindow, ChecksAlertsAndThePostOffTheGuiThread) {
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_NE(posts[0].body.find("comment=Great"), std::string::npos) << posts[0].body;
     EXPECT_EQ(reviews.nameField()->text(), "Ann") << "the fields stay after a submission";
+}
+
+}  // namespace
+}  // namespace vendrel::test
+
+namespace vendrel::test {
+namespace {
+
+template <class Dialog>
+QDialog* make(QWidget* parent) {
+    return new Dialog(parent);
+}
+
+QPushButton* buttonTitled(const QDialog& dialog, const QString& title) {
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text().remove('&') == title)
+            return b;
+    return nullptr;
+}
+
+// What each window's form leaves to code: the pictures it names drawn at the size it gives, its
+// heading set off, its default button, and the button that ends it wired to the right answer.
+TEST(WindowForms, PicturesHeadingsDefaultButtonAndTheButtonThatEndsIt) {
+    TempVolume vol;
+    ScopedEnv bundle("VENDREL_APP_BUNDLE", "/Applications/Vendrel.app");
+    vol.makeBundle("/Applications/Vendrel.app", {{"CFBundleShortVersionString", "3.1"}});
+    struct Row {
+        const char* name;
+        QDialog* (*make)(QWidget* parent);
+        QString picture;  // the image shown, if any
+        QString heading;
+        QString defaultButton;  // empty: none
+        QString endingButton;   // empty: none
+        QDialog::DialogCode result;
+        bool heightFromTexts;  // the form fixes only the width
+    };
+    const Row rows[] = {
+        {"progress", &make<ui::AnalysisProgressDialog>, "", "", "", "", QDialog::Rejected, false},
+        {"untrusted applications", &make<ui::UntrustedAppsDialog>, "UAPPSWARN",
+         "Untrusted applications are installed", "Close", "Close", QDialog::Rejected, false},
+        {"about", &make<ui::AboutDialog>, "Vendrel", "Vendrel", "Close", "Close", QDialog::Rejected,
+         true},
+        {"reviews", &make<ui::ReviewsDialog>, "", "Tell us what you think of Vendrel", "Submit",
+         "Close", QDialog::Rejected, false},
+        {"difficulty tip", &make<ui::DifficultyTipDialog>, "", "What is \"Uninstall Difficulty\"?",
+         "Got it", "Got it", QDialog::Rejected, true},
+        {"self-removal", &make<ui::SelfRemovalDialog>, "Warn", "Remove Vendrel and its helper?",
+         "Keep Using Vendrel", "Keep Using Vendrel", QDialog::Rejected, true},
+        {"password: install", &make<ui::AdminPasswordDialog>, "Vendrel",
+         "Vendrel wants to install its helper tool.", "Install Helper", "Install Helper",
+         QDialog::Accepted, true},
+        {"password: cancel", &make<ui::AdminPasswordDialog>, "Vendrel",
+         "Vendrel wants to install its helper tool.", "Install Helper", "Cancel", QDialog::Rejected,
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget parent;
+        parent.show();
+        std::unique_ptr<QDialog> dialog(row.make(&parent));
+        dialog->show();
+        QString picture, heading;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (const QVariant image = label->property("imageName"); image.isValid()) {
+                picture = image.toString();
+                EXPECT_FALSE(label->pixmap().isNull()) << image.toString().toStdString();
+                EXPECT_EQ(label->pixmap().deviceIndependentSize().toSize(), label->size());
+            }
+            if (label->property("heading").toBool()) {
+                heading = label->text();
+                EXPECT_TRUE(label->font().bold());
+                EXPECT_GT(label->font().pointSizeF(), dialog->font().pointSizeF());
+            }
+        }
+        EXPECT_EQ(picture, row.picture);
+        if (row.heightFromTexts) {
+            QLayout* layout = dialog->layout();
+            const int needed = layout->hasHeightForWidth()
+                                   ? layout->totalHeightForWidth(dialog->width())
+                                   : layout->totalSizeHint().height();
+            EXPECT_EQ(dialog->height(), needed) << "neither squeezed nor loose";
+        }
+        if (!row.heading.isEmpty()) {
+            EXPECT_EQ(heading, row.heading);
+        }
+        QString defaultTitle;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->isDefault())
+                defaultTitle = b->text();
+        EXPECT_EQ(defaultTitle, row.defaultButton);
+        if (row.endingButton.isEmpty())
+            continue;
+        QPushButton* ending = buttonTitled(*dialog, row.endingButton);
+        ASSERT_NE(ending, nullptr);
+        ending->click();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), row.result);
+    }
+}
+
+TEST(PasswordWindow, OffersTheUserAndHidesThePassword) {
+    ScopedEnv user("USER", "tester");
+    ui::AdminPasswordDialog dialog;
+    EXPECT_EQ(dialog.userName()->text(), "tester");
+    EXPECT_EQ(dialog.password()->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(dialog.password()->text().isEmpty());
 }
 
 }  // namespace
