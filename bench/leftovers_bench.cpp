@@ -4,7 +4,10 @@
 // delete engine, then the leftover finder's findings), and a count of what went.
 //
 //   build-dev/bench/bench_leftovers_bench [--engine-only] [--verbose] [fixture.json]
+//   build-dev/bench/bench_leftovers_bench --make <folder> [fixture.json]
 //
+// --make writes one volume with every application of the fixture installed into <folder>
+// (the user's home is "/Users/bench") and ends, so that whole commands can be timed on it.
 // "left" is a leftover of the removed application still in place; "taken" is an item of
 // another application or a trap that went. Precision = removed / (removed + taken),
 // recall = removed / leftovers. The finder's system items are removed as root, as the
@@ -47,9 +50,12 @@ int main(int argc, char** argv) {
     bool engineOnly = false;
     bool verbose = false;  // also lists each leftover left in place
     std::string fixture = VENDREL_SOURCE_DIR "/tests/data/real_apps.json";
+    std::string makeFolder;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--engine-only")
+        if (arg == "--make" && i + 1 < argc)
+            makeFolder = argv[++i];
+        else if (arg == "--engine-only")
             engineOnly = true;
         else if (arg == "--verbose")
             verbose = true;
@@ -60,6 +66,10 @@ int main(int argc, char** argv) {
     engineOnly = true;
 #endif
     const std::string home = "/Users/bench";
+    if (!makeFolder.empty()) {
+        vendrel::fixture::buildRealAppsVolume(fixture, makeFolder, home);
+        return 0;
+    }
     char tmpl[] = "/tmp/vendrel-leftovers-bench-XXXXXX";
     if (!mkdtemp(tmpl))
         return 1;

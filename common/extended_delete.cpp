@@ -245,9 +245,13 @@ void run(const std::string& installPath, const std::string& appName, const std::
     if (platform::pathComponents(installPath).size() < 3)
         return;
 
+    // As root, the applications in the requesting user's home count among the others too: the
+    // routines reach that home through the home directory setting.
     std::optional<leftovers::OwnershipScope> ownershipScope;
     if (!leftovers::currentOwnership())
-        ownershipScope.emplace(leftovers::Ownership::forRemoval(installPath, appName, bundleId));
+        ownershipScope.emplace(leftovers::Ownership::forRemoval(
+            installPath, appName, bundleId,
+            mode == Mode::Root ? homeDirectorySetting().value_or(std::string()) : std::string()));
     files::TrashedItems trashed;
 
     if (const auto* entry = routines::findDispatchEntry(platform::lastPathComponent(installPath))) {

@@ -168,7 +168,10 @@ std::optional<uint64_t> itemSize(const std::string& path) {
 
 class Search {
   public:
-    explicit Search(const Ownership& ownership) : own_(ownership), app_(ownership.removed()) {
+    Search(const Ownership& ownership, std::string home)
+        : own_(ownership),
+          app_(ownership.removed()),
+          home_(home.empty() ? platform::homeDirectory() : std::move(home)) {
         const std::string prefix = vendorPrefix(app_.identifier);
         // A vendor prefix names this application alone only when no other installed
         // application carries it.
@@ -189,7 +192,7 @@ class Search {
         for (const auto& place : kPlaces) {
             std::optional<std::string> folder;
             if (place.inHome)
-                folder = sweep::homeJoin(place.path);
+                folder = homeJoin(place.path);
             else
                 folder = std::string(place.path);
             if (!folder)
@@ -204,6 +207,12 @@ class Search {
     }
 
   private:
+    std::optional<std::string> homeJoin(std::string_view literal) const {
+        if (!sweep::isUsableHome(home_))
+            return std::nullopt;
+        return platform::appendPathComponent(home_, literal);
+    }
+
     struct JobCandidate {
         std::string path;
         std::string label;
@@ -228,7 +237,7 @@ class Search {
     void inferTeams() {
         std::set<std::string> sharedTeams;
         for (const char* literal : {"/Library/Group Containers", "/Library/Application Scripts"}) {
-            auto folder = sweep::homeJoin(literal);
+            auto folder = homeJoin(literal);
             if (!folder)
                 continue;
             for (const auto& entry : platform::fs::contentsOfDirectory(*folder)) {
@@ -361,7 +370,7 @@ class Search {
         std::sort(found_.begin(), found_.end(),
                   [](const Finding& a, const Finding& b) { return a.path < b.path; });
         std::vector<Finding> out;
-        const std::string home = platform::homeDirectory();
+        const std::string& home = home_;
         for (auto& f : found_) {
             if (!out.empty() &&
                 (out.back().path == f.path || f.path.rfind(out.back().path + "/", 0) == 0))
@@ -375,6 +384,7 @@ class Search {
 
     const Ownership& own_;
     const AppIdentity& app_;
+    const std::string home_;
     std::string soleVendorPrefix_;
     std::set<std::string> teams_;
     std::vector<Finding> found_;
@@ -399,8 +409,8 @@ std::string_view toString(Rule rule) {
     return "identifier";
 }
 
-std::vector<Finding> findLeftovers(const Ownership& ownership) {
-    return Search(ownership).run();
+std::vector<Finding> findLeftovers(const Ownership& ownership, const std::string& home) {
+    return Search(ownership, home).run();
 }
 
 uint64_t totalSize(const std::vector<Finding>& findings) {

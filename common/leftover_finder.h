@@ -38,8 +38,10 @@ struct Finding {
 
 // Everything of `ownership.removed()` that the places listed in leftover_finder.cpp hold,
 // minus what another installed application claims. Sorted by path, no duplicates; an item
-// inside another finding is not listed on its own.
-std::vector<Finding> findLeftovers(const Ownership& ownership);
+// inside another finding is not listed on its own. `home` is the user's home folder whose
+// Library is searched (the running account's when empty: the daemon, running as root, names
+// the requesting user's).
+std::vector<Finding> findLeftovers(const Ownership& ownership, const std::string& home = {});
 
 // Sum of the findings' sizes.
 uint64_t totalSize(const std::vector<Finding>& findings);

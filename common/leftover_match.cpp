@@ -224,7 +224,14 @@ AppIdentity identityOf(const std::string& bundlePath, const std::string& fallbac
     return app;
 }
 
-std::vector<AppIdentity> installedApplications() {
+std::vector<AppIdentity> installedApplications(const std::string& home) {
+    const auto homeJoin = [&home](std::string_view literal) -> std::optional<std::string> {
+        if (home.empty())
+            return sweep::homeJoin(literal);
+        if (!sweep::isUsableHome(home))
+            return std::nullopt;
+        return platform::appendPathComponent(home, literal);
+    };
     std::vector<AppIdentity> apps;
     const std::string applications = "/Applications";
     addBundles(apps, applications, "app");
@@ -235,11 +242,11 @@ std::vector<AppIdentity> installedApplications() {
         if (!files::isLinkOrAlias(path) && platform::fs::isDirectory(path))
             addBundles(apps, path, "app");
     }
-    if (auto home = sweep::homeJoin("/Applications"))
-        addBundles(apps, *home, "app");
+    if (auto folder = homeJoin("/Applications"))
+        addBundles(apps, *folder, "app");
     addBundles(apps, "/Library/PreferencePanes", "prefPane");
-    if (auto home = sweep::homeJoin("/Library/PreferencePanes"))
-        addBundles(apps, *home, "prefPane");
+    if (auto folder = homeJoin("/Library/PreferencePanes"))
+        addBundles(apps, *folder, "prefPane");
     return apps;
 }
 
@@ -253,12 +260,13 @@ Ownership::Ownership(AppIdentity removed, std::vector<AppIdentity> others)
 
 std::shared_ptr<const Ownership> Ownership::forRemoval(const std::string& installPath,
                                                        const std::string& name,
-                                                       const std::string& identifier) {
+                                                       const std::string& identifier,
+                                                       const std::string& home) {
     // The bundle may already be in a Trash: its identity then comes from the record.
     AppIdentity removed = identityOf(installPath, name, identifier);
     if (removed.identifier.empty() && isSpecificIdentifier(platform::trimWhitespace(identifier)))
         removed.identifier = platform::trimWhitespace(identifier);
-    return std::make_shared<Ownership>(std::move(removed), installedApplications());
+    return std::make_shared<Ownership>(std::move(removed), installedApplications(home));
 }
 
 const AppIdentity* Ownership::claimant(std::string_view entryName,

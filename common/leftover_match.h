@@ -58,8 +58,8 @@ AppIdentity identityOf(const std::string& bundlePath, const std::string& fallbac
 
 // The applications and preference panes installed on the volume: "/Applications" and its
 // sub-folders, the home's Applications, and both PreferencePanes folders. Linked folders are
-// not searched.
-std::vector<AppIdentity> installedApplications();
+// not searched. `home` is the user's home folder (the running account's when empty).
+std::vector<AppIdentity> installedApplications(const std::string& home = {});
 
 // The removal in progress: the application that goes, and every other installed one.
 class Ownership {
@@ -67,10 +67,11 @@ class Ownership {
     // `others` must not hold the removed bundle; entries with the removed bundle's path are
     // dropped.
     Ownership(AppIdentity removed, std::vector<AppIdentity> others);
-    // Scans the volume for the others.
+    // Scans the volume for the others; `home` as for installedApplications().
     static std::shared_ptr<const Ownership> forRemoval(const std::string& installPath,
                                                        const std::string& name,
-                                                       const std::string& identifier);
+                                                       const std::string& identifier,
+                                                       const std::string& home = {});
 
     const AppIdentity& removed() const { return removed_; }
     const std::vector<AppIdentity>& others() const { return others_; }

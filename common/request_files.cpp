@@ -27,6 +27,10 @@ std::string commandListPath(std::string_view contentsFolder) {
     return platform::appendPathComponent(contentsFolder, kCommandListName);
 }
 
+std::string leftoverListPath(std::string_view contentsFolder) {
+    return platform::appendPathComponent(contentsFolder, kLeftoverListName);
+}
+
 bool writeFolderList(std::string_view contentsFolder, const FolderList& list) {
     const plist::Array entries = {
         plist::Dictionary{{"AppName", list.appName}, {"Publisher", list.bundleId}},
@@ -41,6 +45,15 @@ bool writeCommandList(std::string_view contentsFolder, const CommandList& list) 
         plist::Dictionary{{"RemovalCml", list.commands}, {"FilePath", list.installPath}},
     };
     return plist::writeXmlFile(commandListPath(contentsFolder), entries);
+}
+
+bool writeLeftoverList(std::string_view contentsFolder, const LeftoverList& list) {
+    plist::Array entries;
+    entries.reserve(list.paths.size() + 1);
+    entries.emplace_back(plist::Dictionary{{"FilePath", list.installPath}});
+    for (const auto& path : list.paths)
+        entries.emplace_back(plist::Dictionary{{"LeftoverPath", path}});
+    return plist::writeXmlFile(leftoverListPath(contentsFolder), entries);
 }
 
 // Beyond the count and "IsDirPath", a folder list is ignored when it lacks what the daemon
@@ -93,12 +106,39 @@ std::optional<CommandList> parseCommandList(const plist::Value& root) {
     return CommandList{*cml, *filePath};
 }
 
+std::optional<LeftoverList> readLeftoverList(std::string_view contentsFolder) {
+    const std::optional<plist::Value> root = plist::readFile(leftoverListPath(contentsFolder));
+    return root ? parseLeftoverList(*root) : std::nullopt;
+}
+
+// All or nothing: a list with one bad entry is not partly obeyed.
+std::optional<LeftoverList> parseLeftoverList(const plist::Value& root) {
+    const plist::Array* array = root.array();
+    if (!array || array->empty() || array->size() > kMaxLeftovers + 1)
+        return std::nullopt;
+    const std::string* filePath = stringAt(*array, 0, "FilePath");
+    if (!filePath || filePath->empty())
+        return std::nullopt;
+    LeftoverList list{*filePath, {}};
+    for (size_t i = 1; i < array->size(); ++i) {
+        const std::string* path = stringAt(*array, i, "LeftoverPath");
+        if (!path || path->empty())
+            return std::nullopt;
+        list.paths.push_back(*path);
+    }
+    return list;
+}
+
 void removeFolderList(std::string_view contentsFolder) {
     platform::fs::removeItem(folderListPath(contentsFolder));
 }
 
 void removeCommandList(std::string_view contentsFolder) {
     platform::fs::removeItem(commandListPath(contentsFolder));
+}
+
+void removeLeftoverList(std::string_view contentsFolder) {
+    platform::fs::removeItem(leftoverListPath(contentsFolder));
 }
 
 }  // namespace vendrel::request_files

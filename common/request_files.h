@@ -16,11 +16,18 @@
 //      (Readers look keys up by name, so the extra key leaves the layout intact.)
 //   3. The daemon re-checks the folder list's "FilePath" against the allowed locations
 //      before it acts (see daemon/).
+//
+// A third file, Delete_Leftovers.txt (the leftover list), is written only when the user has
+// confirmed a removal: the leftovers outside the user's home that the user left checked, for
+// the daemon to remove as root. It is bound to the folder list by "FilePath" like the command
+// list, and it is a request, not an order: the daemon removes only what its own leftover
+// search finds for the same application.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/plist.h"
 
@@ -28,6 +35,10 @@ namespace vendrel::request_files {
 
 inline constexpr std::string_view kFolderListName = "Delete_FoldersFiles.txt";
 inline constexpr std::string_view kCommandListName = "Delete_Cml.txt";
+inline constexpr std::string_view kLeftoverListName = "Delete_Leftovers.txt";
+// A longer leftover list is not read: no application leaves that many items outside the
+// user's home, and the daemon searches the volume for each request.
+inline constexpr size_t kMaxLeftovers = 4096;
 // Where the daemon reads them: the installed application's Contents folder.
 inline constexpr std::string_view kInstalledContentsFolder = "/Applications/Vendrel.app/Contents";
 
@@ -46,6 +57,12 @@ struct CommandList {
     std::string installPath;  // "FilePath": the install path the list was downloaded for
 };
 
+// Entry 0 holds "FilePath"; each further entry one "LeftoverPath".
+struct LeftoverList {
+    std::string installPath;
+    std::vector<std::string> paths;
+};
+
 enum class ReadStatus {
     Missing,  // no file, or not a readable property list array
     Ignored,  // not exactly three entries, or "IsDirPath" is not "YES" ignoring case
@@ -54,9 +71,11 @@ enum class ReadStatus {
 
 std::string folderListPath(std::string_view contentsFolder);
 std::string commandListPath(std::string_view contentsFolder);
+std::string leftoverListPath(std::string_view contentsFolder);
 
 bool writeFolderList(std::string_view contentsFolder, const FolderList& list);
 bool writeCommandList(std::string_view contentsFolder, const CommandList& list);
+bool writeLeftoverList(std::string_view contentsFolder, const LeftoverList& list);
 
 ReadStatus readFolderList(std::string_view contentsFolder, FolderList& out);
 // The same rules on a property list already parsed (the readers above use them).
@@ -65,7 +84,13 @@ std::optional<CommandList> parseCommandList(const platform::plist::Value& root);
 // nullopt when the file is missing, unreadable or holds an empty "RemovalCml".
 std::optional<CommandList> readCommandList(std::string_view contentsFolder);
 
+// nullopt when the file is missing or unreadable, lacks "FilePath", holds an entry that is
+// not a non-empty "LeftoverPath", or holds more than kMaxLeftovers paths.
+std::optional<LeftoverList> readLeftoverList(std::string_view contentsFolder);
+std::optional<LeftoverList> parseLeftoverList(const platform::plist::Value& root);
+
 void removeFolderList(std::string_view contentsFolder);
 void removeCommandList(std::string_view contentsFolder);
+void removeLeftoverList(std::string_view contentsFolder);
 
 }  // namespace vendrel::request_files

@@ -1,6 +1,7 @@
 #include "daemon/removal_service.h"
 
 #include <optional>
+#include <set>
 
 #include "common/daemon_messages.h"
 #include "common/daemon_request.h"
@@ -8,6 +9,7 @@
 #include "common/files.h"
 #include "common/guard.h"
 #include "common/home_setting.h"
+#include "common/leftover_finder.h"
 #include "common/request_files.h"
 #include "platform/child.h"
 #include "platform/fs.h"
@@ -191,7 +193,38 @@ void RemovalService::handleRemovalRequest(const platform::xpc::PeerIdentity& pee
     files::moveToTrash(f.installPath);
     setHomeDirectory(caller.home);
     extended_delete::run(f.installPath, f.appName, f.bundleId, request.commandList, Mode::Root);
+    if (!request.leftovers.empty())
+        removeRequestedLeftovers(f, caller.home, request.leftovers);
     reply(std::string(msg::kReplyDeleteFoldersFilesSuccess));
+}
+
+// The leftover list is only a choice among what the daemon finds itself: it searches the
+// volume for the same application with the same rules as the application did, and moves to
+// root's Trash only the listed paths outside the user's home that it found too. Anything else
+// a list names (another application's data, a system file, a path through a link) stays,
+// whoever wrote the list. The guard and the caller's confinement apply on top.
+void RemovalService::removeRequestedLeftovers(const request_files::FolderList& f,
+                                              const std::string& home,
+                                              const std::vector<std::string>& requested) {
+    const auto ownership =
+        leftovers::Ownership::forRemoval(f.installPath, f.appName, f.bundleId, home);
+    std::set<std::string> found;
+    for (const auto& finding : leftovers::findLeftovers(*ownership, home))
+        if (finding.system)
+            found.insert(finding.path);
+    for (const auto& path : requested) {
+        if (found.count(path) == 0) {
+            logNotice("MSG DeleteFoldersFiles: leftover not removed, not found for " + f.appName +
+                      ": " + path);
+            continue;
+        }
+        files::TrashedItems trashed;
+        files::moveToTrash(path);
+        if (trashed.trashedPaths().empty())
+            logNotice("MSG DeleteFoldersFiles: leftover could not be moved: " + path);
+        else
+            logNotice("MSG DeleteFoldersFiles: leftover moved to Trash: " + path);
+    }
 }
 
 void RemovalService::handleSelfRemoval(const platform::xpc::PeerIdentity& peer,

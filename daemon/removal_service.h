@@ -23,7 +23,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "common/request_files.h"
 #include "platform/xpc.h"
 
 namespace vendrel {
@@ -54,6 +56,8 @@ class RemovalService {
 
   private:
     void serve(platform::xpc::Connection& connection, const platform::xpc::PeerIdentity& peer);
+    void removeRequestedLeftovers(const request_files::FolderList& folders, const std::string& home,
+                                  const std::vector<std::string>& requested);
 
     std::unique_ptr<platform::xpc::Listener> listener_;
     std::mutex requestLock_;

@@ -13,6 +13,9 @@
 
 namespace vendrel::platform::trash {
 
+// Root's Trash, where the daemon's moves go.
+inline constexpr std::string_view kRootTrashFolder = "/private/var/root/.Trash";
+
 struct Record {
     std::string originalPath;  // logical
     std::string trashedPath;   // logical, inside the Trash folder

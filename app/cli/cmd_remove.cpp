@@ -117,7 +117,7 @@ int removeAndReport(const RemoveOptions& opt) {
                                      std::chrono::system_clock::now(),
                                      removal_history::trashedItems(journal)};
     removal_history::save(history);
-    const auto daemonItems = platform::trash::records("/private/var/root/.Trash");
+    const auto daemonItems = platform::trash::records(platform::trash::kRootTrashFolder);
 
     if (opt.json) {
         nlohmann::json daemon = nlohmann::json::array();

@@ -46,7 +46,8 @@ int restore(const RestoreOptions& opt) {
         std::cout << "  not put back: " << printable(item.originalPath) << " (" << printable(why)
                   << ")\n";
     if (!report.inRootTrash.empty()) {
-        std::cout << "Moved by the daemon, in root's Trash (restore them as an administrator):\n";
+        std::cout << "Moved by the daemon, in root's Trash (an administrator puts them back with "
+                     "\"sudo Vendrel restore\"):\n";
         for (const auto& r : report.inRootTrash)
             std::cout << "  " << printable(r.originalPath) << " is at " << printable(r.trashedPath)
                       << '\n';

@@ -1,13 +1,16 @@
 #include "app/removal/removal_flow.h"
 
+#include "app/analysis/inventory.h"
 #include "common/extended_delete.h"
 #include "common/files.h"
 #include "common/processes.h"
 #include "common/removal_location.h"
+#include "common/request_files.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/strings.h"
 #include "platform/system.h"
+#include "platform/trash.h"
 
 namespace vendrel {
 
@@ -18,6 +21,47 @@ std::string RemovalFlow::confirmationText(const std::string& name) {
 bool RemovalFlow::isSafeToRemove(const std::string& path) {
     return removal_location::isCanSafeDeletePath(path);
 }
+
+namespace {
+
+// The leftovers outside the home go to the daemon in the leftover list; without any, an
+// earlier list must not act for this removal.
+void writeLeftoverRequest(const std::string& installPath,
+                          const std::vector<leftovers::Finding>& findings, bool asRoot) {
+    request_files::LeftoverList list{installPath, {}};
+    if (!asRoot)
+        for (const auto& f : findings)
+            if (f.system)
+                list.paths.push_back(f.path);
+    const std::string contents = requestFilesFolder();
+    if (list.paths.empty())
+        request_files::removeLeftoverList(contents);
+    else
+        request_files::writeLeftoverList(contents, list);  // unwritten: the items are left
+}
+
+// Says where the daemon put the findings it removed: its moves are recorded in root's Trash.
+void attributeDaemonMoves(std::vector<leftovers::RemovedFinding>& removed,
+                          std::chrono::system_clock::time_point since) {
+    const auto moves = platform::trash::records(platform::trash::kRootTrashFolder);
+    for (auto& r : removed) {
+        const bool gone = r.destination == "already removed";
+        const bool left = r.destination.rfind("left: needs administrator", 0) == 0;
+        if (!gone && !left)
+            continue;
+        for (const auto& move : moves) {
+            if (move.originalPath == r.path && move.when >= since) {
+                r.destination = "root's Trash";
+                r.trashedPath = move.trashedPath;
+                break;
+            }
+        }
+        if (left && r.trashedPath.empty())
+            r.destination = "left: the helper did not remove it (it needs administrator rights)";
+    }
+}
+
+}  // namespace
 
 void RemovalFlow::confirmationEnded(int returnCode) {
     if (returnCode == kAlertYes)
@@ -57,10 +101,16 @@ void RemovalFlow::removeSelected() {
         processes::killInFolder(installPath);
         platform::sleepSeconds(1.0);
         files::moveToTrash(installPath);
+        const bool asRoot = removesSystemItemsItself;
+        const bool dryRun = journal && journal->dryRun();
+        if (!dryRun)
+            writeLeftoverRequest(installPath, leftoverFindings, asRoot);
         if (services_.sendDeleteRequest)
             services_.sendDeleteRequest();
         extended_delete::run(installPath, name, publisher, std::nullopt, Mode::User);
-        removedLeftovers = leftovers::removeFindings(leftoverFindings, platform::runsAsRoot());
+        removedLeftovers = leftovers::removeFindings(leftoverFindings, asRoot);
+        if (!dryRun)
+            attributeDaemonMoves(removedLeftovers, lastRemovalStart);
     }
 
     // A dry run moves nothing, so its outcome is judged like a real one would be.

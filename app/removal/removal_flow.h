@@ -4,8 +4,8 @@
 //   1. remember the name in progress; queue the uninstall report once per new name;
 //   2. the location check (refused: nothing happens, the page stays);
 //   3. stop the application by name, wait 1 s; by folder, wait 1 s;
-//   4. the bundle to the Trash; the daemon request (with its 3 s wait); the extended delete
-//      engine in user mode;
+//   4. the bundle to the Trash; the leftover list for the daemon; the daemon request (with its
+//      3 s wait); the extended delete engine in user mode; the leftovers the user kept checked;
 //   5. the result page, the catalogue rebuild without the untrusted tip, the page "Step_US".
 //
 // A removal that did not complete is never reported as a success: when the bundle is still at
@@ -22,6 +22,7 @@
 #include "app/dispatch.h"
 #include "common/journal.h"
 #include "common/leftover_finder.h"
+#include "platform/system.h"
 
 namespace vendrel {
 
@@ -62,9 +63,13 @@ class RemovalFlow {
     // What the leftover finder found beyond the engine's places, shown to the user before the
     // confirmation; removed after the engine, reported to the same journal. Left empty when
     // the user asks for the engine alone. Items outside the user's home need administrator
-    // rights: as the user they are left (and reported so).
+    // rights: as the user they go to the daemon in the leftover list, which removes those it
+    // finds itself; the report says which went to root's Trash and which were left.
     std::vector<leftovers::Finding> leftoverFindings;
     std::vector<leftovers::RemovedFinding> removedLeftovers;
+    // Whether this process removes the leftovers outside the home itself (it runs as root) or
+    // hands them to the daemon.
+    bool removesSystemItemsItself = platform::runsAsRoot();
 
     // State shared with the main window controller.
     InstalledAppRef selected;

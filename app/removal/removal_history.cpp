@@ -6,6 +6,7 @@
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/plist.h"
+#include "platform/system.h"
 
 namespace vendrel::removal_history {
 namespace {
@@ -94,6 +95,26 @@ std::vector<Removal> load() {
     return out;
 }
 
+namespace {
+
+// Puts one record back when its original place is one a removal may touch for this user
+// (its home, "/Applications", "/Library", ..., never another user's home). The record may
+// have been rewritten by anyone who can write the Trash, so this is checked before anything
+// is created.
+void putBack(const platform::trash::Record& record, const Item& item, RestoreReport& report) {
+    if (auto why = command_list::pathRefusal(record.originalPath, platform::homeDirectory())) {
+        report.notRestored.push_back({item, "\"" + record.originalPath + "\" " + *why});
+        return;
+    }
+    auto moved = platform::trash::putBack(record);
+    if (moved.moved)
+        report.restored.push_back(item);
+    else
+        report.notRestored.push_back({item, moved.error});
+}
+
+}  // namespace
+
 RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_point until) {
     RestoreReport report;
     const auto records = platform::trash::records();
@@ -101,26 +122,22 @@ RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_po
     for (const Item& item : removal.items) {
         auto rec = std::find_if(records.begin(), records.end(),
                                 [&](const auto& r) { return r.trashedPath == item.trashedPath; });
-        if (rec == records.end()) {
+        if (rec == records.end())
             report.notRestored.push_back({item, "no longer in the Trash"});
-            continue;
-        }
-        // The record may have been rewritten by anyone who can write the Trash: its original
-        // place must be one a removal may touch for this user (its home, "/Applications",
-        // "/Library", ..., never another user's home), checked before anything is created.
-        if (auto why = command_list::pathRefusal(rec->originalPath, platform::homeDirectory())) {
-            report.notRestored.push_back({item, "\"" + rec->originalPath + "\" " + *why});
-            continue;
-        }
-        auto moved = platform::trash::putBack(*rec);
-        if (moved.moved)
-            report.restored.push_back(item);
         else
-            report.notRestored.push_back({item, moved.error});
+            putBack(*rec, item, report);
     }
-    for (const auto& r : platform::trash::records("/private/var/root/.Trash"))
-        if (r.when >= removal.started && r.when <= until)
+    // The daemon's moves of the removal's time span. Only root can move them back; anyone
+    // else is told where they are.
+    const bool asRoot = platform::runsAsRoot();
+    for (const auto& r : platform::trash::records(platform::trash::kRootTrashFolder)) {
+        if (r.when < removal.started || r.when > until)
+            continue;
+        if (asRoot)
+            putBack(r, Item{r.originalPath, r.trashedPath}, report);
+        else
             report.inRootTrash.push_back(r);
+    }
     return report;
 }
 

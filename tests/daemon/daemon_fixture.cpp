@@ -128,13 +128,17 @@ std::optional<int> DaemonVolume::daemonPid() const {
 }
 
 void DaemonVolume::writeRequest(const request_files::FolderList& folders,
-                                const std::optional<request_files::CommandList>& commands) const {
+                                const std::optional<request_files::CommandList>& commands,
+                                const std::optional<request_files::LeftoverList>& leftovers) const {
     const auto contents = request_files::kInstalledContentsFolder;
     if (!request_files::writeFolderList(contents, folders))
         throw std::runtime_error("cannot write the folder list");
     request_files::removeCommandList(contents);
     if (commands && !request_files::writeCommandList(contents, *commands))
         throw std::runtime_error("cannot write the command list");
+    request_files::removeLeftoverList(contents);
+    if (leftovers && !request_files::writeLeftoverList(contents, *leftovers))
+        throw std::runtime_error("cannot write the leftover list");
 }
 
 request_files::FolderList DaemonVolume::folderListFor(const std::string& bundle,

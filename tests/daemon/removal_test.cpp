@@ -15,6 +15,9 @@
 //   decoys: ~/Documents/Foo, ~/Library/Caches/com.example.fo, ~/Library/Caches/com.other.bar
 #include <gtest/gtest.h>
 
+#include "app/removal/removal_flow.h"
+#include "common/daemon_messages.h"
+#include "common/leftover_finder.h"
 #include "platform/trash.h"
 #include "tests/daemon/daemon_fixture.h"
 #include "tests/support/server.h"
@@ -107,11 +110,14 @@ TEST_F(AppRemoval, RemovesEverythingThatBelongsToTheApplicationAndNothingElse) {
     EXPECT_EQ(posts[0].path, "/ucloudcenter/uninstall.php");
     EXPECT_NE(posts[0].body.find("Foo"), std::string::npos);
 
-    // Everything the application moved comes back; nothing is overwritten.
+    // Everything the application moved comes back, and, run by root, what the daemon moved
+    // to root's Trash too; nothing is overwritten.
     const ProgramOutput restore = d.app({"restore", "--last"});
     EXPECT_EQ(restore.exitCode, 0) << restore.out;
     EXPECT_TRUE(v.exists("/Applications/Foo.app/Contents/MacOS/Foo"));
     EXPECT_TRUE(v.exists(h + "/Library/Containers/com.example.foo/Data/x"));
+    EXPECT_EQ(v.read("/Library/Application Support/Foo/state"), "s") << restore.out;
+    EXPECT_TRUE(v.exists("/private/var/db/receipts/com.example.foo.bom"));
 }
 
 TEST_F(AppRemoval, AnsweringNoRemovesAndSendsNothing) {
@@ -145,6 +151,60 @@ TEST_F(AppRemoval, WithoutTheDaemonTheApplicationsOwnPartStillRuns) {
     EXPECT_FALSE(v.exists(v.home() + "/Library/Caches/com.example.foo"));
     EXPECT_TRUE(v.exists(v.home() + "/FooDownloads/big")) << "no command list without the daemon";
     EXPECT_TRUE(decoysIntact());
+}
+
+// A user who is not root cannot move what lies outside the home: the flow hands the checked
+// leftovers there to the daemon in the leftover list, and the report says where each went.
+TEST_F(AppRemoval, AsAUserTheCheckedLeftoversOutsideTheHomeGoThroughTheDaemon) {
+    d.installDaemon();
+    makeFoo();
+    TempVolume& v = d.vol();
+    const std::string tool = "/Library/PrivilegedHelperTools/com.example.foo.helper";
+    const std::string logs = "/Library/Logs/Foo";
+    const std::string storage = v.home() + "/Library/HTTPStorages/com.example.foo";
+    for (const auto& path : {tool, logs + "/log", storage + "/s"})
+        v.write(path, "x");
+
+    auto findings = leftovers::findLeftovers(
+        *leftovers::Ownership::forRemoval("/Applications/Foo.app", "Foo", "com.example.foo"));
+    std::erase_if(findings, [&](const auto& f) { return f.path == logs; });  // left unchecked
+    ASSERT_TRUE(std::any_of(findings.begin(), findings.end(),
+                            [&](const auto& f) { return f.path == tool && f.system; }));
+
+    auto record = std::make_shared<InstalledApp>();
+    record->name.set("Foo");
+    record->installPath.set("/Applications/Foo.app");
+    record->bundleId.set("com.example.foo");
+    auto folders = d.folderListFor("/Applications/Foo.app", "Foo");
+    folders.bundleId = "com.example.foo";
+    d.writeRequest(folders);  // what the analysis leaves for the daemon
+
+    dispatch::MainQueue mainQueue;
+    RemovalServices services;
+    std::string reply;
+    services.sendDeleteRequest = [&] {
+        reply = d.send("delete-folders-files");
+        return true;
+    };
+    RemovalFlow flow(mainQueue, services, "Mac OS X 10.12.x later");
+    flow.removesSystemItemsItself = false;
+    flow.leftoverFindings = findings;
+    flow.selected = record;
+    flow.confirmationEnded(RemovalFlow::kAlertYes);
+
+    EXPECT_EQ(reply, daemon_messages::kReplyDeleteFoldersFilesSuccess);
+    EXPECT_TRUE(flow.lastRemovalCompleted);
+    EXPECT_FALSE(v.exists(tool));
+    EXPECT_TRUE(v.exists(logs + "/log")) << "unchecked";
+    EXPECT_FALSE(v.exists(storage));
+    EXPECT_TRUE(decoysIntact());
+    std::map<std::string, std::string> went;
+    for (const auto& r : flow.removedLeftovers)
+        went[r.path] = r.destination;
+    EXPECT_EQ(went[tool], "root's Trash");
+    EXPECT_EQ(went[storage], "user's Trash");
+    EXPECT_FALSE(
+        v.exists(request_files::leftoverListPath(request_files::kInstalledContentsFolder)));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace {
 namespace msg = daemon_messages;
 namespace stdfs = std::filesystem;
 using request_files::CommandList;
+using request_files::LeftoverList;
 
 constexpr uid_t kStranger = 65534;  // "nobody": in the user database, administers nothing
 constexpr const char* kStrangerHome = "/Users/nobody";
@@ -43,18 +44,21 @@ class DaemonTrust : public ::testing::Test {
     }
     // The request files as the stranger's application would write them.
     void writeStrangersRequest(const request_files::FolderList& folders,
-                               const std::optional<CommandList>& commands = std::nullopt) {
-        d.writeRequest(folders, commands);
+                               const std::optional<CommandList>& commands = std::nullopt,
+                               const std::optional<LeftoverList>& leftovers = std::nullopt) {
+        d.writeRequest(folders, commands, leftovers);
         const std::string contents(request_files::kInstalledContentsFolder);
         for (const auto& file :
-             {request_files::folderListPath(contents), request_files::commandListPath(contents)})
+             {request_files::folderListPath(contents), request_files::commandListPath(contents),
+              request_files::leftoverListPath(contents)})
             if (d.vol().exists(file))
                 chownTree(file, kStranger);
     }
     bool requestFilesGone() {
         const std::string contents(request_files::kInstalledContentsFolder);
         return !d.vol().exists(request_files::folderListPath(contents)) &&
-               !d.vol().exists(request_files::commandListPath(contents));
+               !d.vol().exists(request_files::commandListPath(contents)) &&
+               !d.vol().exists(request_files::leftoverListPath(contents));
     }
 
     DaemonVolume d;
@@ -107,6 +111,66 @@ TEST_F(DaemonTrust, AStrangerReachesOnlyItsOwnBundleAndHome) {
         EXPECT_EQ(d.vol().read("/Library/Caches/com.example.Mine/x"), "system's");
     }
     EXPECT_TRUE(d.vol().exists("/Applications/Root.app/Contents/Info.plist"));
+}
+
+// Attack: the leftover list names what the application wants removed outside the home, so
+// whoever writes it could name anything. The daemon removes only the listed paths that its
+// own search finds for the same application; what the user left unchecked stays too.
+TEST_F(DaemonTrust, ALeftoverListOnlyChoosesAmongWhatTheDaemonFindsItself) {
+    makeApp("/Applications/Foo.app", "Foo");
+    makeApp("/Applications/FooBar.app", "FooBar");
+    d.vol().makeBundle("/Applications/FooBar.app",
+                       {{"CFBundleName", "FooBar"}, {"CFBundleIdentifier", "com.example.FooBar"}});
+    const std::string fooTool = "/Library/PrivilegedHelperTools/com.example.Foo.helper";
+    const std::string fooLogs = "/Library/Logs/Foo";  // found, but the user unchecked it
+    const std::string otherTool = "/Library/PrivilegedHelperTools/com.example.FooBar.helper";
+    for (const auto& path :
+         {fooTool, fooLogs + "/log", otherTool, std::string("/private/etc/hosts")})
+        d.vol().write(path, "x");
+    const std::vector<std::string> hostile{otherTool, "/private/etc/hosts",
+                                           "/Library/PrivilegedHelperTools/../Logs/Foo",
+                                           "/Library/PrivilegedHelperTools"};
+    std::vector<std::string> listed{fooTool};
+    listed.insert(listed.end(), hostile.begin(), hostile.end());
+
+    struct Row {
+        const char* name;
+        std::string listFor;  // the install path the list names
+        bool removes;
+    };
+    for (const Row& row :
+         {Row{"written for another application", "/Applications/FooBar.app", false},
+          Row{"written for this one", "/Applications/Foo.app", true}}) {
+        SCOPED_TRACE(row.name);
+        d.writeRequest(d.folderListFor("/Applications/Foo.app", "Foo"), std::nullopt,
+                       LeftoverList{row.listFor, listed});
+        EXPECT_EQ(d.send("delete-folders-files"), msg::kReplyDeleteFoldersFilesSuccess);
+        EXPECT_TRUE(requestFilesGone());
+        EXPECT_EQ(d.vol().exists(fooTool), !row.removes);
+        d.vol().makeBundle("/Applications/Foo.app", {{"CFBundleName", "Foo"}});
+    }
+    EXPECT_TRUE(d.vol().exists(fooLogs + "/log"));
+    for (const auto& path : {otherTool, std::string("/private/etc/hosts")})
+        EXPECT_EQ(d.vol().read(path), "x") << path;
+    EXPECT_TRUE(d.vol().exists("/Library/PrivilegedHelperTools"));
+    EXPECT_NE(d.log().find("leftover not removed, not found for Foo: " + otherTool),
+              std::string::npos)
+        << d.log();
+    EXPECT_NE(d.log().find("not for this application: not used"), std::string::npos);
+
+    // A user who administers nothing reaches nothing outside its home, listed or not.
+    makeApp("/Applications/Mine.app", "Mine", kStranger);
+    const std::string mineTool = "/Library/PrivilegedHelperTools/com.example.Mine.helper";
+    d.vol().write(mineTool, "x");
+    d.vol().write(std::string(kStrangerHome) + "/Library/Caches/com.example.Mine/x", "x");
+    chownTree(kStrangerHome, kStranger);
+    auto folders = d.folderListFor("/Applications/Mine.app", "Mine");
+    folders.userHome = kStrangerHome;
+    writeStrangersRequest(folders, std::nullopt,
+                          LeftoverList{"/Applications/Mine.app", {mineTool}});
+    EXPECT_EQ(d.sendAs(kStranger, "delete-folders-files"), msg::kReplyDeleteFoldersFilesSuccess);
+    EXPECT_FALSE(d.vol().exists("/Applications/Mine.app"));
+    EXPECT_TRUE(d.vol().exists(mineTool));
 }
 
 TEST_F(DaemonTrust, AStrangerCannotMakeTheDaemonRemoveItself) {
