@@ -473,23 +473,22 @@ std::optional<KeyStrings> binaryStringsForKeys(std::string_view bytes,
         }
         const auto wanted = std::find(keys.begin(), keys.end(), std::string_view(key));
         std::free(key);
-        const bool isString = plist_get_node_type(item) == PLIST_STRING;
-        if (wanted == keys.end() && !isString)
+        // Only the wanted values are converted: the check has refused every string
+        // libplist could not convert.
+        if (wanted == keys.end())
             continue;
         std::optional<std::string> value;
-        if (isString) {
+        if (plist_get_node_type(item) == PLIST_STRING) {
             char* text = nullptr;
             plist_get_string_val(item, &text);
             if (!text) {
                 ok = false;  // as fromLibplist refuses the whole list
                 break;
             }
-            if (wanted != keys.end())
-                value.emplace(text);
+            value.emplace(text);
             std::free(text);
         }
-        if (wanted != keys.end())
-            values[static_cast<size_t>(wanted - keys.begin())] = std::move(value);
+        values[static_cast<size_t>(wanted - keys.begin())] = std::move(value);
     }
     std::free(it);
     if (!ok)
