@@ -81,7 +81,7 @@ struct BundleInFolder {
     }
 };
 
-// An existing item that is not a folder, following a final link. One lstat in the common case:
+// An existing item that is not a folder, following a final link. One lookup in the common case:
 // the catalogue looks up an icon for every bundle it lists.
 bool isExistingFile(const fs::Folder& folder, const std::string& relative) {
     auto attributes = folder.attributesOfItem(relative);
@@ -232,7 +232,8 @@ void Catalogue::scanFolder(const fs::Folder& folder, const std::string& rootPath
             continue;
         const std::string path = platform::appendPathComponent(rootPath, entry);
         const BundleInFolder bundle{folder, entry, path};
-        // One lstat serves the link-or-alias test and the install date.
+        // One status lookup, relative to the open folder, serves the link-or-alias test and
+        // the install date.
         const auto attributes = folder.attributesOfItem(entry);
         if (isLinkOrAlias(path, attributes))
             continue;
