@@ -4,7 +4,9 @@
 // check, no folder listing, no icon lookup. One bundle in four carries a binary list, as
 // applications built by other tools do. Both run in the same process on the same warm
 // volume; the medians of interleaved rounds are compared, in wall-clock time and in the
-// thread's CPU time (the steadier figure on a machine shared with other work).
+// thread's CPU time (the steadier figure on a machine shared with other work). A third loop,
+// timed alongside but not the baseline, adds to the bare loop the lookups the catalogue
+// must make for its date and icons.
 //
 //   build/bench/bench_catalogue_bench [bundles] [rounds]
 //   build/bench/bench_catalogue_bench --make <host folder> <bundles>   (the bundles, kept)
@@ -84,8 +86,8 @@ std::string readWhole(const std::string& hostPath) {
 }
 
 // The five keys of one Info.plist, copied out as the catalogue copies them into its record;
-// how many of them were strings.
-size_t bareKeys(const std::string& hostPath) {
+// how many of them were strings. `iconFile` receives the first key's value.
+size_t bareKeys(const std::string& hostPath, std::string* iconFile = nullptr) {
     const std::string bytes = readWhole(hostPath);
     std::string values[std::size(kKeys)];
     size_t found = 0;
@@ -107,6 +109,8 @@ size_t bareKeys(const std::string& hostPath) {
             }
         }
         plist_free(root);
+        if (iconFile)
+            *iconFile = values[0];
         return found;
     }
     pugi::xml_document doc;
@@ -129,6 +133,24 @@ size_t bareKeys(const std::string& hostPath) {
         }
         key = {};
     }
+    if (iconFile)
+        *iconFile = values[0];
+    return found;
+}
+
+// Not the baseline: the bare loop plus the file-system lookups the catalogue must make and
+// the loop need not, each by its full path: the bundle's own status (link test and date) and
+// its icon ("AppIcon" first, then "AppIcon.icns" when that misses, as the catalogue's lookup
+// goes). It shows how much of the catalogue's time is those lookups.
+size_t bareKeysAndLookups(const std::string& bundleHostPath) {
+    struct stat st {};
+    if (::lstat(bundleHostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return 0;
+    std::string iconFile;
+    const size_t found = bareKeys(bundleHostPath + "/Contents/Info.plist", &iconFile);
+    const std::string resources = bundleHostPath + "/Contents/Resources/";
+    if (::lstat((resources + iconFile).c_str(), &st) != 0)
+        ::lstat((resources + iconFile + ".icns").c_str(), &st);
     return found;
 }
 
@@ -175,7 +197,7 @@ int main(int argc, char** argv) {
     ::setenv("VENDREL_ROOT", root.c_str(), 1);
     ::setenv("VENDREL_HOME", "/Users/bench", 1);
 
-    std::vector<std::string> infoPlists;
+    std::vector<std::string> infoPlists, bundleFolders;
     for (int i = 0; i < bundles; ++i) {
         const std::string bundle = "/Applications/Bench App " + std::to_string(i) + ".app";
         vendrel::platform::fs::createDirectories(bundle + "/Contents/MacOS");
@@ -186,6 +208,7 @@ int main(int argc, char** argv) {
         vendrel::platform::fs::writeFileAtomically(bundle + "/Contents/Resources/AppIcon.icns",
                                                    std::string(4096, 'i'));
         infoPlists.push_back(root + bundle + "/Contents/Info.plist");
+        bundleFolders.push_back(root + bundle);
     }
 
     if (makeOnly)
@@ -201,6 +224,12 @@ int main(int argc, char** argv) {
         strings = 0;
         for (const auto& path : infoPlists)
             strings += bareKeys(path);
+    };
+    size_t lookedUp = 0;
+    auto bareAndLookups = [&] {
+        lookedUp = 0;
+        for (const auto& path : bundleFolders)
+            lookedUp += bareKeysAndLookups(path);
     };
     struct Times {
         double wallMs, cpuMs;
@@ -218,23 +247,28 @@ int main(int argc, char** argv) {
                      cpuNowMs() - cpuStart};
     };
 
-    scan();  // warm the caches for both
+    scan();  // warm the caches for all three
     bare();
-    std::vector<double> scanWall, scanCpu, bareWall, bareCpu;
+    bareAndLookups();
+    std::vector<double> scanWall, scanCpu, bareWall, bareCpu, lookupWall, lookupCpu;
     for (int r = 0; r < rounds; ++r) {
         const Times s = time(scan);
         const Times b = time(bare);
+        const Times l = time(bareAndLookups);
         scanWall.push_back(s.wallMs);
         scanCpu.push_back(s.cpuMs);
         bareWall.push_back(b.wallMs);
         bareCpu.push_back(b.cpuMs);
+        lookupWall.push_back(l.wallMs);
+        lookupCpu.push_back(l.cpuMs);
     }
     stdfs::remove_all(root);
 
     // Every generated list holds the five keys as strings.
-    if (listed != static_cast<size_t>(bundles) || strings != 5 * static_cast<size_t>(bundles)) {
-        std::fprintf(stderr, "expected %d bundles, listed %zu, read %zu keys\n", bundles, listed,
-                     strings);
+    if (listed != static_cast<size_t>(bundles) || strings != 5 * static_cast<size_t>(bundles) ||
+        lookedUp != strings) {
+        std::fprintf(stderr, "expected %d bundles, listed %zu, read %zu and %zu keys\n", bundles,
+                     listed, strings, lookedUp);
         return 1;
     }
     std::printf("medians of %d rounds                  wall ms   CPU ms\n", rounds);
@@ -244,5 +278,10 @@ int main(int argc, char** argv) {
                 medianMs(bareCpu));
     std::printf("ratio (goal: at most 1.50x):          %7.2fx %7.2fx\n",
                 medianMs(scanWall) / medianMs(bareWall), medianMs(scanCpu) / medianMs(bareCpu));
+    std::printf("not the baseline: bare loop plus the bundle's status and icon lookups:\n");
+    std::printf("                                      %7.2f %8.2f\n", medianMs(lookupWall),
+                medianMs(lookupCpu));
+    std::printf("catalogue against it:                 %7.2fx %7.2fx\n",
+                medianMs(scanWall) / medianMs(lookupWall), medianMs(scanCpu) / medianMs(lookupCpu));
     return 0;
 }

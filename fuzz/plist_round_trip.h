@@ -5,7 +5,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/plist.h"
 
@@ -48,8 +51,32 @@ inline bool sameValue(const plist::Value& a, const plist::Value& b) {
     return a == b;
 }
 
+// The key reader must agree with parse(): absent where parse() refuses the bytes or finds no
+// dictionary, and otherwise the string value of each key asked for (the dictionary's first
+// keys, and one it does not hold).
+inline void checkKeyReader(std::string_view bytes, const std::optional<plist::Value>& value) {
+    const plist::Dictionary* dictionary = value ? value->dictionary() : nullptr;
+    std::vector<std::string> keys{"\x01 not a key"};
+    if (dictionary)
+        for (auto i = dictionary->begin(); i != dictionary->end() && keys.size() < 4; ++i)
+            keys.push_back(i->first);
+    const std::vector<std::string_view> asked(keys.begin(), keys.end());
+    const auto read = plist::stringsForKeys(bytes, asked);
+    if (read.has_value() != (dictionary != nullptr))
+        std::abort();
+    if (!dictionary)
+        return;
+    for (size_t k = 0; k < asked.size(); ++k) {
+        const std::string* expected = plist::stringForKey(*dictionary, asked[k]);
+        if ((*read)[k].has_value() != (expected != nullptr) ||
+            (expected && *(*read)[k] != *expected))
+            std::abort();
+    }
+}
+
 inline void checkRoundTrip(std::string_view bytes) {
     const auto value = plist::parse(bytes);
+    checkKeyReader(bytes, value);
     if (!value)
         return;
     // Parsed strings never hold NUL, so every parsed value must be writable.

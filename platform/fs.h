@@ -74,4 +74,36 @@ std::optional<std::string> readFile(std::string_view logical, uint64_t maxBytes)
 // Writes through a temporary file in the same folder and renames it into place.
 bool writeFileAtomically(std::string_view logical, std::string_view bytes);
 
+// A folder opened once, whose items are then reached by paths relative to it: a reader that
+// visits every item of a folder (the catalogue reads several files of each bundle) then
+// walks the volume root's path once instead of once per lookup. Each call means what the
+// free function of the same name means on the full path, resolved from the folder as it was
+// when opened (moving it afterwards does not redirect the lookups). A relative path must
+// be non-empty, must not start with "/" and must hold no "." or ".." component: anything
+// else fails the call (absent, false, empty), so a name read from a file cannot lead
+// outside the folder.
+class Folder {
+  public:
+    // Follows links on the way, as contentsOfDirectory does. isOpen() tells whether it worked.
+    explicit Folder(std::string_view logical);
+    // A sub-folder, opened without following a link at its own name: a folder replaced by a
+    // link since its parent was listed is not entered.
+    Folder(const Folder& parent, std::string_view relative);
+    ~Folder();
+    Folder(Folder&& other) noexcept;
+    Folder& operator=(Folder&& other) noexcept;
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    bool isOpen() const { return handle_ >= 0; }
+    std::vector<std::string> contents() const;
+    std::optional<Attributes> attributesOfItem(std::string_view relative) const;
+    bool fileExists(std::string_view relative) const;
+    bool isDirectory(std::string_view relative) const;
+    std::optional<std::string> readFile(std::string_view relative, uint64_t maxBytes) const;
+
+  private:
+    int handle_ = -1;
+};
+
 }  // namespace vendrel::platform::fs

@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/fs.h"
 #include "platform/paths.h"
@@ -107,6 +109,101 @@ bool readEntries(int fd, std::vector<RawEntry>& out) {
     }
 }
 
+Attributes attributesOfStatus(const struct stat& st) {
+    Attributes a;
+    a.type = posix::fileTypeOfMode(st.st_mode);
+    a.size = static_cast<uint64_t>(st.st_size);
+    a.modificationDate = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) +
+            std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    a.mode = st.st_mode;
+    a.uid = st.st_uid;
+    return a;
+}
+
+// The names of the folder open at `fd`, read from its start.
+std::vector<std::string> namesInFolder(int fd) {
+    std::vector<std::string> names;
+    std::vector<RawEntry> raw;
+    if (!readEntries(fd, raw))
+        raw.clear();
+    names.reserve(raw.size());
+    for (auto& r : raw)
+        names.push_back(std::move(r.name));
+    return names;
+}
+
+// Opens a file to read, relative to `dirfd` (or AT_FDCWD for a host path). Non-blocking: a
+// FIFO planted where a file is expected must not hang the reader (readOpenFile then refuses
+// it).
+posix::Fd openToRead(int dirfd, const char* path) {
+    return posix::Fd(::openat(dirfd, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+}
+
+std::optional<std::string> readOpenFile(const posix::Fd& fd, uint64_t maxBytes) {
+    if (!fd.valid())
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    if (static_cast<uint64_t>(st.st_size) > maxBytes)
+        return std::nullopt;
+    // Read straight into the result, asking for one byte more than the size: a regular file
+    // that gives fewer bytes than asked is at its end, which saves the read that would only
+    // return 0 (the catalogue reads hundreds of small lists). A file that grew since the
+    // fstat is read on until its end or the cap.
+    std::string out;
+    size_t used = 0;
+    size_t want = static_cast<size_t>(st.st_size) + 1;
+    for (;;) {
+        out.resize(used + want);
+        const ssize_t n = ::read(fd.get(), out.data() + used, want);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        used += static_cast<size_t>(n);
+        if (used > maxBytes)
+            return std::nullopt;
+        if (static_cast<size_t>(n) < want)
+            break;
+        want = 65536;
+    }
+    out.resize(used);
+    return out;
+}
+
+// A path relative to a Folder, checked to stay inside it and copied with its terminating NUL
+// (on the stack: the catalogue makes several such calls per bundle).
+class RelativePath {
+  public:
+    explicit RelativePath(std::string_view relative) {
+        if (relative.empty() || relative.front() == '/' || relative.size() >= sizeof text_ ||
+            relative.find('\0') != std::string_view::npos)
+            return;
+        for (size_t start = 0; start <= relative.size();) {
+            size_t end = relative.find('/', start);
+            if (end == std::string_view::npos)
+                end = relative.size();
+            const std::string_view part = relative.substr(start, end - start);
+            if (part == "." || part == "..")
+                return;
+            start = end + 1;
+        }
+        relative.copy(text_, relative.size());
+        text_[relative.size()] = '\0';
+        valid_ = true;
+    }
+    bool valid() const { return valid_; }
+    const char* c_str() const { return text_; }
+
+  private:
+    char text_[PATH_MAX];
+    bool valid_ = false;
+};
+
 }  // namespace
 
 bool fileExists(std::string_view logical) {
@@ -153,33 +250,17 @@ std::optional<Attributes> attributesOfItem(std::string_view logical) {
     struct stat st {};
     if (h.empty() || ::lstat(h.c_str(), &st) != 0)
         return std::nullopt;
-    Attributes a;
-    a.type = posix::fileTypeOfMode(st.st_mode);
-    a.size = static_cast<uint64_t>(st.st_size);
-    a.modificationDate = std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::seconds(st.st_mtim.tv_sec) +
-            std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
-    a.mode = st.st_mode;
-    a.uid = st.st_uid;
-    return a;
+    return attributesOfStatus(st);
 }
 
 std::vector<std::string> contentsOfDirectory(std::string_view logical) {
-    std::vector<std::string> names;
     std::string h = toHost(logical);
     if (h.empty())
-        return names;
+        return {};
     posix::Fd fd(::open(h.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid())
-        return names;
-    std::vector<RawEntry> raw;
-    if (!readEntries(fd.get(), raw))
-        raw.clear();
-    names.reserve(raw.size());
-    for (auto& r : raw)
-        names.push_back(std::move(r.name));
-    return names;
+        return {};
+    return namesInFolder(fd.get());
 }
 
 void enumerate(std::string_view logical,
@@ -336,40 +417,7 @@ std::optional<std::string> readFile(std::string_view logical, uint64_t maxBytes)
     std::string h = toHost(logical);
     if (h.empty())
         return std::nullopt;
-    // Non-blocking open: a FIFO planted where a file is expected must not hang the reader
-    // (the type check below then refuses it).
-    posix::Fd fd(::open(h.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (!fd.valid())
-        return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    if (static_cast<uint64_t>(st.st_size) > maxBytes)
-        return std::nullopt;
-    // Read straight into the result, asking for one byte more than the size: a regular file
-    // that gives fewer bytes than asked is at its end, which saves the read that would only
-    // return 0 (the catalogue reads hundreds of small lists). A file that grew since the
-    // fstat is read on until its end or the cap.
-    std::string out;
-    size_t used = 0;
-    size_t want = static_cast<size_t>(st.st_size) + 1;
-    for (;;) {
-        out.resize(used + want);
-        const ssize_t n = ::read(fd.get(), out.data() + used, want);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
-        }
-        used += static_cast<size_t>(n);
-        if (used > maxBytes)
-            return std::nullopt;
-        if (static_cast<size_t>(n) < want)
-            break;
-        want = 65536;
-    }
-    out.resize(used);
-    return out;
+    return readOpenFile(openToRead(AT_FDCWD, h.c_str()), maxBytes);
 }
 
 bool writeFileAtomically(std::string_view logical, std::string_view bytes) {
@@ -404,6 +452,71 @@ bool writeFileAtomically(std::string_view logical, std::string_view bytes) {
         return false;
     }
     return true;
+}
+
+Folder::Folder(std::string_view logical) {
+    const std::string h = toHost(logical);
+    if (!h.empty())
+        handle_ = ::open(h.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+Folder::Folder(const Folder& parent, std::string_view relative) {
+    const RelativePath path(relative);
+    if (parent.isOpen() && path.valid())
+        handle_ =
+            ::openat(parent.handle_, path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+Folder::~Folder() {
+    if (handle_ >= 0)
+        ::close(handle_);
+}
+
+Folder::Folder(Folder&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+Folder& Folder::operator=(Folder&& other) noexcept {
+    if (this != &other) {
+        if (handle_ >= 0)
+            ::close(handle_);
+        handle_ = std::exchange(other.handle_, -1);
+    }
+    return *this;
+}
+
+std::vector<std::string> Folder::contents() const {
+    // The descriptor's position is shared by every listing: each one starts over.
+    if (!isOpen() || ::lseek(handle_, 0, SEEK_SET) != 0)
+        return {};
+    return namesInFolder(handle_);
+}
+
+std::optional<Attributes> Folder::attributesOfItem(std::string_view relative) const {
+    const RelativePath path(relative);
+    struct stat st {};
+    if (!isOpen() || !path.valid() ||
+        ::fstatat(handle_, path.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return attributesOfStatus(st);
+}
+
+bool Folder::fileExists(std::string_view relative) const {
+    const RelativePath path(relative);
+    struct stat st {};
+    return isOpen() && path.valid() && ::fstatat(handle_, path.c_str(), &st, 0) == 0;
+}
+
+bool Folder::isDirectory(std::string_view relative) const {
+    const RelativePath path(relative);
+    struct stat st {};
+    return isOpen() && path.valid() && ::fstatat(handle_, path.c_str(), &st, 0) == 0 &&
+           S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> Folder::readFile(std::string_view relative, uint64_t maxBytes) const {
+    const RelativePath path(relative);
+    if (!isOpen() || !path.valid())
+        return std::nullopt;
+    return readOpenFile(openToRead(handle_, path.c_str()), maxBytes);
 }
 
 }  // namespace fs

@@ -473,23 +473,22 @@ std::optional<KeyStrings> binaryStringsForKeys(std::string_view bytes,
         }
         const auto wanted = std::find(keys.begin(), keys.end(), std::string_view(key));
         std::free(key);
-        const bool isString = plist_get_node_type(item) == PLIST_STRING;
-        if (wanted == keys.end() && !isString)
+        // Only the wanted values are converted: the check has refused every string
+        // libplist could not convert.
+        if (wanted == keys.end())
             continue;
         std::optional<std::string> value;
-        if (isString) {
+        if (plist_get_node_type(item) == PLIST_STRING) {
             char* text = nullptr;
             plist_get_string_val(item, &text);
             if (!text) {
                 ok = false;  // as fromLibplist refuses the whole list
                 break;
             }
-            if (wanted != keys.end())
-                value.emplace(text);
+            value.emplace(text);
             std::free(text);
         }
-        if (wanted != keys.end())
-            values[static_cast<size_t>(wanted - keys.begin())] = std::move(value);
+        values[static_cast<size_t>(wanted - keys.begin())] = std::move(value);
     }
     std::free(it);
     if (!ok)
@@ -548,9 +547,25 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// Whether a node's text is whitespace only, as trimmed() would make it empty.
+bool isBlank(const char* text) {
+    for (; *text; ++text)
+        if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n')
+            return false;
+    return true;
+}
+
+// Whether an element holds another element: a scalar that does is malformed.
+bool holdsElement(const pugi::xml_node& element) {
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            return true;
+    return false;
+}
+
 // Whether textOf would accept the element, without the copy.
 bool isText(const pugi::xml_node& element) {
-    for (pugi::xml_node child : element.children()) {
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         const auto type = child.type();
         if (type != pugi::node_pcdata && type != pugi::node_cdata && type != pugi::node_comment &&
             type != pugi::node_pi)
@@ -711,7 +726,7 @@ std::optional<Value> fromXml(const pugi::xml_node& element, int depth) {
         std::optional<std::string> key;
         for (pugi::xml_node child : element.children()) {
             if (child.type() == pugi::node_pcdata) {
-                if (!trimmed(child.value()).empty())
+                if (!isBlank(child.value()))
                     return std::nullopt;
                 continue;
             }
@@ -739,7 +754,7 @@ std::optional<Value> fromXml(const pugi::xml_node& element, int depth) {
         Array array;
         for (pugi::xml_node child : element.children()) {
             if (child.type() == pugi::node_pcdata) {
-                if (!trimmed(child.value()).empty())
+                if (!isBlank(child.value()))
                     return std::nullopt;
                 continue;
             }
@@ -753,7 +768,7 @@ std::optional<Value> fromXml(const pugi::xml_node& element, int depth) {
         return Value(std::move(array));
     }
     if (name == "true" || name == "false") {
-        if (element.first_child().type() == pugi::node_element)
+        if (holdsElement(element))
             return std::nullopt;
         return Value(name == "true");
     }
@@ -781,13 +796,41 @@ std::optional<Value> fromXml(const pugi::xml_node& element, int depth) {
     return std::nullopt;
 }
 
+// Whether the only markup inside the elements is elements and references: a comment, CDATA
+// section or processing instruction there would split an element's text into several nodes,
+// and the whitespace-only ones among them are part of the value. The prolog's declaration,
+// processing instructions and document type come before the first element and are allowed.
+bool markupOnlyAroundText(std::string_view text) {
+    bool inElements = false;
+    for (size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (next == '?') {
+            if (inElements)
+                return false;
+        } else if (next == '!') {
+            const std::string_view rest = text.substr(i + 2);
+            if (rest.starts_with("--") || rest.starts_with("[CDATA["))
+                return false;
+        } else {
+            inElements = true;
+        }
+    }
+    return true;
+}
+
 // The root value of an XML list loaded into `doc`, inside its "plist" element if it has
 // one; an empty node when the text is refused.
 pugi::xml_node xmlRootValue(pugi::xml_document& doc, std::string_view bytes) {
     if (!referencesAreSimple(bytes))
         return {};
     // Whitespace-only text is kept: "<string> </string>" is a blank, not an empty string.
-    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_doctype;
+    // Between elements it means nothing, so where no whitespace can sit beside another node
+    // inside an element (no comment, CDATA section or processing instruction there), only
+    // the whitespace that is an element's whole content is kept: half the nodes of an
+    // indented list, which every catalogue rebuild reads for every bundle.
+    const unsigned whitespace =
+        markupOnlyAroundText(bytes) ? pugi::parse_ws_pcdata_single : pugi::parse_ws_pcdata;
+    const unsigned options = pugi::parse_default | whitespace | pugi::parse_doctype;
     const auto result = doc.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_utf8);
     if (!result)
         return {};
@@ -803,7 +846,7 @@ pugi::xml_node xmlRootValue(pugi::xml_document& doc, std::string_view bytes) {
                 root = child;
                 break;
             case pugi::node_pcdata:
-                if (!trimmed(child.value()).empty())
+                if (!isBlank(child.value()))
                     return {};
                 break;
             default:
@@ -814,7 +857,7 @@ pugi::xml_node xmlRootValue(pugi::xml_document& doc, std::string_view bytes) {
         return root;
     pugi::xml_node value;
     for (pugi::xml_node child : root.children()) {
-        if (child.type() == pugi::node_pcdata && !trimmed(child.value()).empty())
+        if (child.type() == pugi::node_pcdata && !isBlank(child.value()))
             return {};
         if (child.type() != pugi::node_element)
             continue;
@@ -842,13 +885,14 @@ bool xmlValueIsValid(const pugi::xml_node& element, int depth) {
     if (name == "dict" || name == "array") {
         const bool dictionary = name == "dict";
         bool expectKey = true;
-        for (pugi::xml_node child : element.children()) {
-            if (child.type() == pugi::node_pcdata) {
-                if (!trimmed(child.value()).empty())
+        for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+            const auto type = child.type();
+            if (type == pugi::node_pcdata) {
+                if (!isBlank(child.value()))
                     return false;
                 continue;
             }
-            if (child.type() != pugi::node_element)
+            if (type != pugi::node_element)
                 continue;
             if (dictionary && expectKey) {
                 if (std::string_view(child.name()) != "key" || !isText(child))
@@ -863,7 +907,7 @@ bool xmlValueIsValid(const pugi::xml_node& element, int depth) {
         return expectKey;  // a dictionary's last key has its value
     }
     if (name == "true" || name == "false")
-        return element.first_child().type() != pugi::node_element;
+        return !holdsElement(element);
     if (name == "string")
         return isText(element);
     auto text = textOf(element);
@@ -880,42 +924,58 @@ bool xmlValueIsValid(const pugi::xml_node& element, int depth) {
     return false;
 }
 
-// A key's text without a copy in the usual case of one run of character data.
-bool keyIs(const pugi::xml_node& key, std::string_view wanted) {
-    const pugi::xml_node first = key.first_child();
-    if (!first)
-        return wanted.empty();
-    if (!first.next_sibling() && first.type() == pugi::node_pcdata)
-        return std::string_view(first.value()) == wanted;
-    const auto text = textOf(key);
-    return text && *text == wanted;
-}
-
+// The key reader on an XML list: the root dictionary is checked as xmlValueIsValid checks it
+// and its wanted keys are taken in the same pass.
 std::optional<KeyStrings> xmlStringsForKeys(std::string_view bytes,
                                             std::span<const std::string_view> keys) {
     pugi::xml_document doc;
     const pugi::xml_node root = xmlRootValue(doc, bytes);
-    if (!root || std::string_view(root.name()) != "dict" || !xmlValueIsValid(root, 1))
+    if (!root || std::string_view(root.name()) != "dict")
         return std::nullopt;
     KeyStrings values(keys.size());
-    pugi::xml_node key;
-    for (pugi::xml_node child : root.children()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        if (!key) {
-            key = child;
+    std::string keyCopy;
+    std::optional<std::string_view> key;  // the pending key's text
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+        const auto type = child.type();
+        if (type == pugi::node_pcdata) {
+            if (!isBlank(child.value()))
+                return std::nullopt;
             continue;
         }
+        if (type != pugi::node_element)
+            continue;
+        if (!key) {
+            if (std::string_view(child.name()) != "key")
+                return std::nullopt;
+            // One run of character data is read in place; anything else is joined first.
+            const pugi::xml_node first = child.first_child();
+            if (!first) {
+                key = std::string_view();
+            } else if (first.type() == pugi::node_pcdata && !first.next_sibling()) {
+                key = std::string_view(first.value());
+            } else {
+                auto text = textOf(child);
+                if (!text)
+                    return std::nullopt;
+                keyCopy = std::move(*text);
+                key = keyCopy;
+            }
+            continue;
+        }
+        if (!xmlValueIsValid(child, 2))
+            return std::nullopt;
         for (size_t k = 0; k < keys.size(); ++k) {
-            if (!keyIs(key, keys[k]))
+            if (keys[k] != *key)
                 continue;
             if (std::string_view(child.name()) == "string")
                 values[k] = textOf(child);
             else
                 values[k].reset();
         }
-        key = {};
+        key.reset();
     }
+    if (key)
+        return std::nullopt;  // a key without a value
     return values;
 }
 

@@ -66,14 +66,29 @@ constexpr std::array<std::string_view, 5> kInfoKeys{"CFBundleIconFile", "CFBundl
                                                     "CFBundleExecutable", "CFBundleIdentifier",
                                                     "CFBundleShortVersionString"};
 
-// An existing item that is not a folder, following a final link. One lstat in the common case:
+// One bundle inside the folder being scanned: its files are looked up relative to the folder,
+// which is opened once for all of its bundles.
+struct BundleInFolder {
+    const fs::Folder& folder;
+    std::string_view name;    // the bundle's name in the folder
+    const std::string& path;  // its logical path, as the record shows it
+
+    std::string relative(std::string_view inside) const {
+        std::string joined;
+        joined.reserve(name.size() + inside.size());
+        joined.append(name).append(inside);
+        return joined;
+    }
+};
+
+// An existing item that is not a folder, following a final link. One lookup in the common case:
 // the catalogue looks up an icon for every bundle it lists.
-bool isExistingFile(const std::string& path) {
-    auto attributes = fs::attributesOfItem(path);
+bool isExistingFile(const fs::Folder& folder, const std::string& relative) {
+    auto attributes = folder.attributesOfItem(relative);
     if (!attributes)
         return false;
     if (attributes->type == fs::FileType::SymbolicLink)
-        return fs::fileExists(path) && !fs::isDirectory(path);
+        return folder.fileExists(relative) && !folder.isDirectory(relative);
     return attributes->type != fs::FileType::Directory;
 }
 
@@ -82,19 +97,20 @@ bool isExistingFile(const std::string& path) {
 // so the language folders are not searched: each miss there would cost a file-system lookup
 // for every bundle listed. The name comes from the bundle's Info.plist and is untrusted: one
 // that would leave the Resources folder is never looked up.
-std::optional<std::string> resourcePath(const std::string& bundle, const std::string& fileName) {
+std::optional<std::string> resourcePath(const BundleInFolder& bundle, const std::string& fileName) {
     if (!guard::isUsableName(fileName))
         return std::nullopt;
-    std::string path = bundle + "/Contents/Resources/" + fileName;
-    if (isExistingFile(path))
-        return path;
+    const std::string inside = "/Contents/Resources/" + fileName;
+    if (isExistingFile(bundle.folder, bundle.relative(inside)))
+        return bundle.path + inside;
     return std::nullopt;
 }
 
 // The large icon: the resource named by "CFBundleIconFile", split into name and extension.
 // A value without an extension finds only a file of exactly that name ("Foo" does not find
 // "Foo.icns").
-std::optional<std::string> largeIconPath(const std::string& bundle, const std::string& iconFile) {
+std::optional<std::string> largeIconPath(const BundleInFolder& bundle,
+                                         const std::string& iconFile) {
     std::string name = platform::deletingPathExtension(iconFile);
     std::string type = platform::pathExtension(iconFile);
     return resourcePath(bundle, type.empty() ? name : name + "." + type);
@@ -103,7 +119,7 @@ std::optional<std::string> largeIconPath(const std::string& bundle, const std::s
 // The icon the workspace shows for a bundle, given the large icon already looked up. Unlike
 // the strict resource lookup, the workspace also accepts an icon file named without its
 // ".icns" extension.
-std::string workspaceIconPath(const std::string& bundle, const std::string* iconFile,
+std::string workspaceIconPath(const BundleInFolder& bundle, const std::string* iconFile,
                               const std::optional<std::string>& largeIcon) {
     if (largeIcon)
         return *largeIcon;
@@ -147,8 +163,14 @@ void Catalogue::rebuild(bool showApple) {
     apps.clear();
 
     const std::string home = platform::homeDirectory();
-    addApps("/Applications/", showApple);
-    addAppsInSubfolders("/Applications/", showApple);
+    {
+        // "/Applications/" is listed once for its bundles and its sub-folders.
+        const std::string applications = "/Applications/";
+        const fs::Folder folder(applications);
+        const auto listing = folder.contents();
+        scanFolder(folder, applications, listing, showApple, BundleKind::Application);
+        scanSubfolders(folder, applications, listing, showApple);
+    }
     addApps(platform::appendPathComponent(home, "/Applications/"), showApple);
     addApps(platform::desktopDirectory(), showApple);
     addPreferencePanes("/Library/PreferencePanes/", showApple);
@@ -171,42 +193,59 @@ void Catalogue::rebuild(bool showApple) {
 }
 
 void Catalogue::addApps(const std::string& rootPath, bool showApple) {
-    scanFolder(rootPath, showApple, BundleKind::Application);
+    const fs::Folder folder(rootPath);
+    scanFolder(folder, rootPath, folder.contents(), showApple, BundleKind::Application);
 }
 
 void Catalogue::addPreferencePanes(const std::string& rootPath, bool showApple) {
-    scanFolder(rootPath, showApple, BundleKind::PreferencePane);
+    const fs::Folder folder(rootPath);
+    scanFolder(folder, rootPath, folder.contents(), showApple, BundleKind::PreferencePane);
 }
 
 void Catalogue::addAppsInSubfolders(const std::string& rootPath, bool showApple) {
-    for (const auto& entry : fs::contentsOfDirectory(rootPath)) {
+    const fs::Folder folder(rootPath);
+    scanSubfolders(folder, rootPath, folder.contents(), showApple);
+}
+
+void Catalogue::scanSubfolders(const fs::Folder& folder, const std::string& rootPath,
+                               const std::vector<std::string>& listing, bool showApple) {
+    for (const auto& entry : listing) {
         if (platform::equals65(platform::pathExtension(entry), "app"))
             continue;
-        std::string path = platform::appendPathComponent(rootPath, entry);
-        // A linked folder is not searched: it may lead anywhere, the volume's root included.
-        if (files::isLinkOrAlias(path))
-            continue;
-        // A plain file lists nothing, so it adds nothing.
-        addApps(path, showApple);
+        // Only a folder lists anything. A linked folder is not searched: it may lead anywhere,
+        // the volume's root included; the sub-folder is opened without following a link, so
+        // one swapped in since the listing is not entered either. A Finder alias is a file.
+        const fs::Folder subfolder(folder, entry);
+        if (subfolder.isOpen()) {
+            const std::string path = platform::appendPathComponent(rootPath, entry);
+            scanFolder(subfolder, path, subfolder.contents(), showApple, BundleKind::Application);
+        }
     }
 }
 
-void Catalogue::scanFolder(const std::string& rootPath, bool showApple, BundleKind kind) {
+void Catalogue::scanFolder(const fs::Folder& folder, const std::string& rootPath,
+                           const std::vector<std::string>& listing, bool showApple,
+                           BundleKind kind) {
     const std::string_view extension = kind == BundleKind::Application ? "app" : "PrefPane";
-    for (const auto& entry : fs::contentsOfDirectory(rootPath)) {
+    for (const auto& entry : listing) {
         if (!platform::equals65(platform::pathExtension(entry), extension))
             continue;
-        std::string path = platform::appendPathComponent(rootPath, entry);
-        // One lstat serves the link-or-alias test and the install date.
-        const auto attributes = fs::attributesOfItem(path);
+        const std::string path = platform::appendPathComponent(rootPath, entry);
+        const BundleInFolder bundle{folder, entry, path};
+        // One status lookup, relative to the open folder, serves the link-or-alias test and
+        // the install date.
+        const auto attributes = folder.attributesOfItem(entry);
         if (isLinkOrAlias(path, attributes))
             continue;
 
         auto record = std::make_shared<InstalledApp>();
         // A bundle without a readable Info.plist still gives a record; every key is missing.
         // Values of another type than string count as missing.
-        const auto info = plist::readStringsForKeys(path + "/Contents/Info.plist", kInfoKeys)
-                              .value_or(plist::KeyStrings(kInfoKeys.size()));
+        std::optional<plist::KeyStrings> read;
+        if (auto bytes =
+                folder.readFile(bundle.relative("/Contents/Info.plist"), plist::kMaxPlistBytes))
+            read = plist::stringsForKeys(*bytes, kInfoKeys);
+        const auto info = std::move(read).value_or(plist::KeyStrings(kInfoKeys.size()));
         auto key = [&info](InfoKey which) -> const std::string* {
             const auto& value = info[static_cast<size_t>(which)];
             return value ? &*value : nullptr;
@@ -221,8 +260,8 @@ void Catalogue::scanFolder(const std::string& rootPath, bool showApple, BundleKi
         const std::string* iconFile = key(InfoKey::IconFile);
         std::optional<std::string> largeIcon;
         if (iconFile)
-            largeIcon = largeIconPath(path, *iconFile);
-        record->icon.set(Image{workspaceIconPath(path, iconFile, largeIcon)});
+            largeIcon = largeIconPath(bundle, *iconFile);
+        record->icon.set(Image{workspaceIconPath(bundle, iconFile, largeIcon)});
         if (largeIcon)
             record->largeIcon.set(Image{*largeIcon});
 

@@ -19,6 +19,7 @@
 
 #include "app/catalogue/installed_app.h"
 #include "app/catalogue/untrusted_hook.h"
+#include "platform/fs.h"
 
 namespace vendrel {
 
@@ -66,7 +67,11 @@ class Catalogue {
 
   private:
     enum class BundleKind { Application, PreferencePane };
-    void scanFolder(const std::string& rootPath, bool showApple, BundleKind kind);
+    // `folder` is `rootPath` opened, `listing` its contents.
+    void scanFolder(const platform::fs::Folder& folder, const std::string& rootPath,
+                    const std::vector<std::string>& listing, bool showApple, BundleKind kind);
+    void scanSubfolders(const platform::fs::Folder& folder, const std::string& rootPath,
+                        const std::vector<std::string>& listing, bool showApple);
 
     UntrustedAppsHook* untrustedApps_;
 };

@@ -172,6 +172,65 @@ TEST(FileManager, AtomicWriteAndBoundedRead) {
     EXPECT_FALSE(fs::writeFileAtomically("/missing-folder/a.txt", "x"));
 }
 
+TEST(FileManager, AnOpenedFolderAnswersAsTheFullPathsWouldAndStaysInside) {
+    test::TempVolume vol;
+    vol.write("/secret", "outside");
+    vol.write("/Apps/A.app/Contents/Info.plist", "info");
+    vol.symlink("A.app", "/Apps/Link.app");
+    vol.symlink("A.app/Contents/Info.plist", "/Apps/file-link");
+    vol.symlink("missing", "/Apps/dangling");
+    ASSERT_EQ(::mkfifo(vol.host("/Apps/fifo").c_str(), 0644), 0);
+
+    const fs::Folder folder("/Apps/");
+    ASSERT_TRUE(folder.isOpen());
+    auto names = folder.contents();
+    std::sort(names.begin(), names.end());
+    auto expected = fs::contentsOfDirectory("/Apps");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(folder.contents().size(), expected.size()) << "every listing starts over";
+
+    for (const char* name : {"A.app", "Link.app", "file-link", "dangling", "fifo", "none",
+                             "A.app/Contents/Info.plist"}) {
+        SCOPED_TRACE(name);
+        const std::string full = std::string("/Apps/") + name;
+        const auto mine = folder.attributesOfItem(name), theirs = fs::attributesOfItem(full);
+        ASSERT_EQ(mine.has_value(), theirs.has_value());
+        if (mine) {
+            EXPECT_EQ(mine->type, theirs->type);
+            EXPECT_EQ(mine->modificationDate, theirs->modificationDate);
+        }
+        EXPECT_EQ(folder.fileExists(name), fs::fileExists(full));
+        EXPECT_EQ(folder.isDirectory(name), fs::isDirectory(full));
+        EXPECT_EQ(folder.readFile(name, 100), fs::readFile(full, 100));
+    }
+    EXPECT_EQ(folder.readFile("file-link", 100), "info");
+    EXPECT_FALSE(folder.readFile("A.app/Contents/Info.plist", 3)) << "over the cap";
+
+    // Names that would leave the folder fail, even where something is there to be reached.
+    for (const std::string& bad :
+         std::vector<std::string>{"", "../secret", "A.app/../../secret", "./A.app", "A.app/.",
+                                  vol.host("/secret"), std::string("A.app\0x", 7)}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(folder.attributesOfItem(bad));
+        EXPECT_FALSE(folder.fileExists(bad));
+        EXPECT_FALSE(folder.readFile(bad, 100));
+        EXPECT_FALSE(fs::Folder(folder, bad).isOpen());
+    }
+
+    // A sub-folder opens only as a real folder, never through a link.
+    EXPECT_TRUE(fs::Folder(folder, "A.app").isOpen());
+    EXPECT_TRUE(fs::Folder(folder, "A.app/Contents").isOpen());
+    for (const char* notAFolder : {"Link.app", "file-link", "fifo", "none"})
+        EXPECT_FALSE(fs::Folder(folder, notAFolder).isOpen()) << notAFolder;
+    EXPECT_FALSE(fs::Folder("/nowhere").isOpen());
+    EXPECT_TRUE(fs::Folder("/nowhere").contents().empty());
+
+    // The folder is the one that was opened, wherever it goes afterwards.
+    std::filesystem::rename(vol.host("/Apps"), vol.host("/Moved"));
+    EXPECT_EQ(folder.readFile("A.app/Contents/Info.plist", 100), "info");
+}
+
 TEST(Trash, MovesWithClashFreeNamesAndPutsBack) {
     test::TempVolume vol;
     vol.write("/Library/Caches/com.foo/db", "1");

@@ -531,6 +531,7 @@ TEST(PlistKeys, AgreesWithTheDictionaryReader) {
         "<array>junk<string/></array>",
         "<array><key>k</key></array>",
         "<true><x/></true>",
+        "<false> <x/> </false>",
         "<unknown/>",
     };
     for (const char* bad : badValues) {
@@ -552,6 +553,43 @@ TEST(PlistKeys, AgreesWithTheDictionaryReader) {
     for (const std::string& bytes : {toXml(Array{"CFBundleName"}), toXml(Value("x")),
                                      test::binaryPlistFromXml(toXml(Array{"x"}))}) {
         EXPECT_FALSE(stringsForKeys(bytes, keys).has_value());
+    }
+}
+
+// Whitespace between elements means nothing; whitespace that is a value, or part of one,
+// is kept, with or without comments, CDATA sections and processing instructions beside it.
+TEST(PlistKeys, WhitespaceIsKeptWhereItIsPartOfTheValue) {
+    const std::string_view keys[] = {"CFBundleName"};
+    const struct {
+        const char* value;  // the markup of the CFBundleName value
+        const char* text;   // what it reads as
+    } cases[] = {
+        {"<string> </string>", " "},
+        {"<string>\n\t</string>", "\n\t"},
+        {"<string></string>", ""},
+        {"<string>a<!-- c --> </string>", "a "},
+        {"<string> <!-- c -->b</string>", " b"},
+        {"<string>a<![CDATA[b]]> </string>", "ab "},
+        {"<string><![CDATA[ ]]></string>", " "},
+        {"<string>a<?pi x?> </string>", "a "},
+        {"<string>&#32;</string>", " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        for (const char* prolog : {"", "<?xml version=\"1.0\"?>\n<!-- made by hand -->\n"}) {
+            const std::string bytes = std::string(prolog) +
+                                      "<plist>\n <dict>\n  <key>Other</key>\n  <true> </true>\n"
+                                      "  <key>CFBundleName</key>\n  " +
+                                      c.value + "\n </dict>\n</plist>\n";
+            const auto dictionary = parse(bytes);
+            ASSERT_TRUE(dictionary && dictionary->dictionary());
+            const std::string* name = stringForKey(*dictionary->dictionary(), "CFBundleName");
+            ASSERT_TRUE(name);
+            EXPECT_EQ(*name, c.text);
+            const auto read = stringsForKeys(bytes, keys);
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ((*read)[0], std::optional<std::string>(c.text));
+        }
     }
 }
 
