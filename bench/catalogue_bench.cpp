@@ -4,7 +4,8 @@
 // check, no folder listing, no icon lookup. One bundle in four carries a binary list, as
 // applications built by other tools do. Both run in the same process on the same warm
 // volume; the medians of interleaved rounds are compared, in wall-clock time and in the
-// thread's CPU time (the steadier figure on a machine shared with other work). A third loop,
+// process's CPU time (all threads: the catalogue reads a large folder on every processor,
+// the loops on one). A third loop,
 // timed alongside but not the baseline, adds to the bare loop the lookups the catalogue
 // must make for its date and icons.
 //
@@ -236,7 +237,7 @@ int main(int argc, char** argv) {
     };
     auto cpuNowMs = [] {
         timespec ts{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
         return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
     };
     auto time = [&](auto&& f) {

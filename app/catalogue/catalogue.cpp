@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string_view>
+#include <thread>
 
 #include "common/files.h"
 #include "common/guard.h"
@@ -223,66 +226,111 @@ void Catalogue::scanSubfolders(const fs::Folder& folder, const std::string& root
     }
 }
 
+namespace {
+
+// One bundle of a scanned folder read into its record; nullopt for a link or an alias.
+struct ScannedBundle {
+    InstalledAppRef record;
+    bool shown = true;
+};
+
+std::optional<ScannedBundle> readBundle(const fs::Folder& folder, const std::string& rootPath,
+                                        const std::string& entry, bool showApple,
+                                        bool application) {
+    const std::string path = platform::appendPathComponent(rootPath, entry);
+    const BundleInFolder bundle{folder, entry, path};
+    // One status lookup, relative to the open folder, serves the link-or-alias test and
+    // the install date.
+    const auto attributes = folder.attributesOfItem(entry);
+    if (isLinkOrAlias(path, attributes))
+        return std::nullopt;
+
+    auto record = std::make_shared<InstalledApp>();
+    // A bundle without a readable Info.plist still gives a record; every key is missing.
+    // Values of another type than string count as missing.
+    std::optional<plist::KeyStrings> read;
+    if (auto bytes =
+            folder.readFile(bundle.relative("/Contents/Info.plist"), plist::kMaxPlistBytes))
+        read = plist::stringsForKeys(*bytes, kInfoKeys);
+    const auto info = std::move(read).value_or(plist::KeyStrings(kInfoKeys.size()));
+    auto key = [&info](InfoKey which) -> const std::string* {
+        const auto& value = info[static_cast<size_t>(which)];
+        return value ? &*value : nullptr;
+    };
+
+    record->installPath.set(path);
+    if (attributes)
+        record->installDate.set(files::dateText(attributes->modificationDate));
+    else
+        record->installDate.set(std::nullopt);
+
+    const std::string* iconFile = key(InfoKey::IconFile);
+    std::optional<std::string> largeIcon;
+    if (iconFile)
+        largeIcon = largeIconPath(bundle, *iconFile);
+    record->icon.set(Image{workspaceIconPath(bundle, iconFile, largeIcon)});
+    if (largeIcon)
+        record->largeIcon.set(Image{*largeIcon});
+
+    if (auto name = key(InfoKey::Name))
+        record->name.set(*name);
+    else if (auto executable = key(InfoKey::Executable))
+        record->name.set(*executable);
+    if (auto identifier = key(InfoKey::Identifier))
+        record->bundleId.set(*identifier);
+    const bool apple =
+        !showApple && platform::containsCaseInsensitive(record->bundleId.get(), "com.apple.");
+    if (auto version = key(InfoKey::Version))
+        record->version.set(*version);
+
+    const bool hidden =
+        application && Catalogue::isNeverShown(path, record->name.get(), record->bundleId.get());
+    return ScannedBundle{std::move(record), !hidden && !apple};
+}
+
+// Runs work(begin, end) over [0, count) in contiguous slices, one per processor. Reading a
+// bundle is a handful of system calls that wait on the kernel, so a large folder is read
+// by every processor at once; a small one is not worth a thread.
+void forEachSlice(size_t count, const std::function<void(size_t, size_t)>& work) {
+    constexpr size_t kPerThread = 48;
+    const size_t threads = std::clamp<size_t>(count / kPerThread, 1,
+                                              std::max(1u, std::thread::hardware_concurrency()));
+    if (threads == 1) {
+        work(0, count);
+        return;
+    }
+    std::vector<std::jthread> helpers;
+    const size_t slice = (count + threads - 1) / threads;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(work, std::min(count, t * slice), std::min(count, (t + 1) * slice));
+    work(0, std::min(count, slice));
+}
+
+}  // namespace
+
 void Catalogue::scanFolder(const fs::Folder& folder, const std::string& rootPath,
                            const std::vector<std::string>& listing, bool showApple,
                            BundleKind kind) {
     const std::string_view extension = kind == BundleKind::Application ? "app" : "PrefPane";
-    for (const auto& entry : listing) {
-        if (!platform::equals65(platform::pathExtension(entry), extension))
+    std::vector<const std::string*> bundles;
+    for (const auto& entry : listing)
+        if (platform::equals65(platform::pathExtension(entry), extension))
+            bundles.push_back(&entry);
+    // Read in parallel into slots of the listing's order; kept and checked in that order.
+    std::vector<std::optional<ScannedBundle>> scanned(bundles.size());
+    forEachSlice(bundles.size(), [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            scanned[i] = readBundle(folder, rootPath, *bundles[i], showApple,
+                                    kind == BundleKind::Application);
+    });
+    for (auto& bundle : scanned) {
+        if (!bundle)
             continue;
-        const std::string path = platform::appendPathComponent(rootPath, entry);
-        const BundleInFolder bundle{folder, entry, path};
-        // One status lookup, relative to the open folder, serves the link-or-alias test and
-        // the install date.
-        const auto attributes = folder.attributesOfItem(entry);
-        if (isLinkOrAlias(path, attributes))
-            continue;
-
-        auto record = std::make_shared<InstalledApp>();
-        // A bundle without a readable Info.plist still gives a record; every key is missing.
-        // Values of another type than string count as missing.
-        std::optional<plist::KeyStrings> read;
-        if (auto bytes =
-                folder.readFile(bundle.relative("/Contents/Info.plist"), plist::kMaxPlistBytes))
-            read = plist::stringsForKeys(*bytes, kInfoKeys);
-        const auto info = std::move(read).value_or(plist::KeyStrings(kInfoKeys.size()));
-        auto key = [&info](InfoKey which) -> const std::string* {
-            const auto& value = info[static_cast<size_t>(which)];
-            return value ? &*value : nullptr;
-        };
-
-        record->installPath.set(path);
-        if (attributes)
-            record->installDate.set(files::dateText(attributes->modificationDate));
-        else
-            record->installDate.set(std::nullopt);
-
-        const std::string* iconFile = key(InfoKey::IconFile);
-        std::optional<std::string> largeIcon;
-        if (iconFile)
-            largeIcon = largeIconPath(bundle, *iconFile);
-        record->icon.set(Image{workspaceIconPath(bundle, iconFile, largeIcon)});
-        if (largeIcon)
-            record->largeIcon.set(Image{*largeIcon});
-
-        if (auto name = key(InfoKey::Name))
-            record->name.set(*name);
-        else if (auto executable = key(InfoKey::Executable))
-            record->name.set(*executable);
-        if (auto identifier = key(InfoKey::Identifier))
-            record->bundleId.set(*identifier);
-        const bool apple =
-            !showApple && platform::containsCaseInsensitive(record->bundleId.get(), "com.apple.");
-        if (auto version = key(InfoKey::Version))
-            record->version.set(*version);
-
-        const bool hidden = kind == BundleKind::Application &&
-                            isNeverShown(path, record->name.get(), record->bundleId.get());
-        if (!hidden && !apple)
-            apps.push_back(record);
+        if (bundle->shown)
+            apps.push_back(bundle->record);
         // Hidden and Apple's applications are compared with the malware list too; panes never.
         if (kind == BundleKind::Application && untrustedApps_)
-            untrustedApps_->checkApplication(*record);
+            untrustedApps_->checkApplication(*bundle->record);
     }
 }
 

@@ -332,6 +332,41 @@ TEST(Catalogue, IconLookup) {
     }
 }
 
+// A folder large enough to be read by several threads gives exactly the records, order and
+// hook calls of a bundle-by-bundle read: links, aliases, Apple's and hidden ones included.
+TEST(Catalogue, ALargeFolderGivesTheSameRecordsAsOneBundleAtATime) {
+    TempVolume vol;
+    std::vector<std::string> expected;
+    std::vector<std::string> checked;
+    for (int i = 0; i < 300; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "App%03d", i);
+        const std::string path = "/Applications/" + std::string(name) + ".app";
+        if (i % 37 == 5) {
+            vol.symlink("App000.app", path);
+        } else if (i % 41 == 7) {
+            vol.write(path, std::string("book\0\0\0\0mark\0\0\0\0", 16));
+        } else {
+            const bool apple = i % 29 == 3;
+            vol.makeBundle(path, app(name, apple ? "com.apple.x" : "com.example.x",
+                                     std::to_string(i)));
+            checked.push_back(path);
+            if (!apple)
+                expected.push_back(path);
+        }
+    }
+    RecordingHook hook;
+    Catalogue c(&hook);
+    c.rebuild(false);
+    EXPECT_EQ(paths(c), expected);
+    for (const auto& r : c.apps)
+        EXPECT_EQ(r->version.get(), std::to_string(std::stoi(r->name.get().substr(3))));
+    ASSERT_FALSE(hook.calls.empty());
+    std::vector<std::string> calls(hook.calls.begin() + 1, hook.calls.end());
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls, checked);
+}
+
 TEST(Catalogue, MalwareHookSeesEveryApplicationButNoPane) {
     TempVolume vol;
     vol.makeBundle("/Applications/B.app", app("B", "com.b"));
