@@ -29,6 +29,12 @@ std::optional<std::string> toLogical(std::string_view host);
 // root on a volume root other than "/", "$HOME" on the "/" root.
 std::string homeDirectory();
 
+// The home of the user this process acts for: homeDirectory(), except in a process that runs
+// as root through sudo (users::sudoCaller) with no VENDREL_HOME, where it is that user's home
+// ("/Users/<name>"). An administrator puts back a removal with "sudo Vendrel restore": the
+// removal's record and its Trash are in the administrator's home, not root's.
+std::string invokingUserHome();
+
 // NSSearchPathForDirectoriesInDomains(NSDesktopDirectory, NSUserDomainMask, YES).
 std::string desktopDirectory();
 

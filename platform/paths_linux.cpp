@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/paths.h"
+#include "platform/users.h"
 
 namespace vendrel::platform {
 namespace {
@@ -84,6 +85,14 @@ std::string homeDirectory() {
             h = pw->pw_dir;
     }
     return h.empty() ? std::string("/") : stripTrailingSlashes(h);
+}
+
+std::string invokingUserHome() {
+    if (envOr("VENDREL_HOME", "").empty())
+        if (const auto caller = users::sudoCaller())
+            if (auto home = users::homeOf(*caller))
+                return *home;
+    return homeDirectory();
 }
 
 std::string desktopDirectory() {

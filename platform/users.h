@@ -17,4 +17,9 @@ bool isAdministrator(uint32_t uid);
 // nullopt for an unknown user or a name that cannot be a folder name.
 std::optional<std::string> homeOf(uint32_t uid);
 
+// The user who started this process through sudo: SUDO_UID, when the process runs as root and
+// that names a user other than root; nullopt otherwise. Whoever could set the variable could
+// already run as root, so it grants nothing; it only says on whose behalf root acts.
+std::optional<uint32_t> sudoCaller();
+
 }  // namespace vendrel::platform::users

@@ -2,7 +2,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/users.h"
@@ -59,6 +62,18 @@ std::optional<std::string> homeOf(uint32_t uid) {
         user->name.find('/') != std::string::npos)
         return std::nullopt;
     return "/Users/" + user->name;
+}
+
+std::optional<uint32_t> sudoCaller() {
+    const char* text = ::getenv("SUDO_UID");
+    if (::geteuid() != 0 || !text)
+        return std::nullopt;
+    const std::string_view digits(text);
+    uint32_t uid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), uid);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || uid == 0)
+        return std::nullopt;
+    return uid;
 }
 
 }  // namespace vendrel::platform::users

@@ -1,4 +1,5 @@
-// `Vendrel restore [--last | <name>]`: puts back what a removal moved to the user's Trash.
+// `Vendrel restore [--last | <name>]`: puts back what a removal moved to the user's Trash, and,
+// run as root ("sudo Vendrel restore" by an administrator), what the daemon moved to root's.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -6,6 +7,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/printable.h"
 #include "app/removal/removal_history.h"
+#include "platform/paths.h"
 #include "platform/strings.h"
 
 namespace vendrel::cli {
@@ -17,7 +19,10 @@ struct RestoreOptions {
 };
 
 int restore(const RestoreOptions& opt) {
-    const auto removals = removal_history::load();
+    // Through sudo, root restores the removals of the administrator who asked, from that
+    // administrator's home.
+    const std::string home = platform::invokingUserHome();
+    const auto removals = removal_history::load(home);
     // The newest removal (of that name, compared as names are everywhere).
     size_t pick = removals.size();
     for (size_t i = removals.size(); i-- > 0;) {
@@ -36,7 +41,7 @@ int restore(const RestoreOptions& opt) {
     const auto& removal = removals[pick];
     const auto until =
         pick + 1 < removals.size() ? removals[pick + 1].started : std::chrono::system_clock::now();
-    const auto report = removal_history::restore(removal, until);
+    const auto report = removal_history::restore(removal, until, home);
 
     std::cout << "Restoring " << printable(removal.appName) << " ("
               << printable(removal.installPath) << ")\n";

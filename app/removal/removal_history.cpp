@@ -13,8 +13,8 @@ namespace {
 
 namespace pl = platform::plist;
 
-std::string folder() {
-    return platform::appendPathComponent(platform::homeDirectory(),
+std::string folder(const std::string& home = {}) {
+    return platform::appendPathComponent(home.empty() ? platform::homeDirectory() : home,
                                          "Library/Application Support/Vendrel/Removals");
 }
 
@@ -66,10 +66,11 @@ bool save(const Removal& removal) {
                             pl::Value(std::move(d)));
 }
 
-std::vector<Removal> load() {
+std::vector<Removal> load(const std::string& home) {
     std::vector<Removal> out;
-    for (const std::string& name : platform::fs::contentsOfDirectory(folder())) {
-        auto d = pl::readDictionary(platform::appendPathComponent(folder(), name));
+    const std::string removals = folder(home);
+    for (const std::string& name : platform::fs::contentsOfDirectory(removals)) {
+        auto d = pl::readDictionary(platform::appendPathComponent(removals, name));
         if (!d)
             continue;
         Removal r;
@@ -101,8 +102,9 @@ namespace {
 // (its home, "/Applications", "/Library", ..., never another user's home). The record may
 // have been rewritten by anyone who can write the Trash, so this is checked before anything
 // is created.
-void putBack(const platform::trash::Record& record, const Item& item, RestoreReport& report) {
-    if (auto why = command_list::pathRefusal(record.originalPath, platform::homeDirectory())) {
+void putBack(const platform::trash::Record& record, const Item& item, const std::string& home,
+             RestoreReport& report) {
+    if (auto why = command_list::pathRefusal(record.originalPath, home)) {
         report.notRestored.push_back({item, "\"" + record.originalPath + "\" " + *why});
         return;
     }
@@ -115,9 +117,11 @@ void putBack(const platform::trash::Record& record, const Item& item, RestoreRep
 
 }  // namespace
 
-RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_point until) {
+RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_point until,
+                      const std::string& homeOrDefault) {
     RestoreReport report;
-    const auto records = platform::trash::records();
+    const std::string home = homeOrDefault.empty() ? platform::homeDirectory() : homeOrDefault;
+    const auto records = platform::trash::records(platform::appendPathComponent(home, ".Trash"));
     // Items come back in the order they left; each was moved whole.
     for (const Item& item : removal.items) {
         auto rec = std::find_if(records.begin(), records.end(),
@@ -125,7 +129,7 @@ RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_po
         if (rec == records.end())
             report.notRestored.push_back({item, "no longer in the Trash"});
         else
-            putBack(*rec, item, report);
+            putBack(*rec, item, home, report);
     }
     // The daemon's moves of the removal's time span. Only root can move them back; anyone
     // else is told where they are.
@@ -134,7 +138,7 @@ RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_po
         if (r.when < removal.started || r.when > until)
             continue;
         if (asRoot)
-            putBack(r, Item{r.originalPath, r.trashedPath}, report);
+            putBack(r, Item{r.originalPath, r.trashedPath}, home, report);
         else
             report.inRootTrash.push_back(r);
     }

@@ -35,7 +35,7 @@ bool waitUntil(const std::function<bool()>& done, double seconds) {
     return done();
 }
 
-DaemonVolume::DaemonVolume() {
+DaemonVolume::DaemonVolume(std::string home) : vol_(std::move(home)) {
     const stdfs::path bundle = std::string(VENDREL_BUILD_DIR) + "/Vendrel.app";
     if (!stdfs::exists(bundle / "Contents/MacOS/Vendrel"))
         throw std::runtime_error("Vendrel.app is not built");

@@ -23,7 +23,7 @@ namespace vendrel::test {
 
 class DaemonVolume {
   public:
-    DaemonVolume();
+    explicit DaemonVolume(std::string home = "/Users/tester");
     ~DaemonVolume();
     DaemonVolume(const DaemonVolume&) = delete;
     DaemonVolume& operator=(const DaemonVolume&) = delete;

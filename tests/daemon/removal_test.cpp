@@ -14,6 +14,7 @@
 //   ~/FooDownloads                        removed only by the served command list ("~")
 //   decoys: ~/Documents/Foo, ~/Library/Caches/com.example.fo, ~/Library/Caches/com.other.bar
 #include <gtest/gtest.h>
+#include <pwd.h>
 
 #include "app/removal/removal_flow.h"
 #include "common/daemon_messages.h"
@@ -28,6 +29,8 @@ namespace {
 
 class AppRemoval : public ::testing::Test {
   protected:
+    explicit AppRemoval(std::string home = "/Users/tester") : d(std::move(home)) {}
+
     void makeFoo(const std::string& bundle = "/Applications/Foo.app") {
         TempVolume& v = d.vol();
         v.makeBundle(bundle, {{"CFBundleName", "Foo"},
@@ -118,6 +121,45 @@ TEST_F(AppRemoval, RemovesEverythingThatBelongsToTheApplicationAndNothingElse) {
     EXPECT_TRUE(v.exists(h + "/Library/Containers/com.example.foo/Data/x"));
     EXPECT_EQ(v.read("/Library/Application Support/Foo/state"), "s") << restore.out;
     EXPECT_TRUE(v.exists("/private/var/db/receipts/com.example.foo.bom"));
+}
+
+// An administrator is not root: "sudo Vendrel restore" runs as root with sudo's SUDO_UID, and
+// must find the removal in the administrator's home, not root's, and put back both Trashes.
+class AppRemovalOfAnAdministrator : public AppRemoval {
+  protected:
+    AppRemovalOfAnAdministrator() : AppRemoval(homeOfNobody()) {}
+    static std::string homeOfNobody() {
+        const passwd* pw = ::getpwnam("nobody");
+        return pw ? std::string("/Users/") + pw->pw_name : "/Users/tester";
+    }
+};
+
+TEST_F(AppRemovalOfAnAdministrator, SudoRestorePutsBackBothTrashesFromTheCallersHome) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        GTEST_SKIP() << "the host has no user \"nobody\"";
+    d.installDaemon();
+    makeFoo();
+    serveCommandList();
+    const ProgramOutput run = remove();
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    TempVolume& v = d.vol();
+    ASSERT_FALSE(v.exists("/Library/Application Support/Foo/state"));
+    ASSERT_FALSE(v.exists(v.home() + "/Library/Caches/com.example.foo/c"));
+
+    // Root on its own reads its own home, which holds no removal.
+    const ProgramOutput asRoot = d.app({"restore", "--last"}, {"VENDREL_HOME="});
+    EXPECT_EQ(asRoot.exitCode, 2) << asRoot.out;
+    EXPECT_FALSE(v.exists("/Applications/Foo.app"));
+
+    const ProgramOutput bySudo = d.app(
+        {"restore", "--last"}, {"VENDREL_HOME=", "SUDO_UID=" + std::to_string(nobody->pw_uid)});
+    EXPECT_EQ(bySudo.exitCode, 0) << bySudo.out;
+    EXPECT_TRUE(v.exists("/Applications/Foo.app/Contents/MacOS/Foo")) << bySudo.out;
+    EXPECT_TRUE(v.exists(v.home() + "/Library/Caches/com.example.foo/c")) << bySudo.out;
+    EXPECT_EQ(v.read("/Library/Application Support/Foo/state"), "s") << bySudo.out;
+    EXPECT_TRUE(v.exists("/private/var/db/receipts/com.example.foo.bom")) << bySudo.out;
+    EXPECT_TRUE(decoysIntact());
 }
 
 TEST_F(AppRemoval, AnsweringNoRemovesAndSendsNothing) {
