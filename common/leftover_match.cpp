@@ -98,13 +98,8 @@ void addBundles(std::vector<AppIdentity>& out, const std::string& folder,
     }
 }
 
-}  // namespace
-
-bool identifierMatches(std::string_view entry, std::string_view identifier) {
-    const std::string id = platform::lowercaseString(trimmedFragment(identifier));
-    if (id.empty() || !isSpecificIdentifier(id))
-        return false;
-    const std::string e = platform::lowercaseString(entry);
+// The identifier rule on a lowercased entry and a lowercased, specific identifier.
+bool lowerIdentifierMatches(std::string_view e, std::string_view id) {
     for (size_t pos = e.find(id); pos != std::string::npos; pos = e.find(id, pos + 1)) {
         const size_t end = pos + id.size();
         if (end != e.size() && e[end] != '.')
@@ -115,10 +110,31 @@ bool identifierMatches(std::string_view entry, std::string_view identifier) {
             continue;
         // "<anything>.com.foo" ends in it; a continuation ("....com.foo.shared") only after a
         // team or group prefix, so "net.other.com.foo.x" stays another product's.
-        if (end == e.size() || isTeamOrGroupPrefix(std::string_view(e).substr(0, pos - 1)))
+        if (end == e.size() || isTeamOrGroupPrefix(e.substr(0, pos - 1)))
             return true;
     }
     return false;
+}
+
+// The word rule on a lowercased entry: the fragment stands whole between non-letters.
+bool lowerWordMatches(std::string_view e, std::string_view f) {
+    for (size_t pos = e.find(f); pos != std::string::npos; pos = e.find(f, pos + 1)) {
+        const size_t end = pos + f.size();
+        const bool before = pos == 0 || !isWordByte(static_cast<unsigned char>(e[pos - 1]));
+        const bool after = end == e.size() || !isWordByte(static_cast<unsigned char>(e[end]));
+        if (before && after)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool identifierMatches(std::string_view entry, std::string_view identifier) {
+    const std::string id = platform::lowercaseString(trimmedFragment(identifier));
+    if (id.empty() || !isSpecificIdentifier(id))
+        return false;
+    return lowerIdentifierMatches(platform::lowercaseString(entry), id);
 }
 
 bool nameMatches(std::string_view entry, std::string_view name) {
@@ -136,24 +152,35 @@ bool nameMatches(std::string_view entry, std::string_view name) {
 }
 
 bool fragmentMatches(std::string_view entry, std::string_view fragment) {
+    return FragmentMatcher(fragment).matches(entry);
+}
+
+FragmentMatcher::FragmentMatcher(std::string_view fragment) : fragment_(fragment) {
     if (!sweep::isUsableFragment(fragment))
-        return false;
-    const std::string f = platform::lowercaseString(trimmedFragment(fragment));
-    if (f.find('.') != std::string::npos) {
-        // A file name with an extension ("AirParrotDriver.kext") is matched whole.
-        if (platform::lowercaseString(entry) == f)
-            return true;
-        return identifierMatches(entry, f);
+        return;
+    lower_ = platform::lowercaseString(trimmedFragment(fragment));
+    if (lower_.find('.') != std::string::npos) {
+        // A file name with an extension ("AirParrotDriver.kext") is matched whole, and by the
+        // identifier rule when it is specific enough to be one.
+        rule_ = isSpecificIdentifier(lower_) ? Rule::WholeOrIdentifier : Rule::WholeName;
+    } else if (lower_.size() >= 3) {
+        rule_ = Rule::Word;
     }
-    if (f.size() < 3)
+}
+
+bool FragmentMatcher::matches(std::string_view entry) const {
+    if (rule_ == Rule::Nothing)
         return false;
     const std::string e = platform::lowercaseString(entry);
-    for (size_t pos = e.find(f); pos != std::string::npos; pos = e.find(f, pos + 1)) {
-        const size_t end = pos + f.size();
-        const bool before = pos == 0 || !isWordByte(static_cast<unsigned char>(e[pos - 1]));
-        const bool after = end == e.size() || !isWordByte(static_cast<unsigned char>(e[end]));
-        if (before && after)
-            return true;
+    switch (rule_) {
+        case Rule::WholeOrIdentifier:
+            return e == lower_ || lowerIdentifierMatches(e, lower_);
+        case Rule::WholeName:
+            return e == lower_;
+        case Rule::Word:
+            return lowerWordMatches(e, lower_);
+        case Rule::Nothing:
+            break;
     }
     return false;
 }
@@ -163,6 +190,21 @@ bool programLiesIn(std::string_view program, std::string_view folder) {
         folder.remove_suffix(1);
     if (!sweep::isSpecificProgramPath(folder))
         return false;
+    // Every launchd job is tried against every folder a sweep looks for, so the common case,
+    // ASCII on both sides up to the folder's end, is compared in place; anything else goes
+    // through the full case mapping, where lengths may change.
+    const auto isAscii = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (isAscii(folder) && isAscii(program.substr(0, folder.size() + 1))) {
+        if (program.size() <= folder.size() + 1 || program[folder.size()] != '/')
+            return false;
+        return std::equal(folder.begin(), folder.end(), program.begin(), [](char a, char b) {
+            const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+            return lower(a) == lower(b);
+        });
+    }
     const std::string p = platform::lowercaseString(program);
     const std::string f = platform::lowercaseString(folder) + "/";
     return p.size() > f.size() && p.compare(0, f.size(), f) == 0;
@@ -313,12 +355,12 @@ const Ownership* currentOwnership() {
     return t_ownership.get();
 }
 
-bool belongsToRemoval(const std::string& entryPath, std::string_view fragment) {
+bool belongsToRemoval(const std::string& entryPath, const FragmentMatcher& fragment) {
     const std::string name = platform::lastPathComponent(entryPath);
-    if (!fragmentMatches(name, fragment))
+    if (!fragment.matches(name))
         return false;
     if (const auto* ownership = currentOwnership()) {
-        if (const auto* other = ownership->claimant(name, fragment)) {
+        if (const auto* other = ownership->claimant(name, fragment.fragment())) {
             journalRecord(JournalAction::Skipped, entryPath,
                           "belongs to the installed application " + other->bundlePath);
             return false;

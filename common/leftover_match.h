@@ -34,6 +34,22 @@ bool nameMatches(std::string_view entry, std::string_view name);
 // A routine's or the engine's match fragment: identifier rule when it holds a dot, word rule
 // otherwise. An unusable fragment (blank, dots only) matches nothing.
 bool fragmentMatches(std::string_view entry, std::string_view fragment);
+
+// fragmentMatches for one fragment against many entries (a folder's listing, a temporary
+// tree): the fragment is checked, trimmed and lowercased once, not once an entry.
+class FragmentMatcher {
+  public:
+    explicit FragmentMatcher(std::string_view fragment);
+    bool matches(std::string_view entry) const;
+    const std::string& fragment() const { return fragment_; }
+
+  private:
+    enum class Rule { Nothing, WholeOrIdentifier, WholeName, Word };
+    Rule rule_ = Rule::Nothing;
+    std::string fragment_;  // as given
+    std::string lower_;     // trimmed and lowercased
+};
+
 bool programLiesIn(std::string_view program, std::string_view folder);
 
 // A display name specific enough to name one product's folders: usable as a folder name, at
@@ -104,6 +120,6 @@ const Ownership* currentOwnership();
 
 // The scanners' test: the fragment matches the entry's name, and no other installed
 // application claims it (a journal line says which one when it does).
-bool belongsToRemoval(const std::string& entryPath, std::string_view fragment);
+bool belongsToRemoval(const std::string& entryPath, const FragmentMatcher& fragment);
 
 }  // namespace vendrel::leftovers

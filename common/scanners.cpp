@@ -31,7 +31,7 @@ struct Folder {
     const char* path;
 };
 
-void trashMatchingEntries(const std::string& folder, const std::string& fragment) {
+void trashMatchingEntries(const std::string& folder, const leftovers::FragmentMatcher& fragment) {
     // The listing is taken once, so moving entries away does not disturb the pass.
     for (const auto& name : platform::fs::contentsOfDirectory(folder)) {
         const std::string path = platform::appendPathComponent(folder, name);
@@ -44,11 +44,12 @@ bool scanFolders(std::initializer_list<Folder> folders, const std::string& fragm
                  bool isDelete) {
     if (!isDelete || !sweep::isUsableFragment(fragment))
         return true;
+    const leftovers::FragmentMatcher matcher(fragment);
     for (const auto& folder : folders) {
         if (!folder.inHome) {
-            trashMatchingEntries(folder.path, fragment);
+            trashMatchingEntries(folder.path, matcher);
         } else if (auto path = sweep::homeJoin(folder.path)) {
-            trashMatchingEntries(*path, fragment);
+            trashMatchingEntries(*path, matcher);
         }
     }
     return true;
@@ -139,10 +140,11 @@ bool scanners::temporaryFolders(const std::string& fragment, bool remove) {
         return true;
     if (platform::containsCaseInsensitive(std::string(kTemporaryFolders) + "/", fragment))
         return true;
+    const leftovers::FragmentMatcher matcher(fragment);
     platform::fs::enumerate(kTemporaryFolders, [&](const platform::fs::WalkEntry& entry) {
         using platform::fs::WalkControl;
         if (!entry.typeKnown || entry.type != platform::fs::FileType::Directory ||
-            !leftovers::belongsToRemoval(entry.path, fragment))
+            !leftovers::belongsToRemoval(entry.path, matcher))
             return WalkControl::Continue;
         files::moveToTrash(entry.path);
         return sweep::movedAway(entry.path) ? WalkControl::SkipDescendants : WalkControl::Continue;

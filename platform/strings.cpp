@@ -251,6 +251,13 @@ std::string lowercaseString(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
+        // Names and paths are nearly all ASCII, and matching lowercases a great many of them.
+        const auto byte = static_cast<unsigned char>(s[i]);
+        if (byte < 0x80) {
+            out += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+            ++i;
+            continue;
+        }
         const size_t at = i;
         const char32_t c = decode(s, i);
         if (c > 0x10FFFF) {

@@ -97,6 +97,13 @@ TEST(LeftoverMatch, NamesFragmentsAndProgramPaths) {
                                           "/Library/Application Support/Steam"));
     EXPECT_FALSE(leftovers::programLiesIn("/Applications/Foo.app", "/Applications/Foo.app"));
     EXPECT_FALSE(leftovers::programLiesIn("/Applications/Foo.app/x", "/Applications"));
+    EXPECT_FALSE(leftovers::programLiesIn("/Applications/Foo.app/", "/Applications/Foo.app"));
+    // Letters beyond ASCII, in the folder or in the program, compare without case too.
+    EXPECT_TRUE(leftovers::programLiesIn("/applications/écrin.app/Contents/MacOS/x",
+                                         "/Applications/Écrin.app"));
+    EXPECT_TRUE(leftovers::programLiesIn("/Applications/Foo.app/Contents/MacOS/Föö",
+                                         "/Applications/FOO.app"));
+    EXPECT_FALSE(leftovers::programLiesIn("/Applications/Écrin.app2/x", "/Applications/Écrin.app"));
 }
 
 TEST(LeftoverMatch, GenericNamesAndIdentifiersMatchNothing) {

@@ -82,6 +82,13 @@ TEST(Strings, ContainsAndFind) {
     EXPECT_FALSE(containsCaseInsensitive("anything", "")) << "an empty fragment matches nothing";
     EXPECT_TRUE(containsCaseInsensitive("Ärger.app", "ärger"));
     EXPECT_EQ(findCaseInsensitive("ÉÉabc", "ABC"), 4u) << "byte offset in the haystack";
+    // ASCII and other letters mixed, and bytes that are no UTF-8, which stay as they are.
+    EXPECT_EQ(lowercaseString("ÀbC/Ärger.APP"), "àbc/ärger.app");
+    EXPECT_EQ(lowercaseString("A\xff"
+                              "B"),
+              "a\xff"
+              "b");
+    EXPECT_EQ(lowercaseString("\u212A"), "k") << "the Kelvin sign folds to an ASCII letter";
 }
 
 TEST(Strings, TrimLiteralOrderAndLength) {
