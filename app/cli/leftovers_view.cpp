@@ -1,5 +1,7 @@
 #include "app/cli/leftovers_view.h"
 
+#include <algorithm>
+
 #include "app/cli/printable.h"
 #include "common/files.h"
 
@@ -26,9 +28,14 @@ nlohmann::json removedJson(const std::vector<leftovers::RemovedFinding>& removed
 }
 
 void printFindings(std::ostream& out, const std::vector<leftovers::Finding>& findings) {
+    // Sizes right-aligned in one column, so that the paths start together.
+    size_t width = 0;
+    for (const auto& f : findings)
+        width = std::max(width, files::sizeText(f.size).size());
     for (const auto& f : findings) {
-        out << "  " << files::sizeText(f.size) << "  " << printable(f.path) << "  ("
-            << leftovers::toString(f.rule) << ": " << printable(f.evidence)
+        const std::string size = files::sizeText(f.size);
+        out << "  " << std::string(width - size.size(), ' ') << size << "  " << printable(f.path)
+            << "  (" << leftovers::toString(f.rule) << ": " << printable(f.evidence)
             << (f.system ? ", needs administrator rights" : "") << ")\n";
     }
 }

@@ -1,10 +1,10 @@
 // vendrel-screenshots <folder> [application]: opens the main window on the volume that
 // VENDREL_ROOT names, walks it as a user would (choose the application, run the analysis,
 // confirm its removal) and saves a picture of each page into <folder>:
-//   step1-catalogue.png, step2-analysis.png, step2-confirmation.png, step3-result.png, and
-//   the other windows on the way (untrusted-applications tip, reviews, About, the helper's
-//   password dialog, analysis progress, difficulty tip, self-removal confirmation; the last two
-//   are closed, never confirmed)
+//   step1-catalogue.png, step2-analysis.png, step2-leftovers.png, step2-confirmation.png,
+//   step3-result.png, and the other windows on the way (untrusted-applications tip, reviews,
+//   About, the helper's password dialog, analysis progress, difficulty tip, self-removal
+//   confirmation; the last two are closed, never confirmed)
 // It drives the real window and the real logic; the removal really happens on that volume.
 // Run it on a display (a real one, or Xvfb).
 #include <QAbstractButton>
@@ -20,6 +20,7 @@
 #include "app/ui/admin_password_dialog.h"
 #include "app/ui/catalogue_grid.h"
 #include "app/ui/edit_keys.h"
+#include "app/ui/leftover_findings.h"
 #include "app/ui/main_window.h"
 #include "ui_main_window.h"
 
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
 
     MainWindow window;
+    // As the desktop application wires it: the leftovers tab is filled by the finder.
+    window.setLeftoverSource(vendrel::ui::finderLeftovers);
     window.resize(1040, 720);
     window.move(40, 30);
     window.show();
@@ -129,6 +132,11 @@ int main(int argc, char** argv) {
     if (!waitFor([&] { return presented; }))
         return fail("the analysis did not finish");
     save(window, folder + QStringLiteral("/step2-analysis.png"));
+    // The finder runs beside the analysis and may answer just after it.
+    waitFor([&] { return window.form().leftoversList->topLevelItemCount() > 0; }, 5000);
+    window.form().resultTabs->setCurrentWidget(window.form().leftoversTab);
+    save(window, folder + QStringLiteral("/step2-leftovers.png"));
+    window.form().resultTabs->setCurrentWidget(window.form().filesTab);
     window.showDifficultyTip();
     save(window, folder + QStringLiteral("/difficulty-tip.png"));
     window.difficultyTipWindow()->closeSheet();
