@@ -190,21 +190,6 @@ bool programLiesIn(std::string_view program, std::string_view folder) {
         folder.remove_suffix(1);
     if (!sweep::isSpecificProgramPath(folder))
         return false;
-    // Every launchd job is tried against every folder a sweep looks for, so the common case,
-    // ASCII on both sides up to the folder's end, is compared in place; anything else goes
-    // through the full case mapping, where lengths may change.
-    const auto isAscii = [](std::string_view s) {
-        return std::all_of(s.begin(), s.end(),
-                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    };
-    if (isAscii(folder) && isAscii(program.substr(0, folder.size() + 1))) {
-        if (program.size() <= folder.size() + 1 || program[folder.size()] != '/')
-            return false;
-        return std::equal(folder.begin(), folder.end(), program.begin(), [](char a, char b) {
-            const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-            return lower(a) == lower(b);
-        });
-    }
     const std::string p = platform::lowercaseString(program);
     const std::string f = platform::lowercaseString(folder) + "/";
     return p.size() > f.size() && p.compare(0, f.size(), f) == 0;
