@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto commands = request_files::parseCommandList(*root))
         if (commands->commands.empty() || commands->installPath.empty())
             std::abort();
-    if (auto leftovers = request_files::parseLeftoverList(*root)) {
+    if (auto leftovers = request_files::parsePlanList(*root)) {
         if (leftovers->installPath.empty() ||
-            leftovers->paths.size() > request_files::kMaxLeftovers)
+            leftovers->paths.size() > request_files::kMaxPlanItems)
             std::abort();
         for (const auto& path : leftovers->paths)
             if (path.empty())

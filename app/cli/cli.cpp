@@ -28,6 +28,7 @@ int run(int argc, char** argv) {
     Outcome outcome;
     addListCommand(app, outcome);
     addAnalyzeCommand(app, outcome);
+    addPlanCommand(app, outcome);
     addRemoveCommand(app, outcome);
     addRestoreCommand(app, outcome);
     addSweepCommand(app, outcome);

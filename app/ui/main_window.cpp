@@ -1,5 +1,7 @@
 #include "app/ui/main_window.h"
 
+#include <set>
+
 #include <QAbstractTableModel>
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -554,15 +556,19 @@ void MainWindow::confirmationEnded(int returnCode) {
     form_->backToStep1Button->setEnabled(false);
     form_->removingLabel->setText(tr("Removing %1…").arg(qs(catalogue_.selected->name.get())));
     flow_->selected = catalogue_.selected;
-    // What the user left checked on the leftovers list goes with the application.
-    flow_->leftoverFindings.clear();
-    for (const LeftoverFinding& f : leftovers_) {
-        if (f.checked && !f.finding.path.empty())
-            flow_->leftoverFindings.push_back(f.finding);
-    }
+    // What the user unchecked on the leftovers list stays.
+    std::set<std::string> unchecked;
+    for (const LeftoverFinding& f : leftovers_)
+        if (!f.checked)
+            unchecked.insert(f.path);
     // The flow waits (1 s, 1 s, the daemon's 3 s) and moves files: off this thread. The flow
     // is touched by nobody else until removalFinished().
-    workers_.async([this] {
+    workers_.async([this, unchecked = std::move(unchecked)] {
+        auto plan = RemovalFlow::planFor(*flow_->selected, leftoverSource_ != nullptr);
+        for (auto& item : plan.items)
+            if (unchecked.count(item.path))
+                item.checked = false;
+        flow_->plan = std::move(plan);
         flow_->confirmationEnded(RemovalFlow::kAlertYes);
         mainQueue_.async([this] { removalFinished(); });
     });

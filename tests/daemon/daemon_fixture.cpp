@@ -89,7 +89,7 @@ int DaemonVolume::installDaemon() {
     auto run = app({"install-helper"}, {"VENDREL_AUTH=allow"});
     if (run.exitCode != 0)
         throw std::runtime_error("install-helper failed: " + run.out);
-    if (!waitForLogCount("com.Vendrel.Ostrand.DaemonServer Version 1.189 NSXPC is running...", 1))
+    if (!waitForLogCount("com.Vendrel.Ostrand.DaemonServer Version 1.190 NSXPC is running...", 1))
         throw std::runtime_error("the daemon did not start");
     std::optional<int> pid;
     if (!waitUntil([&] { return (pid = daemonPid()).has_value(); }))
@@ -129,15 +129,15 @@ std::optional<int> DaemonVolume::daemonPid() const {
 
 void DaemonVolume::writeRequest(const request_files::FolderList& folders,
                                 const std::optional<request_files::CommandList>& commands,
-                                const std::optional<request_files::LeftoverList>& leftovers) const {
+                                const std::optional<request_files::PlanList>& leftovers) const {
     const auto contents = request_files::kInstalledContentsFolder;
     if (!request_files::writeFolderList(contents, folders))
         throw std::runtime_error("cannot write the folder list");
     request_files::removeCommandList(contents);
     if (commands && !request_files::writeCommandList(contents, *commands))
         throw std::runtime_error("cannot write the command list");
-    request_files::removeLeftoverList(contents);
-    if (leftovers && !request_files::writeLeftoverList(contents, *leftovers))
+    request_files::removePlanList(contents);
+    if (leftovers && !request_files::writePlanList(contents, *leftovers))
         throw std::runtime_error("cannot write the leftover list");
 }
 

@@ -48,7 +48,7 @@ class DaemonVolume {
     void writeRequest(
         const request_files::FolderList& folders,
         const std::optional<request_files::CommandList>& commands = std::nullopt,
-        const std::optional<request_files::LeftoverList>& leftovers = std::nullopt) const;
+        const std::optional<request_files::PlanList>& leftovers = std::nullopt) const;
     request_files::FolderList folderListFor(const std::string& bundle,
                                             const std::string& name) const;
     // Sends one message through the installed application; the reply, or "" without one.

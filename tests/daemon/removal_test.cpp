@@ -246,7 +246,7 @@ TEST_F(AppRemoval, AsAUserTheCheckedLeftoversOutsideTheHomeGoThroughTheDaemon) {
     EXPECT_EQ(went[tool], "root's Trash");
     EXPECT_EQ(went[storage], "user's Trash");
     EXPECT_FALSE(
-        v.exists(request_files::leftoverListPath(request_files::kInstalledContentsFolder)));
+        v.exists(request_files::planListPath(request_files::kInstalledContentsFolder)));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 namespace msg = daemon_messages;
 namespace stdfs = std::filesystem;
 using request_files::CommandList;
-using request_files::LeftoverList;
+using request_files::PlanList;
 
 constexpr uid_t kStranger = 65534;  // "nobody": in the user database, administers nothing
 constexpr const char* kStrangerHome = "/Users/nobody";
@@ -45,12 +45,12 @@ class DaemonTrust : public ::testing::Test {
     // The request files as the stranger's application would write them.
     void writeStrangersRequest(const request_files::FolderList& folders,
                                const std::optional<CommandList>& commands = std::nullopt,
-                               const std::optional<LeftoverList>& leftovers = std::nullopt) {
+                               const std::optional<PlanList>& leftovers = std::nullopt) {
         d.writeRequest(folders, commands, leftovers);
         const std::string contents(request_files::kInstalledContentsFolder);
         for (const auto& file :
              {request_files::folderListPath(contents), request_files::commandListPath(contents),
-              request_files::leftoverListPath(contents)})
+              request_files::planListPath(contents)})
             if (d.vol().exists(file))
                 chownTree(file, kStranger);
     }
@@ -58,7 +58,7 @@ class DaemonTrust : public ::testing::Test {
         const std::string contents(request_files::kInstalledContentsFolder);
         return !d.vol().exists(request_files::folderListPath(contents)) &&
                !d.vol().exists(request_files::commandListPath(contents)) &&
-               !d.vol().exists(request_files::leftoverListPath(contents));
+               !d.vol().exists(request_files::planListPath(contents));
     }
 
     DaemonVolume d;
@@ -116,7 +116,7 @@ TEST_F(DaemonTrust, AStrangerReachesOnlyItsOwnBundleAndHome) {
 // Attack: the leftover list names what the application wants removed outside the home, so
 // whoever writes it could name anything. The daemon removes only the listed paths that its
 // own search finds for the same application; what the user left unchecked stays too.
-TEST_F(DaemonTrust, ALeftoverListOnlyChoosesAmongWhatTheDaemonFindsItself) {
+TEST_F(DaemonTrust, APlanListOnlyChoosesAmongWhatTheDaemonFindsItself) {
     makeApp("/Applications/Foo.app", "Foo");
     makeApp("/Applications/FooBar.app", "FooBar");
     d.vol().makeBundle("/Applications/FooBar.app",
@@ -143,7 +143,7 @@ TEST_F(DaemonTrust, ALeftoverListOnlyChoosesAmongWhatTheDaemonFindsItself) {
           Row{"written for this one", "/Applications/Foo.app", true}}) {
         SCOPED_TRACE(row.name);
         d.writeRequest(d.folderListFor("/Applications/Foo.app", "Foo"), std::nullopt,
-                       LeftoverList{row.listFor, listed});
+                       PlanList{row.listFor, listed});
         EXPECT_EQ(d.send("delete-folders-files"), msg::kReplyDeleteFoldersFilesSuccess);
         EXPECT_TRUE(requestFilesGone());
         EXPECT_EQ(d.vol().exists(fooTool), !row.removes);
@@ -167,7 +167,7 @@ TEST_F(DaemonTrust, ALeftoverListOnlyChoosesAmongWhatTheDaemonFindsItself) {
     auto folders = d.folderListFor("/Applications/Mine.app", "Mine");
     folders.userHome = kStrangerHome;
     writeStrangersRequest(folders, std::nullopt,
-                          LeftoverList{"/Applications/Mine.app", {mineTool}});
+                          PlanList{"/Applications/Mine.app", {mineTool}});
     EXPECT_EQ(d.sendAs(kStranger, "delete-folders-files"), msg::kReplyDeleteFoldersFilesSuccess);
     EXPECT_FALSE(d.vol().exists("/Applications/Mine.app"));
     EXPECT_TRUE(d.vol().exists(mineTool));
