@@ -74,6 +74,22 @@ bool isSystemComponent(const std::string& path, const std::string& home) {
     return !home.empty() && within(path, appendPathComponent(home, "Library/LaunchAgents"));
 }
 
+std::string findingEvidence(const leftovers::Finding& f) {
+    switch (f.rule) {
+        case leftovers::Rule::Identifier:
+            return "carries the identifier " + f.evidence;
+        case leftovers::Rule::Name:
+            return "named after the application \"" + f.evidence + "\"";
+        case leftovers::Rule::VendorFolder:
+            return "named after the application in its maker's folder (" + f.evidence + ")";
+        case leftovers::Rule::TeamIdentifier:
+            return "named with the developer's team identifier " + f.evidence;
+        case leftovers::Rule::ProgramPath:
+            return "runs a program of the application: " + f.evidence;
+    }
+    return f.evidence;
+}
+
 class Builder {
   public:
     explicit Builder(const Inputs& in) : in_(in) {
@@ -81,6 +97,7 @@ class Builder {
         plan_.installPath = in.installPath;
         plan_.bundleId = platform::trimWhitespaceAndNewlines(in.bundleId);
         plan_.userHome = in.userHome;
+        plan_.commandList = in.commandList;
     }
 
     Plan build() {
@@ -92,6 +109,7 @@ class Builder {
         bundle.kind = Kind::Bundle;
         bundle.location = locationOf(in_.installPath, in_.userHome);
         plan_.items.push_back(std::move(bundle));
+        seen_.insert(in_.installPath);
 
         ownership_ = leftovers::Ownership::forRemoval(in_.installPath, in_.appName, in_.bundleId,
                                                       in_.userHome);
@@ -199,7 +217,7 @@ class Builder {
         item.path = f.path;
         item.size = f.size;
         item.source = "finder: " + std::string(leftovers::toString(f.rule));
-        item.evidence = std::string(leftovers::toString(f.rule)) + ": " + f.evidence;
+        item.evidence = findingEvidence(f);
         nameOnly_ = f.rule == leftovers::Rule::Name || f.rule == leftovers::Rule::VendorFolder;
         plan_.items.push_back(std::move(item));
         plan_.items.back().nameOnly = nameOnly_;

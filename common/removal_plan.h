@@ -60,6 +60,10 @@ struct Plan {
     std::string installPath;
     std::string bundleId;
     std::string userHome;     // the home "~" stands for in the locations
+    // The downloaded removal command list the plan was built with: the daemon runs it as
+    // root, and the application runs its lines that remove items inside the user's home, so
+    // that those go to the user's own Trash.
+    std::optional<std::string> commandList;
     std::vector<Item> items;  // the bundle first, then by location and path
     // What the leftover finder found (its items are in `items` too); the removal hands the
     // checked ones to leftovers::removeFindings.

@@ -6,6 +6,7 @@
 
 #include "app/analysis/inventory.h"
 #include "app/removal/removal_history.h"
+#include "common/command_list.h"
 #include "common/extended_delete.h"
 #include "common/files.h"
 #include "common/processes.h"
@@ -154,6 +155,10 @@ void RemovalFlow::removeSelected() {
     lastRemovalCompleted = dryRun || !platform::fs::attributesOfItem(installPath);
     if (lastRemovalCompleted) {
         extended_delete::run(context, installPath, name, publisher, std::nullopt);
+        // The command list's lines that remove items inside the home are the application's:
+        // those items go to the user's own Trash. The daemon ran the rest as root.
+        if (plan.commandList)
+            command_list::run(context, *plan.commandList);
         leftovers::removeFindings(context, plan::checkedFindings(plan), asRoot);
     }
     if (history)
