@@ -38,8 +38,10 @@ Clock::time_point fromSeconds(double s) {
     // A forged record may hold any number: keep it within what the clock can hold.
     constexpr double kLimit = 9.0e9;  // about the year 2255
     s = std::clamp(s, -kLimit, kLimit);
+    // To the microsecond, about what a double holds of a date today: truncating instead
+    // turns 1700000000.123 into .122999906 and the start shown a millisecond before the id.
     return Clock::time_point(
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)));
+        std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(s)));
 }
 double number(const pl::Dictionary& d, const char* key) {
     const pl::Value* v = pl::valueForKey(d, key);
