@@ -31,6 +31,7 @@ int run(int argc, char** argv) {
     addPlanCommand(app, outcome);
     addRemoveCommand(app, outcome);
     addRestoreCommand(app, outcome);
+    addHistoryCommand(app, outcome);
     addSweepCommand(app, outcome);
     addDaemonStatusCommand(app, outcome);
     addInstallHelperCommand(app, outcome);

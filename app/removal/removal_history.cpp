@@ -38,8 +38,10 @@ Clock::time_point fromSeconds(double s) {
     // A forged record may hold any number: keep it within what the clock can hold.
     constexpr double kLimit = 9.0e9;  // about the year 2255
     s = std::clamp(s, -kLimit, kLimit);
+    // To the microsecond, about what a double holds of a date today: truncating instead
+    // turns 1700000000.123 into .122999906 and the start shown a millisecond before the id.
     return Clock::time_point(
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)));
+        std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(s)));
 }
 double number(const pl::Dictionary& d, const char* key) {
     const pl::Value* v = pl::valueForKey(d, key);
@@ -255,6 +257,49 @@ void putBack(const platform::trash::Record& record, Item item, Refusal refusal,
     }
 }
 
+// Whether `name` is one the Trash gives an item called `leaf`: the leaf itself, or, when that
+// was taken, "<stem> HH-MM-SS[ N][.<extension>]".
+bool trashNameFor(std::string_view name, const std::string& leaf) {
+    if (name == leaf)
+        return true;
+    const std::string ext = platform::pathExtension(leaf);
+    const std::string stem = ext.empty() ? leaf : leaf.substr(0, leaf.size() - ext.size() - 1);
+    const std::string tail = ext.empty() ? std::string() : "." + ext;
+    if (name.size() < stem.size() + 9 + tail.size() || name.substr(0, stem.size()) != stem ||
+        !endsWith(name, tail))
+        return false;
+    std::string_view middle =
+        name.substr(stem.size(), name.size() - stem.size() - tail.size());  // " 14-03-22 2"
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::string_view clock = middle.substr(0, 9);
+    for (size_t i = 0; i < clock.size(); ++i)
+        if (i == 0 ? clock[i] != ' ' : (i % 3 == 0 ? clock[i] != '-' : !digit(clock[i])))
+            return false;
+    middle.remove_prefix(9);
+    if (middle.empty())
+        return true;
+    return middle.size() >= 2 && middle[0] == ' ' &&
+           std::all_of(middle.begin() + 1, middle.end(), digit);
+}
+
+// The item a move cut short left in the Trash: killed after the rename and before the Trash
+// wrote its put-back record, it lies there under a name of its own with no record. Found only
+// when exactly one unrecorded item of the Trash bears such a name; items that other programs
+// trashed have no record either, so two candidates are left to the user.
+std::optional<std::string> unrecordedTrashItem(const std::string& userTrash,
+                                               const std::string& originalPath) {
+    const std::string leaf = platform::lastPathComponent(originalPath);
+    std::optional<std::string> found;
+    for (const std::string& path : platform::trash::unrecordedItems(userTrash)) {
+        if (!trashNameFor(platform::lastPathComponent(path), leaf))
+            continue;
+        if (found)
+            return std::nullopt;
+        found = path;
+    }
+    return found;
+}
+
 bool inFolder(const std::string& path, std::string_view folderPath) {
     return platform::standardizePath(platform::deletingLastPathComponent(path)) ==
            platform::standardizePath(folderPath);
@@ -307,8 +352,14 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
                     found = &records[i];
                 }
         }
+        std::optional<platform::trash::Record> unrecorded;
+        if (!found && item->intentOnly() && !exists(item->originalPath))
+            if (auto trashed = unrecordedTrashItem(userTrash, item->originalPath))
+                unrecorded = platform::trash::Record{item->originalPath, *trashed, {}};
         if (found)
             putBack(*found, *item, refusal, report);
+        else if (unrecorded)
+            putBack(*unrecorded, *item, refusal, report);
         else if (!item->intentOnly() && inFolder(item->trashedPath, userTrash) &&
                  exists(item->trashedPath))
             report.notRestored.push_back({*item, "in the Trash without its put-back record"});

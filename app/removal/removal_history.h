@@ -53,7 +53,8 @@ struct Removal {
     std::chrono::system_clock::time_point started;
     std::chrono::system_clock::time_point ended;  // the epoch when !finished
     std::vector<Item> items;
-    // The record's file name without ".plist": how `history` and `restore --id` name it.
+    // The record's file name without ".plist": how `history` and `restore --id` name it. (Its
+    // initialiser keeps the brace form {name, path, started, ended, items} complete.)
     std::string id{};
     // False for a removal cut short (killed, crashed, still running). Records written only at
     // the end of a removal, before records were written ahead, are all finished.
