@@ -1,5 +1,6 @@
 #include "app/ui/main_window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <set>
@@ -222,23 +223,25 @@ void MainWindow::start() {
     form_->filesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QTreeWidget* tree = form_->planTree;
     tree->setAlternatingRowColors(true);
-    tree->setUniformRowHeights(false);
+    tree->setUniformRowHeights(true);
     tree->setSelectionMode(QAbstractItemView::NoSelection);
-    tree->setTextElideMode(Qt::ElideMiddle);
+    tree->setTextElideMode(Qt::ElideRight);
     tree->header()->setStretchLastSection(true);
     tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     for (int column : {1, 2, 3})
         tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    tree->setColumnWidth(0, 300);
+    tree->setColumnWidth(0, 280);
     connect(tree, &QTreeWidget::itemChanged, this, &MainWindow::planItemChanged);
     QTreeWidget* stayed = form_->stayedList;
     stayed->setRootIsDecorated(false);
     stayed->setAlternatingRowColors(true);
     stayed->setSelectionMode(QAbstractItemView::NoSelection);
+    // Reasons and advice are sentences: they wrap.
+    stayed->setWordWrap(true);
     stayed->setTextElideMode(Qt::ElideMiddle);
     stayed->header()->setStretchLastSection(true);
-    stayed->setColumnWidth(0, 320);
-    stayed->setColumnWidth(1, 260);
+    stayed->setColumnWidth(0, 330);
+    stayed->setColumnWidth(1, 300);
     connect(form_->restoreButton, &QPushButton::clicked, this, &MainWindow::restoreRemoval);
 
     // 9a. The update check, off this thread.
@@ -316,7 +319,12 @@ void MainWindow::styleWindow() {
         "#restartNote { color: #9a5b00; font-weight: bold; }"
         "QTableView, QTreeWidget { background: white; border: 1px solid #dbe2e7; "
         "alternate-background-color: #f3f6f8; }"
-        "QTabWidget::pane { border: none; }"));
+        "QTabWidget::pane { border: none; }"
+        "#planTree::item, #stayedList::item { padding: 3px 0; }"
+        "#restoreButton { background: white; color: #2f3d47; font-weight: bold; border: 1px solid "
+        "#c3ced6; border-radius: 21px; min-height: 40px; padding: 0 26px; }"
+        "#restoreButton:hover { background: #eef3f6; }"
+        "#restoreButton:disabled { color: #98a6b0; border-color: #dbe2e7; }"));
     auto bold = [](QLabel* label, double scale) {
         QFont f = label->font();
         f.setBold(true);
@@ -595,6 +603,7 @@ void MainWindow::fillPlan() {
     // first item comes.
     QHash<QString, QTreeWidgetItem*> groups;
     QHash<QTreeWidgetItem*, uint64_t> groupSizes;
+    QHash<QTreeWidgetItem*, size_t> groupCounts;
     for (size_t i = 0; i < plan_.items.size(); ++i) {
         const plan::Item& item = plan_.items[i];
         const QString location = qs(item.location.empty() ? std::string("/") : item.location);
@@ -602,7 +611,6 @@ void MainWindow::fillPlan() {
         if (!group) {
             group = new QTreeWidgetItem(tree);
             group->setText(0, location);
-            group->setToolTip(0, location);
             group->setFont(0, groupFont);
             group->setFlags(Qt::ItemIsEnabled);
         }
@@ -615,15 +623,12 @@ void MainWindow::fillPlan() {
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setText(2, qs(plan::toString(item.kind)));
         row->setText(3, removerText(item.remover));
-        QString why = qs(item.evidence);
-        QString tip = qs(item.path);
-        if (!item.reason.empty()) {
-            const QString reason = tr("Left unchecked: %1").arg(qs(item.reason));
-            why += QLatin1Char('\n') + reason;
+        row->setText(4, qs(item.evidence));
+        QString tip = qs(item.path) + QLatin1Char('\n') + qs(item.evidence);
+        const QString reason =
+            item.reason.empty() ? QString() : tr("Left unchecked: %1").arg(qs(item.reason));
+        if (!reason.isEmpty())
             tip += QLatin1Char('\n') + reason;
-            row->setForeground(4, QColor(0x8a, 0x4b, 0x00));
-        }
-        row->setText(4, why);
         tip += QStringLiteral("\nFound by: ") + qs(item.source);
         for (int column = 0; column < tree->columnCount(); ++column)
             row->setToolTip(column, tip);
@@ -637,33 +642,80 @@ void MainWindow::fillPlan() {
         } else {
             row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         }
+        if (!reason.isEmpty()) {
+            // A line of its own under the item, across the whole width: a reason squeezed into
+            // a column would lose its words.
+            auto* note = new QTreeWidgetItem(group);
+            note->setFirstColumnSpanned(true);
+            note->setFlags(Qt::ItemIsEnabled);
+            note->setText(0, QStringLiteral("↳ ") + reason);
+            note->setForeground(0, QColor(0x8a, 0x4b, 0x00));
+            note->setToolTip(0, tip);
+            note->setData(0, kPlanReasonRole, qs(item.path));
+        }
         groupSizes[group] += item.size.value_or(0);
+        ++groupCounts[group];
     }
     for (int g = 0; g < tree->topLevelItemCount(); ++g) {
         QTreeWidgetItem* group = tree->topLevelItem(g);
         group->setText(1, qs(files::sizeText(groupSizes.value(group))));
         group->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        group->setText(2, itemsText(static_cast<size_t>(group->childCount())));
+        group->setToolTip(
+            0, group->text(0) + QStringLiteral(": ") + itemsText(groupCounts.value(group)));
+        for (int column = 0; column < tree->columnCount(); ++column)
+            group->setBackground(column, QColor(0xe9, 0xef, 0xf3));
         // A location's own box checks or unchecks all its items at once; not where the bundle
         // is, which cannot be unchecked.
         bool allCheckable = true;
         for (int c = 0; c < group->childCount(); ++c)
-            allCheckable = allCheckable && (group->child(c)->flags() & Qt::ItemIsUserCheckable);
-        if (allCheckable)
-            group->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+            if (group->child(c)->data(0, kPlanIndexRole).isValid())
+                allCheckable = allCheckable && (group->child(c)->flags() & Qt::ItemIsUserCheckable);
+        if (allCheckable) {
+            // Kept in step by hand, not by Qt's automatic tristate, which shows no box at all
+            // when a child (the reason's line) has none.
+            group->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            updateGroupCheck(group);
+        }
     }
     tree->expandAll();
 }
 
+void MainWindow::updateGroupCheck(QTreeWidgetItem* group) {
+    if (!(group->flags() & Qt::ItemIsUserCheckable))
+        return;
+    int checked = 0, items = 0;
+    for (int c = 0; c < group->childCount(); ++c)
+        if (group->child(c)->data(0, kPlanIndexRole).isValid()) {
+            ++items;
+            checked += group->child(c)->checkState(0) == Qt::Checked ? 1 : 0;
+        }
+    const QSignalBlocker quiet(form_->planTree);
+    group->setCheckState(0, checked == 0       ? Qt::Unchecked
+                            : checked == items ? Qt::Checked
+                                               : Qt::PartiallyChecked);
+}
+
 void MainWindow::planItemChanged(QTreeWidgetItem* row, int column) {
+    if (column != 0)
+        return;
+    if (!row->parent() && (row->flags() & Qt::ItemIsUserCheckable)) {
+        // A location's box: all its items follow, each through this function.
+        const Qt::CheckState state =
+            row->checkState(0) == Qt::Unchecked ? Qt::Unchecked : Qt::Checked;
+        for (int c = 0; c < row->childCount(); ++c)
+            if (row->child(c)->data(0, kPlanIndexRole).isValid())
+                row->child(c)->setCheckState(0, state);
+        return;
+    }
     const QVariant index = row->data(0, kPlanIndexRole);
-    if (column != 0 || !index.isValid())
+    if (!index.isValid())
         return;
     const auto i = static_cast<size_t>(index.toULongLong());
     if (i >= plan_.items.size())
         return;
     plan::Item& item = plan_.items[i];
     item.checked = item.kind == plan::Kind::Bundle || row->checkState(0) == Qt::Checked;
+    updateGroupCheck(row->parent());
     updatePlanTitle();
 }
 
@@ -782,8 +834,12 @@ void MainWindow::fillResult() {
     }
     const int stayedCount = stayed->topLevelItemCount();
     stayed->setVisible(stayedCount > 0);
-    // A list takes the page's height; without one the page's texts sit in its middle.
-    form_->stepUsLayout->setStretchFactor(form_->stayedPanel, stayedCount > 0 ? 1 : 0);
+    // The list is as tall as its rows (a long one scrolls); the page's texts sit in its middle.
+    int listHeight = stayed->header()->sizeHint().height() + 2 * stayed->frameWidth();
+    for (int row = 0; row < stayedCount; ++row)
+        listHeight += stayed->sizeHintForRow(row);
+    stayed->setMaximumHeight(listHeight);
+    stayed->setMinimumHeight(std::min(listHeight, 260));
     form_->stayedHeading->setText(
         stayedCount == 0 ? tr("Nothing that was checked is left behind.")
                          : tr("What stayed (%1)").arg(itemsText(static_cast<size_t>(stayedCount))));
@@ -823,6 +879,13 @@ void MainWindow::restoreRemoval() {
 
 void MainWindow::restoreFinished(const std::optional<removal_history::RestoreReport>& report) {
     restoring_ = false;
+    // The report's paths as the plan's locations write them: the home folder as "~".
+    const std::string home = platform::homeDirectory();
+    auto shown = [&home](const std::string& path) {
+        if (home.size() > 1 && path.rfind(home + "/", 0) == 0)
+            return QStringLiteral("~") + qs(path.substr(home.size()));
+        return qs(path);
+    };
     const QString name = qs(restoreAppName_);
     if (!report) {
         form_->restoreButton->setText(tr("Restore"));
@@ -833,14 +896,14 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
     } else {
         QStringList restored, inPlace, failed, rootTrash;
         for (const auto& item : report->restored)
-            restored << qs(item.originalPath);
+            restored << shown(item.originalPath);
         for (const auto& item : report->alreadyInPlace)
-            inPlace << qs(item.originalPath);
+            inPlace << shown(item.originalPath);
         for (const auto& [item, why] : report->notRestored)
-            failed << QStringLiteral("%1 (%2)").arg(qs(item.originalPath), qs(why));
+            failed << QStringLiteral("%1 (%2)").arg(shown(item.originalPath), qs(why));
         for (const auto& record : report->inRootTrash)
             rootTrash << QStringLiteral("%1, now %2")
-                             .arg(qs(record.originalPath), qs(record.trashedPath));
+                             .arg(shown(record.originalPath), qs(record.trashedPath));
         const bool complete = failed.isEmpty() && rootTrash.isEmpty();
         QStringList sections;
         for (const QString& section :
@@ -854,13 +917,16 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
         // Running it again finishes what is left; once everything is back there is nothing to do.
         form_->restoreButton->setEnabled(!complete);
         form_->restoreButton->setText(complete ? tr("Restored") : tr("Restore Again"));
-        showAlert(
+        QMessageBox* box = showAlert(
             complete ? tr("%1 was put back.").arg(name)
                      : tr("%1 was put back only in part.").arg(name),
             sections.isEmpty() ? tr("Nothing of it was in the Trash any more.")
                                : sections.join(QStringLiteral("\n\n")),
             {QStringLiteral("OK")},
             complete ? QPixmap() : imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
+        // Wide enough that a path reads on one line.
+        box->setStyleSheet(box->styleSheet() +
+                           QStringLiteral("#qt_msgbox_informativelabel { min-width: 560px; }"));
     }
     tipUntrustedApps_ = false;
     rebuildCatalogue();

@@ -89,9 +89,11 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // The window-modal alert shown last, while it is open.
     QMessageBox* openAlert() const;
 
-    // On each item row of the plan tree: the item's index in plan() and its path.
+    // On each item row of the plan tree: the item's index in plan() and its path; on the line
+    // under an unchecked item that gives its reason: the item's path.
     static constexpr int kPlanIndexRole = Qt::UserRole + 1;
     static constexpr int kPlanPathRole = Qt::UserRole + 2;
+    static constexpr int kPlanReasonRole = Qt::UserRole + 3;
 
     // The alerts' texts.
     static const QString kNoSelectionMessage;
@@ -161,6 +163,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void requestPlan(const InstalledAppRef& record);
     void fillPlan();
     void planItemChanged(QTreeWidgetItem* item, int column);
+    // A location's box: checked, unchecked or partly, as its items are.
+    void updateGroupCheck(QTreeWidgetItem* group);
     void updatePlanTitle();
     void fillResult();
     void restoreFinished(const std::optional<removal_history::RestoreReport>& report);

@@ -266,13 +266,14 @@ class PlanWindowTest : public WindowTest {
         window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
     }
 
-    // The item row of `path` in the plan tab, or null.
-    QTreeWidgetItem* planRow(const std::string& path) {
+    // The row of the plan tab that holds `path` under `role` (the item's row, or the line
+    // with its reason), or null.
+    QTreeWidgetItem* planRow(const std::string& path, int role = MainWindow::kPlanPathRole) {
         QTreeWidget* tree = form().planTree;
         for (int g = 0; g < tree->topLevelItemCount(); ++g)
             for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c) {
                 QTreeWidgetItem* row = tree->topLevelItem(g)->child(c);
-                if (row->data(0, MainWindow::kPlanPathRole).toString().toStdString() == path)
+                if (row->data(0, role).toString().toStdString() == path)
                     return row;
             }
         return nullptr;
@@ -345,9 +346,13 @@ TEST_F(PlanWindowTest, ThePlanTabListsEveryItemUnderItsLocationAndTheUsersChecks
         << "nothing else is planned:" << planPaths();
     QTreeWidgetItem* doc = planRow(document);
     EXPECT_EQ(doc->text(2), "user data");
-    EXPECT_TRUE(doc->text(4).contains("\nLeft unchecked: the user's own data (in ~/Documents)"))
-        << doc->text(4).toStdString();
+    QTreeWidgetItem* reason = planRow(document, MainWindow::kPlanReasonRole);
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->parent()->indexOfChild(reason), reason->parent()->indexOfChild(doc) + 1)
+        << "the line under the item";
+    EXPECT_EQ(reason->text(0), "↳ Left unchecked: the user's own data (in ~/Documents)");
     EXPECT_TRUE(doc->toolTip(0).contains("Left unchecked: the user's own data"));
+    EXPECT_EQ(planRow(cache, MainWindow::kPlanReasonRole), nullptr) << "checked: no reason";
     EXPECT_EQ(form().resultTabs->tabText(1), "Removal plan (4 of 5 items checked)");
 
     // The user's clicks, and what they leave in the plan the removal will carry out.
