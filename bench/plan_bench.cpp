@@ -33,7 +33,8 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    const std::string fixture = argc > 2 ? argv[2] : VENDREL_SOURCE_DIR "/tests/data/real_apps.json";
+    const std::string fixture =
+        argc > 2 ? argv[2] : VENDREL_SOURCE_DIR "/tests/data/real_apps.json";
     const std::string home = "/Users/bench";
     char tmpl[] = "/tmp/vendrel-plan-bench-XXXXXX";
     if (!mkdtemp(tmpl))
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
             in.userHome = home;
             auto start = Clock::now();
             const auto plan = vendrel::plan::build(in);
-            plans.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            plans.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             items += plan.items.size();
 
             start = Clock::now();

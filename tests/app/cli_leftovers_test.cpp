@@ -62,8 +62,7 @@ TEST_F(VendrelLeftovers, AnalyzeListsFindingsWithEvidenceAndSize) {
 TEST_F(VendrelLeftovers, ConfirmationSaysWhatGoesBeyondTheBundle) {
     auto run = vendrel({"remove", "Foo"});  // standard input is empty: the answer is NO
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.out.find("The removal plan: 3 of 3 items will go"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("The removal plan: 3 of 3 items will go"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("[x] " + lib + "/HTTPStorages/org.foo.Foo"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("Nothing was removed."), std::string::npos) << run.out;

@@ -125,9 +125,11 @@ TEST_F(VendrelPlan, AnExcludedItemStaysWhateverRemoverWouldTakeIt) {
         const auto out = test::jsonOutput(run.out);
         EXPECT_EQ(out.at("success"), true);
         EXPECT_TRUE(vol.exists(excluded.path));
-        for (const auto& row : rows)
-            if (row.path != excluded.path)
+        for (const auto& row : rows) {
+            if (row.path != excluded.path) {
                 EXPECT_FALSE(vol.exists(row.path)) << row.what << " " << row.path;
+            }
+        }
         EXPECT_FALSE(vol.exists("/Applications/Kodi.app"));
         EXPECT_EQ(out.at("unchecked"), nlohmann::json::array({excluded.path}));
         EXPECT_TRUE(vol.exists(lib + "/Caches/org.other.Other/db"));
@@ -193,7 +195,9 @@ TEST_F(VendrelPlan, BadPlansAndUnknownExclusionsRemoveNothing) {
         {"another application's plan",
          {"--plan", write("c.json", otherApp.dump())},
          "was made for /Applications/Other.app"},
-        {"the bundle unchecked", {"--plan", write("d.json", keepsBundle.dump())}, "removes nothing"},
+        {"the bundle unchecked",
+         {"--plan", write("d.json", keepsBundle.dump())},
+         "removes nothing"},
         {"a missing file", {"--plan", vol.host("/none.json")}, "cannot read the plan file"},
         {"an exclusion that is no item", {"--exclude", lib + "/Caches/nothing"}, "not an item"},
         {"the bundle excluded", {"--exclude", "/Applications/Kodi.app"}, "cannot be left out"},
@@ -233,8 +237,8 @@ bool within(const std::string& path, const std::string& folder) {
 TEST(RemovalPlanOnRealApplications, ARemovalTakesExactlyWhatItsPlanChecked) {
     test::TempVolume vol;
     test::ScopedEnv fast{"VENDREL_TIME_SCALE", std::string("0.01")};
-    const auto volume = fixture::buildRealAppsVolume(VENDREL_SOURCE_DIR "/tests/data/real_apps.json",
-                                                     vol.root(), vol.home());
+    const auto volume = fixture::buildRealAppsVolume(
+        VENDREL_SOURCE_DIR "/tests/data/real_apps.json", vol.root(), vol.home());
     dispatch::MainQueue mainQueue;
     for (const auto& app : volume.apps) {
         SCOPED_TRACE(app.name);

@@ -90,7 +90,8 @@ TEST(RemovalKilledAtRandom, RestorePutsEverythingBack) {
     ASSERT_EQ(restored.exitCode, 0) << restored.out;
     ASSERT_EQ(contentsOf(vol), before);
     const auto start = std::chrono::steady_clock::now();
-    const pid_t timed = test::startProcess({test::builtProgram("Vendrel"), "remove", "Heron", "--yes"});
+    const pid_t timed =
+        test::startProcess({test::builtProgram("Vendrel"), "remove", "Heron", "--yes"});
     ASSERT_EQ(test::waitProgram(timed), 0);
     const auto span = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(test::runVendrel({"restore", "--last"}, true).exitCode, 0);

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "common/daemon_messages.h"
+#include "common/removal_plan.h"
 #include "platform/launchd.h"
 
 extern char** environ;
@@ -129,7 +130,7 @@ std::optional<int> DaemonVolume::daemonPid() const {
 
 void DaemonVolume::writeRequest(const request_files::FolderList& folders,
                                 const std::optional<request_files::CommandList>& commands,
-                                const std::optional<request_files::PlanList>& leftovers) const {
+                                const std::optional<request_files::PlanList>& plan) const {
     const auto contents = request_files::kInstalledContentsFolder;
     if (!request_files::writeFolderList(contents, folders))
         throw std::runtime_error("cannot write the folder list");
@@ -137,8 +138,34 @@ void DaemonVolume::writeRequest(const request_files::FolderList& folders,
     if (commands && !request_files::writeCommandList(contents, *commands))
         throw std::runtime_error("cannot write the command list");
     request_files::removePlanList(contents);
-    if (leftovers && !request_files::writePlanList(contents, *leftovers))
-        throw std::runtime_error("cannot write the leftover list");
+    if (plan && !request_files::writePlanList(contents, *plan))
+        throw std::runtime_error("cannot write the plan list");
+}
+
+request_files::PlanList DaemonVolume::planListFor(
+    const request_files::FolderList& folders, const std::optional<std::string>& commandList) const {
+    plan::Inputs inputs;
+    inputs.installPath = folders.installPath;
+    inputs.appName = folders.appName;
+    inputs.bundleId = folders.bundleId;
+    inputs.commandList = commandList;
+    inputs.userHome = folders.userHome;
+    inputs.daemonHome = "/private/var/root";
+    const plan::Plan own = plan::build(inputs);
+    request_files::PlanList list{folders.installPath, {folders.installPath}};
+    for (auto& path : own.checkedPaths(plan::Remover::Daemon))
+        list.paths.push_back(std::move(path));
+    return list;
+}
+
+void DaemonVolume::writeConfirmedRequest(
+    const request_files::FolderList& folders,
+    const std::optional<request_files::CommandList>& commands) const {
+    // The daemon runs a command list only when it was fetched for this application.
+    std::optional<std::string> commandList;
+    if (commands && commands->installPath == folders.installPath)
+        commandList = commands->commands;
+    writeRequest(folders, commands, planListFor(folders, commandList));
 }
 
 request_files::FolderList DaemonVolume::folderListFor(const std::string& bundle,

@@ -22,7 +22,8 @@ TEST(PlanThroughTheDaemon, AnUncheckedItemStaysAndTheCheckedOnesGoWhereTheyBelon
     const std::vector<Row> daemonItems = {
         {"finder: a helper tool", "/Library/PrivilegedHelperTools/com.example.foo.helper"},
         {"sweep: the system support folder", "/Library/Application Support/Foo"},
-        {"sweep: a launch agent running the bundle", "/Library/LaunchAgents/com.example.foo.agent.plist"},
+        {"sweep: a launch agent running the bundle",
+         "/Library/LaunchAgents/com.example.foo.agent.plist"},
     };
     for (const auto& unchecked : daemonItems) {
         SCOPED_TRACE(std::string("unchecked: ") + unchecked.source);
