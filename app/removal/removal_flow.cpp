@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "app/analysis/inventory.h"
 #include "app/removal/removal_history.h"
@@ -15,7 +16,9 @@
 #include "common/request_files.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
+#include "platform/launchd.h"
 #include "platform/paths.h"
+#include "platform/plist.h"
 #include "platform/process.h"
 #include "platform/strings.h"
 #include "platform/system.h"
@@ -43,6 +46,20 @@ void writePlanRequest(const plan::Plan& plan) {
         request_files::removePlanList(contents);
     else
         request_files::writePlanList(contents, list);  // unwritten: the daemon's items stay
+}
+
+// The labels of the launch jobs the plan removes, read before their property lists go.
+std::vector<std::pair<std::string, std::string>> jobLabels(const plan::Plan& plan) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& item : plan.items) {
+        if (!item.checked || (item.path.find("/LaunchDaemons/") == std::string::npos &&
+                              item.path.find("/LaunchAgents/") == std::string::npos))
+            continue;
+        if (auto job = platform::plist::readDictionary(item.path))
+            if (const std::string* label = platform::plist::stringForKey(*job, "Label"))
+                out.emplace_back(item.path, *label);
+    }
+    return out;
 }
 
 bool inside(const std::string& path, const std::string& folder) {
@@ -138,6 +155,7 @@ void RemovalFlow::removeSelected() {
         outcome.historyId = history->id();
     }
 
+    const auto jobs = jobLabels(plan);
     processes::killByName(context, name);
     platform::sleepSeconds(1.0);
     processes::killInFolder(context, installPath);
@@ -164,7 +182,7 @@ void RemovalFlow::removeSelected() {
     if (history)
         history->finish(std::chrono::system_clock::now());
     outcome.journal = context.journal;
-    verify(context);
+    verify(context, jobs);
 
     if (!lastRemovalCompleted) {
         resultName = name + " could not be removed.";
@@ -184,9 +202,13 @@ void RemovalFlow::removeSelected() {
         resultName = name + " has been successfully removed.";
     } else {
         const size_t left = outcome.left.size();
-        resultName = name + " was removed, but " + std::to_string(left) +
-                     (left == 1 ? " item" : " items") + " of it " + (left == 1 ? "is" : "are") +
-                     " still there" + (outcome.running.empty() ? "." : " and it is still running.");
+        std::string what;
+        if (left > 0)
+            what = std::to_string(left) + (left == 1 ? " item of it is" : " items of it are") +
+                   " still there";
+        if (!outcome.running.empty())
+            what += std::string(what.empty() ? "" : " and ") + "some of it is still running";
+        resultName = name + " was removed, but " + what + ".";
     }
     resultNote =
         "Note\xEF\xBC\x9A"
@@ -203,7 +225,8 @@ void RemovalFlow::removeSelected() {
 // Looks again after the removal: where each checked item went (the application's moves from
 // its journal, the daemon's from root's Trash), what is still there and why, and whether the
 // application still runs.
-void RemovalFlow::verify(const RemovalContext& context) {
+void RemovalFlow::verify(const RemovalContext& context,
+                         const std::vector<std::pair<std::string, std::string>>& jobs) {
     std::map<std::string, std::string> movedByApp;
     std::map<std::string, std::string> failed;
     for (const auto& e : context.journal.entries()) {
@@ -263,6 +286,21 @@ void RemovalFlow::verify(const RemovalContext& context) {
         if (app.bundlePath == plan.installPath || inside(app.bundlePath, plan.installPath))
             outcome.running.push_back(app.bundlePath + " (process " + std::to_string(app.pid) +
                                       ")");
+    // A job whose property list went may still be loaded, its program running, until it is
+    // unloaded or the Mac restarts. Only the launchd stand-in knows; without it, nothing is said.
+    if (!jobs.empty() && !dryRun) {
+        const auto loaded = platform::launchd::list();
+        if (loaded.reached && loaded.ok) {
+            std::istringstream lines(loaded.text);
+            for (std::string line; std::getline(lines, line);) {
+                const std::string label = line.substr(0, line.find('\t'));
+                for (const auto& [plist, jobLabel] : jobs)
+                    if (label == jobLabel)
+                        outcome.running.push_back("the launch job " + label + " (" + plist +
+                                                  ") is still loaded");
+            }
+        }
+    }
     if (!outcome.running.empty())
         outcome.needsRestart = true;
     outcome.success = lastRemovalCompleted && outcome.left.empty() && outcome.running.empty();

@@ -93,7 +93,8 @@ class RemovalFlow {
         std::vector<Removed> removed;
         std::vector<Left> left;
         std::vector<std::string> unchecked;  // what the user chose to keep
-        std::vector<std::string> running;    // processes of the application still running
+        // Processes of the application still running, and its launch jobs still loaded.
+        std::vector<std::string> running;
         bool needsRestart = false;
         bool success = false;
         std::string historyId;  // the removal in the history, for Restore
@@ -122,7 +123,8 @@ class RemovalFlow {
     static plan::Plan planFor(const InstalledApp& app, bool withFinder = true);
 
   private:
-    void verify(const RemovalContext& context);
+    void verify(const RemovalContext& context,
+                const std::vector<std::pair<std::string, std::string>>& jobs);
 
     dispatch::MainQueue& mainQueue_;
     RemovalServices services_;

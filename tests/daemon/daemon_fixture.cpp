@@ -58,13 +58,18 @@ std::string DaemonVolume::appExecutable() const {
     return vol_.host(daemon_messages::kTrustedClientExecutable);
 }
 
-void DaemonVolume::startLaunchd() {
+void DaemonVolume::startLaunchd(const std::vector<std::string>& allowLabels) {
     // The stand-in (and the daemon it starts as root) must only ever see this volume.
     const char* root = ::getenv("VENDREL_ROOT");
     if (!root || root != vol_.root())
         throw std::runtime_error("VENDREL_ROOT not set");
     // Its own account of what it did goes to a file beside the volume's log.
-    launchd_ = startProcess({builtProgram("vendrel-launchd")}, vol_.root() + "/launchd.log");
+    std::vector<std::string> args{builtProgram("vendrel-launchd")};
+    for (const auto& label : allowLabels) {
+        args.push_back("--allow-label");
+        args.push_back(label);
+    }
+    launchd_ = startProcess(args, vol_.root() + "/launchd.log");
     if (!waitUntil([] { return platform::launchd::list().reached; }, 20))
         throw std::runtime_error("the launchd stand-in did not come up");
 }

@@ -31,7 +31,8 @@ class DaemonVolume {
     TempVolume& vol() { return vol_; }
     std::string appExecutable() const;  // host path of the installed Vendrel
 
-    void startLaunchd();
+    // The stand-in loads the daemon's job, and jobs with these labels besides.
+    void startLaunchd(const std::vector<std::string>& allowLabels = {});
     void stopLaunchd();
     // The installed application's command line.
     ProgramOutput app(const std::vector<std::string>& args,

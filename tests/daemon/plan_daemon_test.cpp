@@ -8,8 +8,10 @@
 
 #include "app/removal/removal_flow.h"
 #include "common/daemon_messages.h"
+#include "platform/launchd.h"
 #include "platform/plist.h"
 #include "tests/daemon/daemon_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace vendrel::test {
 namespace {
@@ -88,6 +90,47 @@ TEST(PlanThroughTheDaemon, AnUncheckedItemStaysAndTheCheckedOnesGoWhereTheyBelon
         EXPECT_EQ(went["/Applications/Foo.app"], "user's Trash");
         EXPECT_EQ(flow.outcome.unchecked, std::vector<std::string>{unchecked.path});
     }
+}
+
+// A launch daemon whose property list went with the removal may still be loaded, its program
+// running: the removal is then not called a success, and the result says which job it is.
+TEST(PlanThroughTheDaemon, AJobStillLoadedIsNamedAndTheRemovalIsNoSuccess) {
+    DaemonVolume d;
+    const std::string label = "com.example.foo.daemon";
+    d.startLaunchd({label});
+    TempVolume& v = d.vol();
+    v.makeBundle("/Applications/Foo.app",
+                 {{"CFBundleName", "Foo"}, {"CFBundleIdentifier", "com.example.foo"}});
+    installProgram(v, "/Library/Application Support/Foo/food");
+    v.mkdir("/Library/LaunchDaemons");
+    const std::string job = "/Library/LaunchDaemons/com.example.foo.daemon.plist";
+    ASSERT_TRUE(platform::plist::writeXmlFile(
+        job, platform::plist::Dictionary{{"Label", label},
+                                         {"Program", "/Library/Application Support/Foo/food"},
+                                         {"KeepAlive", true}}));
+    const auto loaded = platform::launchd::load(job);
+    ASSERT_TRUE(loaded.ok) << loaded.text;
+
+    auto record = std::make_shared<InstalledApp>();
+    record->name.set("Foo");
+    record->installPath.set("/Applications/Foo.app");
+    record->bundleId.set("com.example.foo");
+    dispatch::MainQueue mainQueue;
+    RemovalFlow flow(mainQueue, {}, "Mac OS X 10.12.x later");
+    flow.removesSystemItemsItself = true;
+    flow.selected = record;
+    flow.plan = RemovalFlow::planFor(*record);
+    ASSERT_TRUE(flow.plan.find(job));
+    flow.confirmationEnded(RemovalFlow::kAlertYes);
+
+    EXPECT_FALSE(v.exists(job));
+    EXPECT_TRUE(flow.lastRemovalCompleted);
+    EXPECT_FALSE(flow.outcome.success);
+    EXPECT_TRUE(flow.outcome.needsRestart);
+    ASSERT_EQ(flow.outcome.running.size(), 1u);
+    EXPECT_NE(flow.outcome.running[0].find(label), std::string::npos);
+    EXPECT_EQ(flow.resultName, "Foo was removed, but some of it is still running.");
+    platform::launchd::unload(label);
 }
 
 }  // namespace
