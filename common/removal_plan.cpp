@@ -285,13 +285,11 @@ class Builder {
             } else if (isSystemComponent(item.path, home)) {
                 item.kind = Kind::SystemComponent;
             }
-            const bool inLibrary = within(item.path, "/Library") ||
-                                   within(item.path, appendPathComponent(home, "Library")) ||
-                                   within(item.path, "/private/var");
-            if (item.checked && item.nameOnly && !inLibrary) {
+            // A name is no proof: another program, or the user, may keep a folder of that name.
+            if (item.checked && item.nameOnly) {
                 item.checked = false;
-                item.reason =
-                    "matched by the application's name alone, outside the Library folders";
+                item.reason = "matched by the application's name alone (no identifier, routine, "
+                              "removal list or program links it to the application)";
             }
         }
         std::stable_sort(items.begin() + 1, items.end(), [](const Item& a, const Item& b) {

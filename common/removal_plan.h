@@ -9,9 +9,9 @@
 // Each item says where it comes from (source), why it belongs to the application (evidence),
 // who removes it (the application into the user's Trash, or the daemon as root), what it is
 // (kind) and whether it starts checked. Items start unchecked, with the reason, when they are
-// the user's own data (Documents, Desktop, Downloads, /Users/Shared, ...), when they were matched
-// by the application's name alone outside the Library folders, or when they also fit another
-// installed application.
+// the user's own data (Documents, Desktop, Downloads, /Users/Shared, ...), when nothing but the
+// application's name links them to it (no identifier, routine row, removal-list line or
+// program), or when they also fit another installed application.
 //
 // Items that are not files (a command list's "launchctl unload ..." or "killall ..." line) are
 // listed under the line's own text as their path; such a path never starts with "/".

@@ -214,8 +214,13 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
         std::vector<std::string>{"self-removal"};
     plan::Plan own;
     if (!selfRemoval) {
-        plan::Inputs inputs{f.installPath,       f.appName,   f.bundleId,
-                            request.commandList, caller.home, context.ownHome};
+        plan::Inputs inputs;
+        inputs.installPath = f.installPath;
+        inputs.appName = f.appName;
+        inputs.bundleId = f.bundleId;
+        inputs.commandList = request.commandList;
+        inputs.userHome = caller.home;
+        inputs.daemonHome = context.ownHome;
         own = plan::build(inputs);
         std::vector<std::string> wanted{f.installPath};
         if (request.planItems)

@@ -46,6 +46,8 @@ class VendrelPlan : public ::testing::Test {
                        {{"CFBundleName", "Other"}, {"CFBundleIdentifier", "org.other.Other"}});
         vol.write(lib + "/Caches/org.other.Other/db", "theirs");
         vol.write(vol.home() + "/Documents/Kodi/playlist.m3u", "the user's");
+        // Linked to Kodi by its name alone: listed, never checked by default.
+        vol.write(lib + "/Preferences/Kodi/userdata/sources.xml", "the user's sources");
         rows = {
             {"scanner", lib + "/Caches/com.xbmc.kodi", "caches scanner", "application"},
             {"routine row", lib + "/Logs/kodi.log", "routine Kodi", "application"},
@@ -55,7 +57,8 @@ class VendrelPlan : public ::testing::Test {
              "temporary folders scanner", "daemon"},
             {"finder rule", lib + "/HTTPStorages/com.xbmc.kodi", "finder: identifier",
              "application"},
-            {"name folder for the daemon", "/Library/Application Support/Kodi", "sweep", "daemon"},
+            {"identifier folder for the daemon", "/Library/Application Support/com.xbmc.kodi",
+             "sweep", "daemon"},
         };
     }
 
@@ -107,6 +110,11 @@ TEST_F(VendrelPlan, ListsWhatEachRemoverWouldTouchWithItsSource) {
     // A command list line that removes no file is an item of its own, under its text.
     ASSERT_TRUE(byPath.count("killall KodiHelper")) << plan.dump(1);
     EXPECT_EQ(byPath["killall KodiHelper"].at("mode"), "daemon");
+    // A folder only the name links to the application is shown for the user to decide.
+    const std::string byName = lib + "/Preferences/Kodi";
+    ASSERT_TRUE(byPath.count(byName)) << plan.dump(1);
+    EXPECT_EQ(byPath[byName].at("checked"), false);
+    EXPECT_NE(byPath[byName].at("reason").get<std::string>().find("name alone"), std::string::npos);
     // Neither the other application's data nor the user's documents are in it.
     EXPECT_FALSE(byPath.count(lib + "/Caches/org.other.Other"));
     EXPECT_FALSE(byPath.count(vol.home() + "/Documents/Kodi"));
@@ -131,7 +139,9 @@ TEST_F(VendrelPlan, AnExcludedItemStaysWhateverRemoverWouldTakeIt) {
             }
         }
         EXPECT_FALSE(vol.exists("/Applications/Kodi.app"));
-        EXPECT_EQ(out.at("unchecked"), nlohmann::json::array({excluded.path}));
+        EXPECT_EQ(out.at("unchecked").get<std::set<std::string>>(),
+                  (std::set<std::string>{lib + "/Preferences/Kodi", excluded.path}));
+        EXPECT_TRUE(vol.exists(lib + "/Preferences/Kodi/userdata/sources.xml"));
         EXPECT_TRUE(vol.exists(lib + "/Caches/org.other.Other/db"));
         EXPECT_TRUE(vol.exists(vol.home() + "/Documents/Kodi/playlist.m3u"));
         // Clean up what stayed, for the next row.

@@ -158,8 +158,11 @@ request_files::PlanList DaemonVolume::planListFor(
     inputs.daemonHome = "/private/var/root";
     const plan::Plan own = plan::build(inputs);
     request_files::PlanList list{folders.installPath, {folders.installPath}};
-    for (auto& path : own.checkedPaths(plan::Remover::Daemon))
-        list.paths.push_back(std::move(path));
+    // As a user who confirms the plan and also checks what only the application's name
+    // links to it (those start unchecked); the user's own data stays unchecked.
+    for (const auto& item : own.items)
+        if (item.remover == plan::Remover::Daemon && (item.checked || item.nameOnly))
+            list.paths.push_back(item.path);
     return list;
 }
 

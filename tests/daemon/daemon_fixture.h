@@ -49,7 +49,8 @@ class DaemonVolume {
     void writeRequest(const request_files::FolderList& folders,
                       const std::optional<request_files::CommandList>& commands = std::nullopt,
                       const std::optional<request_files::PlanList>& plan = std::nullopt) const;
-    // The plan list the application writes when the user confirms the whole plan: the checked
+    // The plan list the application writes when the user confirms the whole plan, having also
+    // checked the items only the application's name links to it: the checked
     // items of the plan that the daemon will build itself for this request (the same inputs:
     // the folder list, the command list, the requesting user's home and root's home), those it
     // removes as root, and the bundle. Build it before anything is removed: the plan is what

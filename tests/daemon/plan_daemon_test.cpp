@@ -23,7 +23,7 @@ TEST(PlanThroughTheDaemon, AnUncheckedItemStaysAndTheCheckedOnesGoWhereTheyBelon
     };
     const std::vector<Row> daemonItems = {
         {"finder: a helper tool", "/Library/PrivilegedHelperTools/com.example.foo.helper"},
-        {"sweep: the system support folder", "/Library/Application Support/Foo"},
+        {"sweep: the system support folder", "/Library/Application Support/com.example.foo"},
         {"sweep: a launch agent running the bundle",
          "/Library/LaunchAgents/com.example.foo.agent.plist"},
     };

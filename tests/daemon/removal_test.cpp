@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 
+#include <fstream>
+
 #include "app/removal/removal_flow.h"
 #include "common/daemon_messages.h"
 #include "common/leftover_finder.h"
@@ -69,6 +71,22 @@ class AppRemoval : public ::testing::Test {
         return d.app(args, {"VENDREL_SERVER_URL=" + server.url()});
     }
 
+    // As a user who reviews the plan and also checks the folders only the application's name
+    // links to it (they start unchecked), then removes with that plan.
+    ProgramOutput removeCheckingNameFolders() {
+        const ProgramOutput plan =
+            d.app({"plan", "Foo", "--json"}, {"VENDREL_SERVER_URL=" + server.url()});
+        if (plan.exitCode != 0)
+            return plan;
+        auto json = jsonOutput(plan.out);
+        for (auto& item : json.at("items"))
+            if (item.at("reason").get<std::string>().find("name alone") != std::string::npos)
+                item["checked"] = true;
+        const std::string file = d.vol().host("/reviewed-plan.json");
+        std::ofstream(file) << json.dump();
+        return remove({"--yes", "--json", "--plan", file});
+    }
+
     bool decoysIntact() {
         const std::string h = d.vol().home();
         return d.vol().read(h + "/Documents/Foo/essay.txt") == "mine" &&
@@ -84,7 +102,7 @@ TEST_F(AppRemoval, RemovesEverythingThatBelongsToTheApplicationAndNothingElse) {
     d.installDaemon();
     makeFoo();
     serveCommandList();
-    const ProgramOutput run = remove();
+    const ProgramOutput run = removeCheckingNameFolders();
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const auto out = test::jsonOutput(run.out);
     EXPECT_TRUE(out["removed"].get<bool>());
@@ -143,7 +161,7 @@ TEST_F(AppRemovalOfAnAdministrator, SudoRestorePutsBackBothTrashesFromTheCallers
     d.installDaemon();
     makeFoo();
     serveCommandList();
-    const ProgramOutput run = remove();
+    const ProgramOutput run = removeCheckingNameFolders();
     ASSERT_EQ(run.exitCode, 0) << run.out;
     TempVolume& v = d.vol();
     ASSERT_FALSE(v.exists("/Library/Application Support/Foo/state"));

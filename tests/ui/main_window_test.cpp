@@ -310,7 +310,7 @@ class PlanWindowTest : public WindowTest {
 
     const std::string bundle = "/Applications/Pebblecourt.app";
     const std::string cache = vol.home() + "/Library/Caches/com.pebblecourt.app";
-    const std::string support = vol.home() + "/Library/Application Support/Pebblecourt";
+    const std::string support = vol.home() + "/Library/Application Support/com.pebblecourt.app";
     const std::string preference = vol.home() + "/Library/Preferences/com.pebblecourt.app.plist";
     const std::string document = vol.home() + "/Documents/Pebblecourt";
 };

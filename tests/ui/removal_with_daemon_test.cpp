@@ -25,7 +25,7 @@ TEST(WindowRemovalWithDaemon, RemovesTheApplicationAndItsLeftoversAsRoot) {
         "/Applications/Ashgrove Sync.app",
         {{"CFBundleName", "Ashgrove Sync"}, {"CFBundleIdentifier", "com.ashgrove.sync"}});
     vol.write("/Applications/Ashgrove Sync.app/Contents/MacOS/Ashgrove Sync", "binary");
-    vol.write("/Library/Application Support/Ashgrove Sync/state.db", "state");
+    vol.write("/Library/Application Support/com.ashgrove.sync/state.db", "state");
     vol.write(vol.home() + "/Library/Caches/com.ashgrove.sync/cache", "cache");
     vol.write("/Library/Application Support/Pebblecourt/keep.db", "not Ashgrove's");
 
@@ -42,7 +42,7 @@ TEST(WindowRemovalWithDaemon, RemovesTheApplicationAndItsLeftoversAsRoot) {
     EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
 
     EXPECT_FALSE(vol.exists("/Applications/Ashgrove Sync.app"));
-    EXPECT_FALSE(vol.exists("/Library/Application Support/Ashgrove Sync"))
+    EXPECT_FALSE(vol.exists("/Library/Application Support/com.ashgrove.sync"))
         << "the daemon's sweep as root";
     EXPECT_FALSE(vol.exists(vol.home() + "/Library/Caches/com.ashgrove.sync"));
     EXPECT_TRUE(vol.exists("/Library/Application Support/Pebblecourt/keep.db"));
@@ -76,7 +76,7 @@ TEST(WindowRemovalInner, RemoveFromTheWindow) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     QTest::mouseClick(window.form().runAnalysisButton, Qt::LeftButton);
     ASSERT_TRUE(pumpUntil([&] { return presented && window.isPlanReady(); }));
-    const plan::Item* support = window.plan().find("/Library/Application Support/Ashgrove Sync");
+    const plan::Item* support = window.plan().find("/Library/Application Support/com.ashgrove.sync");
     ASSERT_NE(support, nullptr) << "the root sweep's find is planned";
     EXPECT_EQ(support->remover, plan::Remover::Daemon);
     EXPECT_TRUE(support->checked);
