@@ -64,7 +64,7 @@ struct Plan {
     // root, and the application runs its lines that remove items inside the user's home, so
     // that those go to the user's own Trash.
     std::optional<std::string> commandList;
-    std::vector<Item> items;  // the bundle first, then by location and path
+    std::vector<Item> items;  // the bundle first, then by location and path; one item a path
     // What the leftover finder found (its items are in `items` too); the removal hands the
     // checked ones to leftovers::removeFindings.
     std::vector<leftovers::Finding> findings;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <set>
 
 #include <QAbstractTableModel>
 #include <QDesktopServices>
@@ -566,12 +565,6 @@ void MainWindow::requestPlan(const InstalledAppRef& record) {
                 return;
             }
             plan_ = std::move(*built);
-            // One row per path: a remover's dry run may name a path the plan holds already
-            // (the bundle itself), and two items of one path could be checked differently.
-            std::set<std::string> listed;
-            std::erase_if(plan_.items, [&listed](const plan::Item& item) {
-                return !listed.insert(item.path).second;
-            });
             planReady_ = true;
             form_->completeUninstallButton->setEnabled(!removing_);
             fillPlan();
