@@ -288,8 +288,9 @@ class Builder {
             // A name is no proof: another program, or the user, may keep a folder of that name.
             if (item.checked && item.nameOnly) {
                 item.checked = false;
-                item.reason = "matched by the application's name alone (no identifier, routine, "
-                              "removal list or program links it to the application)";
+                item.reason =
+                    "matched by the application's name alone (no identifier, routine, "
+                    "removal list or program links it to the application)";
             }
         }
         std::stable_sort(items.begin() + 1, items.end(), [](const Item& a, const Item& b) {

@@ -59,7 +59,7 @@ struct Plan {
     std::string appName;
     std::string installPath;
     std::string bundleId;
-    std::string userHome;     // the home "~" stands for in the locations
+    std::string userHome;  // the home "~" stands for in the locations
     // The downloaded removal command list the plan was built with: the daemon runs it as
     // root, and the application runs its lines that remove items inside the user's home, so
     // that those go to the user's own Trash.

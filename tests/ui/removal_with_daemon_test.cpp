@@ -76,7 +76,8 @@ TEST(WindowRemovalInner, RemoveFromTheWindow) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     QTest::mouseClick(window.form().runAnalysisButton, Qt::LeftButton);
     ASSERT_TRUE(pumpUntil([&] { return presented && window.isPlanReady(); }));
-    const plan::Item* support = window.plan().find("/Library/Application Support/com.ashgrove.sync");
+    const plan::Item* support =
+        window.plan().find("/Library/Application Support/com.ashgrove.sync");
     ASSERT_NE(support, nullptr) << "the root sweep's find is planned";
     EXPECT_EQ(support->remover, plan::Remover::Daemon);
     EXPECT_TRUE(support->checked);
