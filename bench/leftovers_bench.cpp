@@ -29,11 +29,50 @@
 #include "common/leftover_finder.h"
 #define VENDREL_HAS_FINDER 1
 #endif
+#if __has_include("common/removal_context.h")
+#include "common/removal_context.h"
+#define VENDREL_HAS_CONTEXT 1
+#endif
 
 namespace {
 
 namespace stdfs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// One removal's calls, as "remove" makes them. The benchmark also builds on trees from before
+// the removal context, which kept a removal's state in the process, so that a change can be
+// measured side by side with the build of its time.
+class Removal {
+  public:
+    void trash(const std::string& path) {
+#ifdef VENDREL_HAS_CONTEXT
+        vendrel::files::moveToTrash(context_, path);
+#else
+        vendrel::files::moveToTrash(path);
+#endif
+    }
+    void engine(const std::string& bundle, const std::string& name, const std::string& id) {
+#ifdef VENDREL_HAS_CONTEXT
+        vendrel::extended_delete::run(context_, bundle, name, id, std::nullopt);
+#else
+        vendrel::extended_delete::run(bundle, name, id, std::nullopt, vendrel::Mode::User);
+#endif
+    }
+#ifdef VENDREL_HAS_FINDER
+    void findings(const std::vector<vendrel::leftovers::Finding>& findings) {
+#ifdef VENDREL_HAS_CONTEXT
+        vendrel::leftovers::removeFindings(context_, findings, true);
+#else
+        vendrel::leftovers::removeFindings(findings, true);
+#endif
+    }
+#endif
+
+  private:
+#ifdef VENDREL_HAS_CONTEXT
+    vendrel::RemovalContext context_ = vendrel::RemovalContext::forProcess(vendrel::Mode::User);
+#endif
+};
 
 struct Counts {
     size_t leftovers = 0, removed = 0, taken = 0;
@@ -90,7 +129,8 @@ int main(int argc, char** argv) {
         const auto& app = volume.apps[target];
 
         const auto start = Clock::now();
-        vendrel::files::moveToTrash(app.bundle);
+        Removal removal;
+        removal.trash(app.bundle);
 #ifdef VENDREL_HAS_FINDER
         std::vector<vendrel::leftovers::Finding> findings;
         if (!engineOnly) {
@@ -99,11 +139,10 @@ int main(int argc, char** argv) {
             findings = vendrel::leftovers::findLeftovers(*ownership);
         }
 #endif
-        vendrel::extended_delete::run(app.bundle, app.bundleName, app.identifier, std::nullopt,
-                                      vendrel::Mode::User);
+        removal.engine(app.bundle, app.bundleName, app.identifier);
 #ifdef VENDREL_HAS_FINDER
         if (!engineOnly)
-            vendrel::leftovers::removeFindings(findings, true);
+            removal.findings(findings);
 #endif
         millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 

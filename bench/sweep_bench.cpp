@@ -22,6 +22,10 @@
 
 #include "common/extended_delete.h"
 #include "platform/plist.h"
+#if __has_include("common/removal_context.h")
+#include "common/removal_context.h"
+#define VENDREL_HAS_CONTEXT 1
+#endif
 
 namespace {
 
@@ -143,9 +147,17 @@ size_t baseline(const std::string& root) {
     return n;
 }
 
+// The sweep is measured beside the build of its time too: trees from before the removal
+// context take the mode instead of a context.
 void sweep() {
+#ifdef VENDREL_HAS_CONTEXT
+    auto context = vendrel::RemovalContext::forProcess(vendrel::Mode::User);
+    vendrel::extended_delete::run(context, "/Applications/Bench Notes.app", "Bench Notes",
+                                  "com.benchmark.notes", std::nullopt);
+#else
     vendrel::extended_delete::run("/Applications/Bench Notes.app", "Bench Notes",
                                   "com.benchmark.notes", std::nullopt, vendrel::Mode::User);
+#endif
 }
 
 double seconds(Clock::duration d) {

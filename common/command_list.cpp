@@ -5,7 +5,7 @@
 #include "common/files.h"
 #include "common/force_removal.h"
 #include "common/guard.h"
-#include "common/journal.h"
+#include "common/removal_context.h"
 #include "platform/fs.h"
 #include "platform/killall.h"
 #include "platform/launchd.h"
@@ -317,17 +317,17 @@ std::optional<Command> parseLine(std::string_view line, std::string_view home, s
     return std::nullopt;
 }
 
-void refuse(const std::string& line, const std::string& why) {
-    journalRecord(JournalAction::Skipped, line, "command list line refused: " + why);
-    if (!journalDryRun())
+void refuse(RemovalContext& context, const std::string& line, const std::string& why) {
+    context.record(JournalAction::Skipped, line, "command list line refused: " + why);
+    if (!context.dryRun)
         platform::logNotice("Command list: refused line \"" + line + "\": " + why);
 }
 
-void removePath(const std::string& path, bool recursive, std::string_view home,
-                const std::string& line) {
+void removePath(RemovalContext& context, const std::string& path, bool recursive,
+                std::string_view home, const std::string& line) {
     std::vector<std::string> targets{path};
     if (hasWildcard(platform::lastPathComponent(path))) {
-        auto matches = patternMatches(path);
+        auto matches = patternMatches(context, path);
         if (!matches)
             return;
         targets = std::move(*matches);
@@ -335,42 +335,50 @@ void removePath(const std::string& path, bool recursive, std::string_view home,
     for (const auto& target : targets) {
         // A match is a new path: it passes the same rules as a path written in the list.
         if (auto why = pathRefusal(target, home)) {
-            refuse(line, "\"" + target + "\" " + *why);
+            refuse(context, line, "\"" + target + "\" " + *why);
             continue;
         }
         const auto attrs = platform::fs::attributesOfItem(target);
         if (!attrs)
             continue;
         if (!recursive && attrs->type == platform::fs::FileType::Directory) {
-            refuse(line, "\"" + target + "\" is a folder and the line has no -r");
+            refuse(context, line, "\"" + target + "\" is a folder and the line has no -r");
             continue;
         }
-        files::moveToTrash(target);
+        files::moveToTrash(context, target);
     }
 }
 
-void carryOut(const Command& cmd, std::string_view home) {
-    if (guard::isConfined() && cmd.kind != Kind::Remove) {
-        refuse(cmd.line, "acts outside the user's own places and needs an administrator");
+void carryOut(RemovalContext& context, const Command& cmd, std::string_view home) {
+    if (context.confined() && cmd.kind != Kind::Remove) {
+        refuse(context, cmd.line, "acts outside the user's own places and needs an administrator");
         return;
     }
-    journalRecord(JournalAction::ShellLineRun, cmd.line, "command list, as data");
+    SourceScope source(context, "command list: " + cmd.line);
+    // A line that removes files is planned and judged path by path; any other line is one
+    // item of the plan under its own text.
+    const bool removes = cmd.kind == Kind::Remove || cmd.kind == Kind::PkgutilForget;
+    if (!removes && !context.mayRemove(cmd.line))
+        return;
+    context.record(JournalAction::ShellLineRun, cmd.line,
+                   removes ? std::string(kRemovingLine) : std::string(kActionLine));
     switch (cmd.kind) {
         case Kind::Remove:
             for (const auto& path : cmd.args)
-                removePath(path, cmd.recursive, home, cmd.line);
+                removePath(context, path, cmd.recursive, home, cmd.line);
             return;
         case Kind::PkgutilForget:
             for (const char* ext : {".bom", ".plist"})
-                removePath("/private/var/db/receipts/" + cmd.args[0] + ext, false, home, cmd.line);
+                removePath(context, "/private/var/db/receipts/" + cmd.args[0] + ext, false, home,
+                           cmd.line);
             return;
         case Kind::LaunchctlUnload:
         case Kind::LaunchctlRemove:
-            if (!journalDryRun())
+            if (!context.dryRun)
                 platform::launchd::unload(cmd.args[0]);
             return;
         case Kind::Killall:
-            if (!journalDryRun())
+            if (!context.dryRun)
                 platform::killAllNamed(cmd.args[0]);
             return;
     }
@@ -444,12 +452,13 @@ Parsed parse(std::string_view text, std::string_view home) {
     return out;
 }
 
-void run(std::string_view text, std::string_view home) {
+void run(RemovalContext& context, std::string_view text) {
+    const std::string home = context.userHome;
     const Parsed parsed = parse(text, home);
     for (const auto& r : parsed.refused)
-        refuse(r.line, r.why);
+        refuse(context, r.line, r.why);
     for (const auto& cmd : parsed.commands)
-        carryOut(cmd, home);
+        carryOut(context, cmd, home);
 }
 
 }  // namespace vendrel::command_list

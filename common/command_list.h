@@ -32,6 +32,10 @@
 #include <string_view>
 #include <vector>
 
+namespace vendrel {
+class RemovalContext;
+}
+
 namespace vendrel::command_list {
 
 enum class Kind { Remove, LaunchctlUnload, LaunchctlRemove, Killall, PkgutilForget };
@@ -60,8 +64,15 @@ Parsed parse(std::string_view text, std::string_view home);
 // Why a command list may not remove `logicalPath` for the user of `home`, or nullopt.
 std::optional<std::string> pathRefusal(std::string_view logicalPath, std::string_view home);
 
-// Parses and carries out the list: each refused line is journalled and logged ("Command list:
-// refused line ..."), each command journalled and, unless the journal is a dry run, done.
-void run(std::string_view text, std::string_view home);
+// The journal's detail of a carried-out line: one that removes files (each file is journalled
+// on its own) or another action (unloading a job, stopping processes), which a plan lists as
+// one item under the line's text.
+inline constexpr std::string_view kRemovingLine = "command list, as data";
+inline constexpr std::string_view kActionLine = "command list action, as data";
+
+// Parses and carries out the list for the context's user home ("~"): each refused line is
+// journalled and logged ("Command list: refused line ..."), each command journalled and,
+// unless the context is a dry run, done when the context's plan lets it.
+void run(RemovalContext& context, std::string_view text);
 
 }  // namespace vendrel::command_list

@@ -92,20 +92,20 @@ Request read(std::string_view contentsFolder, uint32_t callerUid) {
     Request r;
     const std::string folderList = request_files::folderListPath(contentsFolder);
     const std::string commandList = request_files::commandListPath(contentsFolder);
-    const std::string leftoverList = request_files::leftoverListPath(contentsFolder);
+    const std::string planList = request_files::planListPath(contentsFolder);
     if (!platform::fs::fileExists(folderList))
         return r;
     const auto folderProblem = staleOrForeign(folderList, callerUid);
     const auto commandProblem = staleOrForeign(commandList, callerUid);
-    const bool hasLeftoverList = platform::fs::attributesOfItem(leftoverList).has_value();
-    const auto leftoverProblem = staleOrForeign(leftoverList, callerUid);
+    const bool hasPlanList = platform::fs::attributesOfItem(planList).has_value();
+    const auto planProblem = staleOrForeign(planList, callerUid);
     const auto status = request_files::readFolderList(contentsFolder, r.folders);
     auto commands = request_files::readCommandList(contentsFolder);
-    auto leftovers = request_files::readLeftoverList(contentsFolder);
+    auto plan = request_files::readPlanList(contentsFolder);
     // Consumed: whatever follows, these files never act again.
     request_files::removeFolderList(contentsFolder);
     request_files::removeCommandList(contentsFolder);
-    request_files::removeLeftoverList(contentsFolder);
+    request_files::removePlanList(contentsFolder);
     if (folderProblem) {
         r.verdict = Verdict::Refused;
         r.refusal = "the folder list " + *folderProblem;
@@ -126,16 +126,16 @@ Request read(std::string_view contentsFolder, uint32_t callerUid) {
     }
     r.verdict = Verdict::Act;
 
-    if (hasLeftoverList) {
-        if (leftoverProblem)
-            r.notes.push_back("the leftover list " + *leftoverProblem + ": not used");
-        else if (!leftovers)
-            r.notes.push_back("the leftover list cannot be read: not used");
-        else if (leftovers->installPath != f.installPath)
-            r.notes.push_back("the leftover list was written for \"" + leftovers->installPath +
+    if (hasPlanList) {
+        if (planProblem)
+            r.notes.push_back("the plan list " + *planProblem + ": not used");
+        else if (!plan)
+            r.notes.push_back("the plan list cannot be read: not used");
+        else if (plan->installPath != f.installPath)
+            r.notes.push_back("the plan list was written for \"" + plan->installPath +
                               "\", not for this application: not used");
         else
-            r.leftovers = std::move(leftovers->paths);
+            r.planItems = std::move(plan->paths);
     }
 
     if (!commands)

@@ -15,9 +15,9 @@
 //   - the command list is passed on only when its "FilePath" equals the folder list's (both
 //     files then come from one analysis). It is data, never shell text: common/command_list.h
 //     parses it and checks every path it names against the requesting user's home.
-//   - the leftover list (the items outside the user's home the user chose to remove) obeys
-//     the command list's binding rule; the daemon removes none of its paths without finding
-//     them itself (see daemon/).
+//   - the plan list (the items of the removal plan the daemon removes that the user left
+//     checked) obeys the command list's binding rule; the daemon removes none of its items
+//     without finding them in its own plan (see daemon/).
 //   - each request file counts only when it is owned by the caller or by root and was written
 //     at most kMaxRequestAge before the request (a file left by an earlier analysis, above all
 //     another user's, acts for nobody), and the daemon consumes the files: after reading, both
@@ -48,8 +48,8 @@ struct Request {
     request_files::FolderList folders;
     // The command list's text as it came ("~" is resolved by common/command_list.h).
     std::optional<std::string> commandList;
-    // The leftover list's paths, as they came; empty without a list that passed the rules.
-    std::vector<std::string> leftovers;
+    // The plan list's items, as they came; nullopt without a list that passed the rules.
+    std::optional<std::vector<std::string>> planItems;
     std::string refusal;             // why, when Refused
     std::vector<std::string> notes;  // why the command list was dropped, for the log
 };

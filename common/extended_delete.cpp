@@ -28,10 +28,9 @@
 #include "common/files.h"
 #include "common/force_removal.h"
 #include "common/guard.h"
-#include "common/home_setting.h"
-#include "common/journal.h"
 #include "common/leftover_match.h"
 #include "common/processes.h"
+#include "common/removal_context.h"
 #include "common/routine_interpreter.h"
 #include "common/scanners.h"
 #include "common/sweep_support.h"
@@ -49,9 +48,9 @@ namespace {
 // The bundle the product (and its daemon) is installed from.
 constexpr std::string_view kInstalledProductBundle = "/Applications/Vendrel.app";
 
-void logLine(const std::string& text) {
-    journalRecord(JournalAction::Logged, text);
-    if (!journalDryRun())
+void logLine(RemovalContext& context, const std::string& text) {
+    context.record(JournalAction::Logged, text);
+    if (!context.dryRun)
         platform::logNotice(text);
 }
 
@@ -66,69 +65,82 @@ std::string trimSpacesAndTabs(std::string_view s) {
     return std::string(s.substr(first, last - first + 1));
 }
 
-void trash(const std::string& path) {
-    files::moveToTrash(path);
-}
-
 // Home-relative folder, or nullopt (and a journal line) when the home folder is unusable.
-std::optional<std::string> homeFolder(const char* literal) {
-    auto path = sweep::homeJoin(literal);
+std::optional<std::string> homeFolder(RemovalContext& context, const char* literal) {
+    auto path = sweep::homeJoin(context.ownHome, literal);
     if (!path)
-        journalRecord(JournalAction::Skipped, std::string("~") + literal,
-                      "the home folder \"" + platform::homeDirectory() + "\" is not usable");
+        context.record(JournalAction::Skipped, std::string("~") + literal,
+                       "the home folder \"" + context.ownHome + "\" is not usable");
     return path;
 }
 
 // The launchd jobs of the system folder and the home folder, each read once, matched against
 // the program paths in order, system folder first for each path.
-void trashLaunchJobs(const char* literal, const std::vector<std::string>& programPaths) {
+void trashLaunchJobs(RemovalContext& context, const char* literal,
+                     const std::vector<std::string>& programPaths) {
+    SourceScope source(context, "sweep, launch jobs by program");
     sweep::LaunchJobFolder systemJobs(literal);
     std::optional<sweep::LaunchJobFolder> homeJobs;
-    if (auto path = sweep::homeJoin(literal))
+    if (auto path = sweep::homeJoin(context.ownHome, literal))
         homeJobs.emplace(*path);
     for (const auto& programPath : programPaths) {
         if (!sweep::isSpecificProgramPath(programPath))
             continue;
-        systemJobs.trashMatching(programPath);
+        systemJobs.trashMatching(context, programPath);
         if (homeJobs)
-            homeJobs->trashMatching(programPath);
+            homeJobs->trashMatching(context, programPath);
     }
 }
 
-// Root's Trash as this run left it: what the routine moved there goes, the rest stays.
-void purgeOwnRootTrashItems(const files::TrashedItems& trashed) {
+// Root's Trash as this run left it: what the routine moved there goes, the rest stays. Under
+// a plan nothing is purged: every item of a planned removal stays where it can be put back.
+void purgeOwnRootTrashItems(RemovalContext& context, size_t firstOwnItem) {
+    if (context.permits) {
+        if (context.trashed.size() > firstOwnItem)
+            context.record(JournalAction::Skipped, "/private/var/root/.Trash",
+                           "kept in root's Trash, so that the removal can be put back");
+        return;
+    }
     const std::string rootTrash = "/private/var/root/.Trash/";
-    for (const auto& path : trashed.trashedPaths()) {
+    const std::vector<std::string> own(context.trashed.begin() + static_cast<long>(firstOwnItem),
+                                       context.trashed.end());
+    for (const auto& path : own) {
         if (path.compare(0, rootTrash.size(), rootTrash) == 0)
-            forceRemove(path);
+            forceRemove(context, path);
     }
 }
 
-void sweepLeftovers(const std::string& installPath, const std::string& appName,
-                    const std::string& publisher, Mode mode, const files::TrashedItems& trashed) {
+void sweepLeftovers(RemovalContext& context, const std::string& installPath,
+                    const std::string& appName, const std::string& publisher, size_t firstOwnItem) {
+    const Mode mode = context.mode;
     // 1. Root mode: the bundle itself, then what the routine moved to root's Trash.
     if (mode == Mode::Root) {
-        forceRemove(installPath);
-        purgeOwnRootTrashItems(trashed);
+        {
+            SourceScope source(context, "bundle");
+            forceRemove(context, installPath);
+        }
+        purgeOwnRootTrashItems(context, firstOwnItem);
     }
+    SourceScope source(context, "sweep");
 
     // 2. The identifier, and whether the name and the identifier may build paths.
     const std::string id = trimSpacesAndTabs(publisher);
     const bool nameOk = leftovers::isSpecificName(appName);
     const bool idOk = !id.empty() && leftovers::isSpecificIdentifier(id);
     if (!nameOk)
-        journalRecord(JournalAction::Skipped, appName,
-                      "display name too generic or not usable: the name-based folders are left "
-                      "alone");
+        context.record(JournalAction::Skipped, appName,
+                       "display name too generic or not usable: the name-based folders are left "
+                       "alone");
     if (!id.empty() && !idOk)
-        journalRecord(JournalAction::Skipped, id,
-                      "identifier too generic or not usable: the identifier-based steps are left "
-                      "alone");
+        context.record(JournalAction::Skipped, id,
+                       "identifier too generic or not usable: the identifier-based steps are "
+                       "left alone");
 
     const std::string systemSupport = "/Library/Application Support";
-    const auto homeSupport = homeFolder("/Library/Application Support");
-    const auto homePreferences = homeFolder("/Library/Preferences");
+    const auto homeSupport = homeFolder(context, "/Library/Application Support");
+    const auto homePreferences = homeFolder(context, "/Library/Preferences");
     const auto join = platform::appendPathComponent;
+    const auto trash = [&context](const std::string& path) { files::moveToTrash(context, path); };
 
     // 3-6. Folders named after the application and its identifier.
     if (nameOk)
@@ -161,24 +173,24 @@ void sweepLeftovers(const std::string& installPath, const std::string& appName,
         if (homeSupport)
             programPaths.push_back(join(*homeSupport, id));
     }
-    trashLaunchJobs("/Library/LaunchAgents", programPaths);
-    trashLaunchJobs("/Library/LaunchDaemons", programPaths);
+    trashLaunchJobs(context, "/Library/LaunchAgents", programPaths);
+    trashLaunchJobs(context, "/Library/LaunchDaemons", programPaths);
 
     // 9. Scans by identifier; Apple's own identifiers keep their preferences, recent
     // documents and temporary folders.
     if (!idOk || !platform::containsCaseInsensitive(id, "com."))
         return;
-    scanners::receipts(id, true);
-    scanners::caches(id, true);
-    scanners::cookies(id, true);
-    scanners::savedState(id, true);
-    scanners::containers(id, true);
-    scanners::groupContainers(id, true);
+    scanners::receipts(context, id, true);
+    scanners::caches(context, id, true);
+    scanners::cookies(context, id, true);
+    scanners::savedState(context, id, true);
+    scanners::containers(context, id, true);
+    scanners::groupContainers(context, id, true);
     if (platform::containsCaseInsensitive(id, "com.apple"))
         return;
-    scanners::preferences(nullptr, id, true);
-    scanners::sharedFileLists(id, true);
-    scanners::temporaryFolders(id, true);
+    scanners::preferences(context, nullptr, id, true);
+    scanners::sharedFileLists(context, id, true);
+    scanners::temporaryFolders(context, id, true);
 }
 
 }  // namespace
@@ -195,64 +207,64 @@ std::vector<std::string> dispatchFor(const std::string& bundleFileName) {
     return names;
 }
 
-void emptyRootTrash() {
-    removeProtectedFolder("/private/var/root/.Trash");
+void emptyRootTrash(RemovalContext& context) {
+    removeProtectedFolder(context, "/private/var/root/.Trash");
 }
 
 // ---- Self-removal ----
 
-void removeSelf() {
-    const bool dryRun = journalDryRun();
-    processes::killByName(std::string("Vendrel"));
+void removeSelf(RemovalContext& context) {
+    SourceScope source(context, "self-removal");
+    const bool dryRun = context.dryRun;
+    const auto trash = [&context](const std::string& path) { files::moveToTrash(context, path); };
+    processes::killByName(context, std::string("Vendrel"));
     if (!dryRun)
         platform::sleepSeconds(3.0);
     trash("/Library/Application Support/Vendrel");
     trash("/Applications/Vendrel.app");
-    logLine("NSXPC Listener: MSG KillSelf...");
+    logLine(context, "NSXPC Listener: MSG KillSelf...");
 
     const std::string helper = "/Library/PrivilegedHelperTools/com.Vendrel.Ostrand.DaemonServer";
     trash(helper);
-    removeFile(helper);
-    logLine("NSXPC Listener: MSG KillSelf Delete Server...");
+    removeFile(context, helper);
+    logLine(context, "NSXPC Listener: MSG KillSelf Delete Server...");
 
     const std::string job = "/Library/LaunchDaemons/com.Vendrel.Ostrand.DaemonServer.plist";
     trash(job);
-    removeFile(job);
-    logLine("NSXPC Listener: MSG KillSelf Delete plist...");
+    removeFile(context, job);
+    logLine(context, "NSXPC Listener: MSG KillSelf Delete plist...");
 
-    // The user's own support folder, reached through the home directory setting. Without a
-    // usable setting the path would be "/Library/Application Support/Vendrel" (or relative).
-    const auto home = homeDirectorySetting();
-    if (home && sweep::isUsableHome(*home)) {
-        forceRemove(platform::appendPathComponent(*home, "/Library/Application Support/Vendrel"));
+    // The user's own support folder, reached through the context's user home. Without a
+    // usable one the path would be "/Library/Application Support/Vendrel" (or relative).
+    if (sweep::isUsableHome(context.userHome)) {
+        forceRemove(context, platform::appendPathComponent(context.userHome,
+                                                           "/Library/Application Support/Vendrel"));
     } else {
-        journalRecord(JournalAction::Skipped, "<home>/Library/Application Support/Vendrel",
-                      "the home directory setting is not set to a usable folder");
+        context.record(JournalAction::Skipped, "<home>/Library/Application Support/Vendrel",
+                       "the requesting user's home folder is not usable");
     }
 
     // killall limited to this volume's processes: a shell killall would end the daemons of
     // every volume on the machine. The daemon ends at once, so this request gets no reply.
-    journalRecord(JournalAction::ShellLineRun, "killall com.Vendrel.Ostrand.DaemonServer");
+    context.record(JournalAction::ShellLineRun, "killall com.Vendrel.Ostrand.DaemonServer");
     if (!dryRun)
         platform::killAllNamed("com.Vendrel.Ostrand.DaemonServer");
-    logLine("NSXPC Listener: MSG KillSelf Unload Server...");
+    logLine(context, "NSXPC Listener: MSG KillSelf Unload Server...");
 }
 
 // ---- The engine ----
 
-void run(const std::string& installPath, const std::string& appName, const std::string& bundleId,
-         const std::optional<std::string>& commandList, Mode mode) {
+void run(RemovalContext& context, const std::string& installPath, const std::string& appName,
+         const std::string& bundleId, const std::optional<std::string>& commandList) {
     if (platform::pathComponents(installPath).size() < 3)
         return;
 
-    // As root, the applications in the requesting user's home count among the others too: the
-    // routines reach that home through the home directory setting.
-    std::optional<leftovers::OwnershipScope> ownershipScope;
-    if (!leftovers::currentOwnership())
-        ownershipScope.emplace(leftovers::Ownership::forRemoval(
-            installPath, appName, bundleId,
-            mode == Mode::Root ? homeDirectorySetting().value_or(std::string()) : std::string()));
-    files::TrashedItems trashed;
+    // The applications in the requesting user's home count among the others too: as root the
+    // routines reach that home through the context's user home.
+    if (!context.ownership)
+        context.ownership =
+            leftovers::Ownership::forRemoval(installPath, appName, bundleId, context.userHome);
+    const size_t firstOwnItem = context.trashed.size();
 
     if (const auto* entry = routines::findDispatchEntry(platform::lastPathComponent(installPath))) {
         if (entry->selfRemoval) {
@@ -262,31 +274,31 @@ void run(const std::string& installPath, const std::string& appName, const std::
             // installed product's.
             if (!platform::equals65(installPath, kInstalledProductBundle) ||
                 platform::standardizePath(installPath).size() != kInstalledProductBundle.size()) {
-                journalRecord(JournalAction::Skipped, "self-removal",
-                              "\"" + installPath + "\" is not the installed product's bundle " +
-                                  std::string(kInstalledProductBundle));
+                context.record(JournalAction::Skipped, "self-removal",
+                               "\"" + installPath + "\" is not the installed product's bundle " +
+                                   std::string(kInstalledProductBundle));
                 return;
             }
-            journalRecord(JournalAction::RoutineSelected, "self-removal", describe(*entry));
-            removeSelf();
+            context.record(JournalAction::RoutineSelected, "self-removal", describe(*entry));
+            removeSelf(context);
             return;
         }
         for (const auto* routine : entry->routines) {
             if (!routine)
                 continue;
-            journalRecord(JournalAction::RoutineSelected, std::string(routine->name),
-                          describe(*entry));
-            routines::run(*routine, mode, installPath);
+            context.record(JournalAction::RoutineSelected, std::string(routine->name),
+                           describe(*entry));
+            routines::run(context, *routine, installPath);
         }
     }
 
-    sweepLeftovers(installPath, appName, bundleId, mode, trashed);
+    sweepLeftovers(context, installPath, appName, bundleId, firstOwnItem);
 
     // The command list, in root mode only, is data: common/command_list.h says which lines it
     // may hold and where their paths may lead. No line of it reaches a shell.
-    if (mode == Mode::Root && commandList) {
-        journalRecord(JournalAction::CommandListRun, *commandList);
-        command_list::run(*commandList, homeDirectorySetting().value_or(std::string()));
+    if (context.mode == Mode::Root && commandList) {
+        context.record(JournalAction::CommandListRun, *commandList);
+        command_list::run(context, *commandList);
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include "common/files.h"
 #include "common/guard.h"
-#include "common/journal.h"
+#include "common/removal_context.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/system.h"
@@ -38,13 +38,13 @@ void walkKnownItems(const std::string& path, Visit visit) {
     });
 }
 
-// The guard check shared by both removing operations: true when the path may be acted on.
-bool passesGuard(const std::string& path) {
-    if (auto why = guard::refusal(path)) {
-        journalRecord(JournalAction::RefusedByGuard, path, *why);
+// The checks shared by both removing operations: true when the path may be acted on.
+bool passesGuard(RemovalContext& context, const std::string& path) {
+    if (auto why = context.guardRefusal(path)) {
+        context.record(JournalAction::RefusedByGuard, path, *why);
         return false;
     }
-    return true;
+    return context.mayRemove(path);
 }
 
 }  // namespace
@@ -111,43 +111,36 @@ bool files::countContents(const std::string& path, uint64_t& folders, uint64_t& 
     return true;
 }
 
-void files::deleteItem(const std::string& path) {
+void files::deleteItem(RemovalContext& context, const std::string& path) {
     // The existence test follows a final link, so a dangling link is left in place.
-    if (!fs::fileExists(path) || !passesGuard(path))
+    if (!fs::fileExists(path) || !passesGuard(context, path))
         return;
     // Journalled as a forced removal (it does not go through the Trash) once it is done, or
     // in a dry run instead of being done; a removal that fails is not reported.
-    if (!journalDryRun() && !fs::removeItem(path))
+    if (!context.dryRun && !fs::removeItem(path))
         return;
-    journalRecord(JournalAction::ForceRemoved, path);
+    context.record(JournalAction::ForceRemoved, path);
 }
 
-namespace {
-thread_local files::TrashedItems* t_trashedItems = nullptr;
-}  // namespace
-
-files::TrashedItems::TrashedItems() : previous_(t_trashedItems) {
-    t_trashedItems = this;
-}
-
-files::TrashedItems::~TrashedItems() {
-    t_trashedItems = previous_;
-}
-
-void files::moveToTrash(const std::string& path) {
-    if (!fs::fileExists(path) || !passesGuard(path))
-        return;
-    if (journalDryRun()) {
-        journalRecord(JournalAction::MovedToTrash, path);
-        return;
+bool files::moveToTrash(RemovalContext& context, const std::string& path) {
+    if (!fs::fileExists(path) || !passesGuard(context, path))
+        return false;
+    if (context.dryRun) {
+        context.record(JournalAction::MovedToTrash, path);
+        return true;
     }
+    if (context.willMove)
+        context.willMove(path);
     auto result = platform::trash::moveToTrash(path);
-    if (result.moved) {
-        if (t_trashedItems)
-            t_trashedItems->add(result.trashedPath);
-        journalRecord(JournalAction::MovedToTrash, path, result.trashedPath);
-    } else
-        journalRecord(JournalAction::TrashFailed, path, result.error);
+    if (!result.moved) {
+        context.record(JournalAction::TrashFailed, path, result.error);
+        return false;
+    }
+    context.trashed.push_back(result.trashedPath);
+    if (context.moved)
+        context.moved(path, result.trashedPath);
+    context.record(JournalAction::MovedToTrash, path, result.trashedPath);
+    return true;
 }
 
 bool files::isLinkOrAlias(const std::string& path) {

@@ -5,8 +5,8 @@
 // - No operation reports failure: a missing path, an unreadable item or a refused move ends
 //   the operation quietly.
 // - Removing a leftover means moving it to the Trash through moveToTrash, which passes every
-//   path through the removal guard (common/guard.h) and reports what it did to the current
-//   removal journal (common/journal.h).
+//   path through the removal guard (common/guard.h) and the removal context's plan and
+//   confinement, and reports what it did to the context's journal (common/removal_context.h).
 #pragma once
 
 #include <chrono>
@@ -15,24 +15,11 @@
 #include <string>
 #include <vector>
 
+namespace vendrel {
+class RemovalContext;
+}
+
 namespace vendrel::files {
-
-// Collects, on this thread and for the scope's life, where moveToTrash put each item (the
-// logical path inside the Trash), so that a removal can later purge exactly its own items
-// and nothing that was in the Trash before. Scopes nest; each sees only its own moves.
-class TrashedItems {
-  public:
-    TrashedItems();
-    ~TrashedItems();
-    TrashedItems(const TrashedItems&) = delete;
-    TrashedItems& operator=(const TrashedItems&) = delete;
-    const std::vector<std::string>& trashedPaths() const { return paths_; }
-    void add(std::string trashedPath) { paths_.push_back(std::move(trashedPath)); }
-
-  private:
-    TrashedItems* previous_;
-    std::vector<std::string> paths_;
-};
 
 // "yyyy-MM-dd HH:mm:ss" in local time.
 std::string dateText(std::chrono::system_clock::time_point date);
@@ -44,8 +31,9 @@ std::optional<uint64_t> folderSize(const std::string& path);
 // Counts folders and files below `path` and adds up their sizes; false when it is unreadable.
 bool countContents(const std::string& path, uint64_t& folders, uint64_t& files,
                    std::optional<uint64_t>& size);
-void deleteItem(const std::string& path);
-void moveToTrash(const std::string& path);
+void deleteItem(RemovalContext& context, const std::string& path);
+// True when the item left its place (or, in a dry run, would have).
+bool moveToTrash(RemovalContext& context, const std::string& path);
 // A symbolic link (whether or not its target exists) or a Finder alias file.
 bool isLinkOrAlias(const std::string& path);
 

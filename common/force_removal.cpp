@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/guard.h"
-#include "common/journal.h"
+#include "common/removal_context.h"
 #include "platform/child.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
@@ -18,9 +18,9 @@ void runBash(const std::string& line) {
     platform::runAndWait({"/bin/bash", "-c", line});
 }
 
-void refuseForceRemoval(const std::string& path, const std::string& why) {
-    journalRecord(JournalAction::ForceRemovalRefused, path, why);
-    if (!journalDryRun())
+void refuseForceRemoval(RemovalContext& context, const std::string& path, const std::string& why) {
+    context.record(JournalAction::ForceRemovalRefused, path, why);
+    if (!context.dryRun)
         platform::logNotice("Force removal refused: " + path + " (" + why + ")");
 }
 
@@ -56,12 +56,13 @@ bool globMatch(std::string_view pattern, std::string_view name) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> patternMatches(const std::string& logicalPattern) {
+std::optional<std::vector<std::string>> patternMatches(RemovalContext& context,
+                                                       const std::string& logicalPattern) {
     const std::string folder = platform::deletingLastPathComponent(logicalPattern);
     const std::string pattern = platform::lastPathComponent(logicalPattern);
     if (folder.empty() || folder.front() != '/' || hasWildcard(folder)) {
-        journalRecord(JournalAction::Skipped, logicalPattern,
-                      "a wildcard may only stand in the last path component");
+        context.record(JournalAction::Skipped, logicalPattern,
+                       "a wildcard may only stand in the last path component");
         return std::nullopt;
     }
     std::vector<std::string> matches;
@@ -76,16 +77,18 @@ namespace {
 
 // Force removal of exactly one path. Never a pattern: a bundle may be named "*.app", and
 // expanding its install path would take every application beside it.
-void forceRemoveOne(const std::string& logicalPath) {
-    if (auto why = guard::forceRemovalRefusal(logicalPath))
-        return refuseForceRemoval(logicalPath, *why);
+void forceRemoveOne(RemovalContext& context, const std::string& logicalPath) {
+    if (auto why = context.forceRemovalRefusal(logicalPath))
+        return refuseForceRemoval(context, logicalPath, *why);
     const auto attributes = platform::fs::attributesOfItem(logicalPath);
     if (!attributes)
         return;  // nothing there: nothing to report
+    if (!context.mayRemove(logicalPath))
+        return;
     if (attributes->type == platform::fs::FileType::SymbolicLink) {
         // chmod would act on the link's target; the link alone goes.
-        journalRecord(JournalAction::ForceRemoved, logicalPath, "symbolic link removed as a link");
-        if (!journalDryRun())
+        context.record(JournalAction::ForceRemoved, logicalPath, "symbolic link removed as a link");
+        if (!context.dryRun)
             platform::fs::removeItem(logicalPath);
         return;
     }
@@ -96,8 +99,8 @@ void forceRemoveOne(const std::string& logicalPath) {
         line = "chmod 777 " + quoted + ";" + line;
     // The journal keeps the shell line as the record of what was done; the act itself holds
     // descriptors, so a folder swapped for a link after the guard's check reaches nothing.
-    journalRecord(JournalAction::ForceRemoved, logicalPath, line);
-    if (!journalDryRun() && !platform::fs::forceRemoveItem(logicalPath))
+    context.record(JournalAction::ForceRemoved, logicalPath, line);
+    if (!context.dryRun && !platform::fs::forceRemoveItem(logicalPath))
         platform::logNotice("Force removal failed: " + logicalPath);
 }
 
@@ -123,49 +126,52 @@ std::string shellPath(const std::string& logicalPath) {
 
 // ---- Building blocks ----
 
-void forceRemove(const std::string& logicalPath) {
-    forceRemoveOne(logicalPath);
+void forceRemove(RemovalContext& context, const std::string& logicalPath) {
+    forceRemoveOne(context, logicalPath);
 }
 
-void forceRemovePattern(const std::string& logicalPattern) {
-    if (auto matches = patternMatches(logicalPattern)) {
+void forceRemovePattern(RemovalContext& context, const std::string& logicalPattern) {
+    if (auto matches = patternMatches(context, logicalPattern)) {
         for (const auto& match : *matches)
-            forceRemoveOne(match);
+            forceRemoveOne(context, match);
     }
 }
 
-void runShellLine(const std::string& line) {
-    if (guard::isConfined()) {
-        journalRecord(JournalAction::Skipped, line, "a root shell line needs an administrator");
+void runShellLine(RemovalContext& context, const std::string& line) {
+    if (context.confined()) {
+        context.record(JournalAction::Skipped, line, "a root shell line needs an administrator");
         return;
     }
-    journalRecord(JournalAction::ShellLineRun, line);
-    if (!journalDryRun())
+    context.record(JournalAction::ShellLineRun, line);
+    if (!context.dryRun)
         runBash(line);
 }
 
-void removePattern(const std::string& flags, const std::string& logicalPattern) {
+void removePattern(RemovalContext& context, const std::string& flags,
+                   const std::string& logicalPattern) {
     if (flags != "-f" && flags != "-rf") {
-        journalRecord(JournalAction::Skipped, logicalPattern, "only \"-f\" or \"-rf\"");
+        context.record(JournalAction::Skipped, logicalPattern, "only \"-f\" or \"-rf\"");
         return;
     }
-    const auto matches = patternMatches(logicalPattern);
+    const auto matches = patternMatches(context, logicalPattern);
     if (!matches)
         return;
     std::vector<std::string> targets;
     std::string removed;
     for (const auto& path : *matches) {
-        if (auto why = guard::forceRemovalRefusal(path)) {
-            refuseForceRemoval(path, *why);
+        if (auto why = context.forceRemovalRefusal(path)) {
+            refuseForceRemoval(context, path, *why);
             continue;
         }
+        if (!context.mayRemove(path))
+            continue;
         targets.push_back(path);
         removed += (removed.empty() ? "" : "\n") + path;
     }
     if (removed.empty())
         return;  // no match removes nothing and reports nothing
-    journalRecord(JournalAction::PatternRemoved, logicalPattern, removed);
-    if (journalDryRun())
+    context.record(JournalAction::PatternRemoved, logicalPattern, removed);
+    if (context.dryRun)
         return;
     for (const auto& path : targets) {
         // "-f" removes files only, as rm without -r leaves a folder in place.
@@ -176,29 +182,33 @@ void removePattern(const std::string& flags, const std::string& logicalPattern) 
     }
 }
 
-void removeFile(const std::string& path) {
+void removeFile(RemovalContext& context, const std::string& path) {
     if (!platform::fs::attributesOfItem(path))
         return;
-    if (auto why = guard::forceRemovalRefusal(path))
-        return refuseForceRemoval(path, *why);
-    journalRecord(JournalAction::ForceRemoved, path, "/bin/rm -f");
-    if (journalDryRun())
+    if (auto why = context.forceRemovalRefusal(path))
+        return refuseForceRemoval(context, path, *why);
+    if (!context.mayRemove(path))
+        return;
+    context.record(JournalAction::ForceRemoved, path, "/bin/rm -f");
+    if (context.dryRun)
         return;
     const auto attrs = platform::fs::attributesOfItem(path);
     if (attrs && attrs->type != platform::fs::FileType::Directory)
         platform::fs::removeItem(path);
 }
 
-void removeProtectedFolder(const std::string& path) {
+void removeProtectedFolder(RemovalContext& context, const std::string& path) {
     // The guard protects such a folder from ordinary removals, so it cannot vouch for it; the
     // link check is made here: rm -rf must not be led elsewhere by a linked parent.
-    if (guard::isConfined())
-        return refuseForceRemoval(path, "needs a request of an administrator");
+    if (context.confined())
+        return refuseForceRemoval(context, path, "needs a request of an administrator");
     if (auto link = platform::fs::linkAmongParents(path))
-        return refuseForceRemoval(path, "passes through the symbolic link " + *link);
+        return refuseForceRemoval(context, path, "passes through the symbolic link " + *link);
+    if (!context.mayRemove(path))
+        return;
     const std::string line = "rm -rf " + shellPath(path);
-    journalRecord(JournalAction::ForceRemoved, path, line);
-    if (!journalDryRun())
+    context.record(JournalAction::ForceRemoved, path, line);
+    if (!context.dryRun)
         platform::fs::removeItem(path);
 }
 

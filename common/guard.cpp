@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 #include <vector>
 
 #include "platform/fs.h"
@@ -12,16 +11,11 @@
 namespace vendrel::guard {
 namespace {
 
-std::mutex confinementLock;
-std::optional<std::vector<std::string>> confinement;
-
-// Under a confinement, what lies outside every allowed folder (component by component,
-// ignoring case as a volume's file system does).
-std::optional<std::string> confinementRefusal(const std::vector<std::string>& components) {
-    std::lock_guard lock(confinementLock);
-    if (!confinement)
-        return std::nullopt;
-    for (const auto& folder : *confinement) {
+// What lies outside every allowed folder (component by component, ignoring case as a
+// volume's file system does).
+std::optional<std::string> outsideAllowed(const std::vector<std::string>& components,
+                                          const std::vector<std::string>& allowed) {
+    for (const auto& folder : allowed) {
         const auto f = platform::pathComponents(folder);
         if (f.size() < 3 || components.size() < f.size())
             continue;
@@ -219,19 +213,12 @@ std::optional<std::string> refusal(std::string_view logicalPath) {
         return "the home folder";
     if (equals65(platform::deletingLastPathComponent(p), home) && inList(kHomeChildren, last))
         return "a standard folder of the home folder";
-    if (auto why = confinementRefusal(c))
-        return why;
     return std::nullopt;
 }
 
-void setConfinement(std::optional<std::vector<std::string>> allowed) {
-    std::lock_guard lock(confinementLock);
-    confinement = std::move(allowed);
-}
-
-bool isConfined() {
-    std::lock_guard lock(confinementLock);
-    return confinement.has_value();
+std::optional<std::string> confinementRefusal(std::string_view logicalPath,
+                                              const std::vector<std::string>& allowed) {
+    return outsideAllowed(platform::pathComponents(logicalPath), allowed);
 }
 
 bool isUsableName(std::string_view name) {

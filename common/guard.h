@@ -39,13 +39,12 @@ bool isUsableName(std::string_view name);
 bool isUsableIdentifier(std::string_view identifier);
 
 // Confinement of the removals of one request made for a user who does not administer the
-// host: while set, refusal() also refuses every path that is not one of `allowed` or below
-// it (entries of fewer than two components below "/" allow nothing), and the primitives that
-// act outside the guard (fixed root shell lines, emptying root's Trash, launchctl and killall
-// of a command list) do nothing. Process-wide, like the home directory setting: the daemon
-// sets it around one request at a time and clears it with nullopt.
-void setConfinement(std::optional<std::vector<std::string>> allowed);
-bool isConfined();
+// host (a removal context holds it): why `logicalPath` is not one of `allowed` or below it
+// (entries of fewer than two components below "/" allow nothing), or nullopt. Under a
+// confinement the primitives that act outside the guard (fixed root shell lines, emptying
+// root's Trash, launchctl and killall of a command list) do nothing.
+std::optional<std::string> confinementRefusal(std::string_view logicalPath,
+                                              const std::vector<std::string>& allowed);
 
 // For removals as root that run through the shell (chmod 777, rm -rf): refuses what
 // refusal() refuses and any path whose parent folders pass through a symbolic link on the

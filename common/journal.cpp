@@ -1,9 +1,6 @@
 #include "common/journal.h"
 
 namespace vendrel {
-namespace {
-thread_local Journal* t_journal = nullptr;
-}
 
 std::string_view toString(JournalAction action) {
     switch (action) {
@@ -36,7 +33,6 @@ std::string_view toString(JournalAction action) {
 }
 
 void Journal::add(JournalEntry entry) {
-    entry.dryRun = dryRun_;
     std::lock_guard lock(mutex_);
     entries_.push_back(std::move(entry));
 }
@@ -46,24 +42,9 @@ std::vector<JournalEntry> Journal::entries() const {
     return entries_;
 }
 
-JournalScope::JournalScope(Journal& journal) : previous_(t_journal) {
-    t_journal = &journal;
-}
-JournalScope::~JournalScope() {
-    t_journal = previous_;
-}
-
-Journal* currentJournal() {
-    return t_journal;
-}
-
-bool journalDryRun() {
-    return t_journal && t_journal->dryRun();
-}
-
-void journalRecord(JournalAction action, std::string subject, std::string detail) {
-    if (t_journal)
-        t_journal->add({action, std::move(subject), std::move(detail)});
+size_t Journal::size() const {
+    std::lock_guard lock(mutex_);
+    return entries_.size();
 }
 
 }  // namespace vendrel

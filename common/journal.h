@@ -1,10 +1,7 @@
 // The removal journal: one place that every removing action of the toolkit, the engine, the
 // routines and the daemon reports to, so that a front end can show the user what was done
 // (or, in a dry run, what would be done). The journal observes; it never changes what is
-// removed, except that in a dry run the removing actions are recorded and not carried out.
-//
-// A journal is attached to the current thread with a JournalScope. Without one, actions are
-// carried out and not recorded.
+// removed. Each removal's journal lives in its removal context (common/removal_context.h).
 #pragma once
 
 #include <mutex>
@@ -36,36 +33,26 @@ struct JournalEntry {
     std::string subject;
     std::string detail;
     bool dryRun = false;  // recorded, not carried out
+    std::string source;   // the remover that acted ("sweep", "routine Growl", ...)
 };
 
 class Journal {
   public:
-    explicit Journal(bool dryRun = false) : dryRun_(dryRun) {}
-    bool dryRun() const { return dryRun_; }
+    Journal() = default;
+    Journal(const Journal& other) : entries_(other.entries()) {}
+    Journal& operator=(const Journal& other) {
+        auto copy = other.entries();
+        std::lock_guard lock(mutex_);
+        entries_ = std::move(copy);
+        return *this;
+    }
     void add(JournalEntry entry);
     std::vector<JournalEntry> entries() const;
+    size_t size() const;
 
   private:
-    bool dryRun_;
     mutable std::mutex mutex_;
     std::vector<JournalEntry> entries_;
 };
-
-// Attaches a journal to the current thread for the scope's life (scopes nest).
-class JournalScope {
-  public:
-    explicit JournalScope(Journal& journal);
-    ~JournalScope();
-    JournalScope(const JournalScope&) = delete;
-    JournalScope& operator=(const JournalScope&) = delete;
-
-  private:
-    Journal* previous_;
-};
-
-Journal* currentJournal();
-// True when the current thread's journal is a dry run: removing actions must not act.
-bool journalDryRun();
-void journalRecord(JournalAction action, std::string subject, std::string detail = {});
 
 }  // namespace vendrel

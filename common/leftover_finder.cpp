@@ -29,7 +29,7 @@
 
 #include "common/files.h"
 #include "common/guard.h"
-#include "common/journal.h"
+#include "common/removal_context.h"
 #include "common/sweep_support.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
@@ -420,23 +420,25 @@ uint64_t totalSize(const std::vector<Finding>& findings) {
     return total;
 }
 
-std::vector<RemovedFinding> removeFindings(const std::vector<Finding>& findings, bool asRoot) {
+std::vector<RemovedFinding> removeFindings(RemovalContext& context,
+                                           const std::vector<Finding>& findings, bool asRoot) {
     std::vector<RemovedFinding> out;
     for (const auto& f : findings) {
+        SourceScope source(context, "finder: " + std::string(toString(f.rule)));
         RemovedFinding r;
         r.path = f.path;
         if (!platform::fs::attributesOfItem(f.path)) {
             r.destination = "already removed";
         } else if (f.system && !asRoot) {
             r.destination = "left: needs administrator rights";
-        } else if (journalDryRun()) {
-            files::moveToTrash(f.path);
+        } else if (context.dryRun) {
+            files::moveToTrash(context, f.path);
             r.destination = "would go to the Trash";
         } else {
-            files::TrashedItems trashed;
-            files::moveToTrash(f.path);
-            if (!trashed.trashedPaths().empty()) {
-                r.trashedPath = trashed.trashedPaths().front();
+            const size_t before = context.trashed.size();
+            files::moveToTrash(context, f.path);
+            if (context.trashed.size() > before) {
+                r.trashedPath = context.trashed.back();
                 // Whose Trash it is follows from where it went, not from who runs.
                 r.destination = r.trashedPath.rfind("/private/var/root/.Trash/", 0) == 0
                                     ? "root's Trash"

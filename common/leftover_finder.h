@@ -15,6 +15,10 @@
 
 #include "common/leftover_match.h"
 
+namespace vendrel {
+class RemovalContext;
+}
+
 namespace vendrel::leftovers {
 
 enum class Rule {
@@ -56,6 +60,7 @@ struct RemovedFinding {
 // Moves each user finding (and, when running as root, each system finding) to the running
 // account's Trash. Findings already gone (the engine took them) are reported as such.
 // System findings in user mode are left for the daemon and reported so.
-std::vector<RemovedFinding> removeFindings(const std::vector<Finding>& findings, bool asRoot);
+std::vector<RemovedFinding> removeFindings(RemovalContext& context,
+                                           const std::vector<Finding>& findings, bool asRoot);
 
 }  // namespace vendrel::leftovers

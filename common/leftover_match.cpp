@@ -5,7 +5,7 @@
 
 #include "common/files.h"
 #include "common/guard.h"
-#include "common/journal.h"
+#include "common/removal_context.h"
 #include "common/sweep_support.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
@@ -83,8 +83,6 @@ size_t strength(const AppIdentity& app, std::string_view entry) {
             best = name.size();
     return best;
 }
-
-thread_local std::shared_ptr<const Ownership> t_ownership;
 
 void addBundles(std::vector<AppIdentity>& out, const std::string& folder,
                 std::string_view extension) {
@@ -253,11 +251,7 @@ AppIdentity identityOf(const std::string& bundlePath, const std::string& fallbac
 
 std::vector<AppIdentity> installedApplications(const std::string& home) {
     const auto homeJoin = [&home](std::string_view literal) -> std::optional<std::string> {
-        if (home.empty())
-            return sweep::homeJoin(literal);
-        if (!sweep::isUsableHome(home))
-            return std::nullopt;
-        return platform::appendPathComponent(home, literal);
+        return sweep::homeJoin(home.empty() ? platform::homeDirectory() : home, literal);
     };
     std::vector<AppIdentity> apps;
     const std::string applications = "/Applications";
@@ -327,27 +321,17 @@ const AppIdentity* Ownership::holderInside(const std::string& path) const {
     return nullptr;
 }
 
-OwnershipScope::OwnershipScope(std::shared_ptr<const Ownership> ownership)
-    : previous_(std::move(t_ownership)) {
-    t_ownership = std::move(ownership);
-}
-
-OwnershipScope::~OwnershipScope() {
-    t_ownership = std::move(previous_);
-}
-
-const Ownership* currentOwnership() {
-    return t_ownership.get();
-}
-
-bool belongsToRemoval(const std::string& entryPath, const FragmentMatcher& fragment) {
+bool belongsToRemoval(RemovalContext& context, const std::string& entryPath,
+                      const FragmentMatcher& fragment) {
     const std::string name = platform::lastPathComponent(entryPath);
     if (!fragment.matches(name))
         return false;
-    if (const auto* ownership = currentOwnership()) {
+    if (const auto* ownership = context.ownership.get()) {
         if (const auto* other = ownership->claimant(name, fragment.fragment())) {
-            journalRecord(JournalAction::Skipped, entryPath,
-                          "belongs to the installed application " + other->bundlePath);
+            if (context.isChosenDespiteOwner(entryPath))
+                return true;
+            context.record(JournalAction::Skipped, entryPath,
+                           std::string(kClaimedBy) + other->bundlePath);
             return false;
         }
     }

@@ -18,7 +18,7 @@
 // - Names and identifiers too short or too generic to mean one product match nothing.
 // - An entry that matches the removed application but matches another installed
 //   application more specifically (a longer identifier or name) belongs to that other
-//   application and stays (see Ownership).
+//   application and stays (see Ownership, which a removal context carries).
 #pragma once
 
 #include <memory>
@@ -26,6 +26,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace vendrel {
+class RemovalContext;
+}
 
 namespace vendrel::leftovers {
 
@@ -104,22 +108,15 @@ class Ownership {
     std::vector<AppIdentity> others_;
 };
 
-// Makes an Ownership the current one on this thread for the scope's life (scopes nest).
-// The scanners and routines consult it; without one, only the boundary rules apply.
-class OwnershipScope {
-  public:
-    explicit OwnershipScope(std::shared_ptr<const Ownership> ownership);
-    ~OwnershipScope();
-    OwnershipScope(const OwnershipScope&) = delete;
-    OwnershipScope& operator=(const OwnershipScope&) = delete;
-
-  private:
-    std::shared_ptr<const Ownership> previous_;
-};
-const Ownership* currentOwnership();
+// The journal's words for an entry another installed application claims; a plan lists such
+// an entry unchecked, with its claimant.
+inline constexpr std::string_view kClaimedBy = "belongs to the installed application ";
+inline constexpr std::string_view kSharedWith = "shared with the installed application ";
 
 // The scanners' test: the fragment matches the entry's name, and no other installed
-// application claims it (a journal line says which one when it does).
-bool belongsToRemoval(const std::string& entryPath, const FragmentMatcher& fragment);
+// application claims it (a journal line says which one when it does), unless the user chose
+// the entry in the plan despite that.
+bool belongsToRemoval(RemovalContext& context, const std::string& entryPath,
+                      const FragmentMatcher& fragment);
 
 }  // namespace vendrel::leftovers

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "common/guard.h"
-#include "common/journal.h"
 #include "common/processes.h"
+#include "common/removal_context.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/strings.h"
@@ -19,19 +19,19 @@ namespace {
 
 // Force-quits one application (or, in a dry run, only records that it would) and journals
 // the outcome. forceTerminate does not wait for the process to end.
-void stop(const platform::RunningApplication& app) {
-    if (journalDryRun() || platform::forceTerminate(app))
-        journalRecord(JournalAction::ProcessStopped, app.bundlePath, std::to_string(app.pid));
+void stop(RemovalContext& context, const platform::RunningApplication& app) {
+    if (context.dryRun || platform::forceTerminate(app))
+        context.record(JournalAction::ProcessStopped, app.bundlePath, std::to_string(app.pid));
     else
-        journalRecord(JournalAction::Skipped, app.bundlePath,
-                      "could not stop process " + std::to_string(app.pid));
+        context.record(JournalAction::Skipped, app.bundlePath,
+                       "could not stop process " + std::to_string(app.pid));
 }
 
-bool usableFolder(const std::string& folder) {
+bool usableFolder(RemovalContext& context, const std::string& folder) {
     if (folder.empty())
         return false;  // an empty needle matches nothing anyway
     if (auto why = guard::refusal(folder)) {
-        journalRecord(JournalAction::Skipped, folder, "not stopping applications in " + *why);
+        context.record(JournalAction::Skipped, folder, "not stopping applications in " + *why);
         return false;
     }
     return true;
@@ -39,36 +39,37 @@ bool usableFolder(const std::string& folder) {
 
 }  // namespace
 
-bool processes::killByName(const std::optional<std::string>& name) {
+bool processes::killByName(RemovalContext& context, const std::optional<std::string>& name) {
     if (!name)
         return false;
     for (const auto& app : platform::runningApplications()) {
         if (app.bundleName && platform::equals65(*app.bundleName, *name)) {
-            stop(app);
+            stop(context, app);
             return true;  // only the first match in the list is stopped
         }
     }
     return false;
 }
 
-bool processes::killInFolder(const std::optional<std::string>& dirPath) {
+bool processes::killInFolder(RemovalContext& context, const std::optional<std::string>& dirPath) {
     if (!dirPath)
         return false;
-    if (!usableFolder(*dirPath))
+    if (!usableFolder(context, *dirPath))
         return true;
     for (const auto& app : platform::runningApplications()) {
         if (platform::containsCaseInsensitive(app.bundlePath, *dirPath))
-            stop(app);
+            stop(context, app);
     }
     return true;
 }
 
-bool processes::killInFolders(const std::optional<std::vector<std::string>>& dirPaths) {
+bool processes::killInFolders(RemovalContext& context,
+                              const std::optional<std::vector<std::string>>& dirPaths) {
     if (!dirPaths || dirPaths->empty())
         return false;
     std::vector<std::string> folders;
     for (const auto& folder : *dirPaths) {
-        if (usableFolder(folder))
+        if (usableFolder(context, folder))
             folders.push_back(folder);
     }
     for (const auto& app : platform::runningApplications()) {
@@ -76,7 +77,7 @@ bool processes::killInFolders(const std::optional<std::vector<std::string>>& dir
         // nothing, and the platform refuses it once the pid names another process.
         for (const auto& folder : folders) {
             if (platform::containsCaseInsensitive(app.bundlePath, folder))
-                stop(app);
+                stop(context, app);
         }
     }
     return true;

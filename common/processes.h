@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+namespace vendrel {
+class RemovalContext;
+}
+
 namespace vendrel::processes {
 
 // Applications whose bundle name is exactly `name`.
-bool killByName(const std::optional<std::string>& name);
+bool killByName(RemovalContext& context, const std::optional<std::string>& name);
 // Applications whose bundle lies in the folder (containment of the path).
-bool killInFolder(const std::optional<std::string>& folder);
-bool killInFolders(const std::optional<std::vector<std::string>>& folders);
+bool killInFolder(RemovalContext& context, const std::optional<std::string>& folder);
+bool killInFolders(RemovalContext& context, const std::optional<std::vector<std::string>>& folders);
 
 }  // namespace vendrel::processes

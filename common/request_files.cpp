@@ -27,8 +27,8 @@ std::string commandListPath(std::string_view contentsFolder) {
     return platform::appendPathComponent(contentsFolder, kCommandListName);
 }
 
-std::string leftoverListPath(std::string_view contentsFolder) {
-    return platform::appendPathComponent(contentsFolder, kLeftoverListName);
+std::string planListPath(std::string_view contentsFolder) {
+    return platform::appendPathComponent(contentsFolder, kPlanListName);
 }
 
 bool writeFolderList(std::string_view contentsFolder, const FolderList& list) {
@@ -47,13 +47,13 @@ bool writeCommandList(std::string_view contentsFolder, const CommandList& list) 
     return plist::writeXmlFile(commandListPath(contentsFolder), entries);
 }
 
-bool writeLeftoverList(std::string_view contentsFolder, const LeftoverList& list) {
+bool writePlanList(std::string_view contentsFolder, const PlanList& list) {
     plist::Array entries;
     entries.reserve(list.paths.size() + 1);
     entries.emplace_back(plist::Dictionary{{"FilePath", list.installPath}});
     for (const auto& path : list.paths)
-        entries.emplace_back(plist::Dictionary{{"LeftoverPath", path}});
-    return plist::writeXmlFile(leftoverListPath(contentsFolder), entries);
+        entries.emplace_back(plist::Dictionary{{"PlanItem", path}});
+    return plist::writeXmlFile(planListPath(contentsFolder), entries);
 }
 
 // Beyond the count and "IsDirPath", a folder list is ignored when it lacks what the daemon
@@ -106,22 +106,22 @@ std::optional<CommandList> parseCommandList(const plist::Value& root) {
     return CommandList{*cml, *filePath};
 }
 
-std::optional<LeftoverList> readLeftoverList(std::string_view contentsFolder) {
-    const std::optional<plist::Value> root = plist::readFile(leftoverListPath(contentsFolder));
-    return root ? parseLeftoverList(*root) : std::nullopt;
+std::optional<PlanList> readPlanList(std::string_view contentsFolder) {
+    const std::optional<plist::Value> root = plist::readFile(planListPath(contentsFolder));
+    return root ? parsePlanList(*root) : std::nullopt;
 }
 
 // All or nothing: a list with one bad entry is not partly obeyed.
-std::optional<LeftoverList> parseLeftoverList(const plist::Value& root) {
+std::optional<PlanList> parsePlanList(const plist::Value& root) {
     const plist::Array* array = root.array();
-    if (!array || array->empty() || array->size() > kMaxLeftovers + 1)
+    if (!array || array->empty() || array->size() > kMaxPlanItems + 1)
         return std::nullopt;
     const std::string* filePath = stringAt(*array, 0, "FilePath");
     if (!filePath || filePath->empty())
         return std::nullopt;
-    LeftoverList list{*filePath, {}};
+    PlanList list{*filePath, {}};
     for (size_t i = 1; i < array->size(); ++i) {
-        const std::string* path = stringAt(*array, i, "LeftoverPath");
+        const std::string* path = stringAt(*array, i, "PlanItem");
         if (!path || path->empty())
             return std::nullopt;
         list.paths.push_back(*path);
@@ -137,8 +137,8 @@ void removeCommandList(std::string_view contentsFolder) {
     platform::fs::removeItem(commandListPath(contentsFolder));
 }
 
-void removeLeftoverList(std::string_view contentsFolder) {
-    platform::fs::removeItem(leftoverListPath(contentsFolder));
+void removePlanList(std::string_view contentsFolder) {
+    platform::fs::removeItem(planListPath(contentsFolder));
 }
 
 }  // namespace vendrel::request_files

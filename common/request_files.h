@@ -17,11 +17,12 @@
 //   3. The daemon re-checks the folder list's "FilePath" against the allowed locations
 //      before it acts (see daemon/).
 //
-// A third file, Delete_Leftovers.txt (the leftover list), is written only when the user has
-// confirmed a removal: the leftovers outside the user's home that the user left checked, for
-// the daemon to remove as root. It is bound to the folder list by "FilePath" like the command
-// list, and it is a request, not an order: the daemon removes only what its own leftover
-// search finds for the same application.
+// A third file, Delete_Plan.txt (the plan list), is written only when the user has confirmed
+// a removal: the items of the removal plan (common/removal_plan.h) that the daemon removes and
+// the user left checked, by path (a command list's action by its line). It is bound to the
+// folder list by "FilePath" like the command list, and it is a choice, not an order: the
+// daemon builds the same plan itself and acts only on what both name. Without a plan list the
+// daemon removes the bundle alone.
 #pragma once
 
 #include <optional>
@@ -35,10 +36,10 @@ namespace vendrel::request_files {
 
 inline constexpr std::string_view kFolderListName = "Delete_FoldersFiles.txt";
 inline constexpr std::string_view kCommandListName = "Delete_Cml.txt";
-inline constexpr std::string_view kLeftoverListName = "Delete_Leftovers.txt";
-// A longer leftover list is not read: no application leaves that many items outside the
-// user's home, and the daemon searches the volume for each request.
-inline constexpr size_t kMaxLeftovers = 4096;
+inline constexpr std::string_view kPlanListName = "Delete_Plan.txt";
+// A longer plan list is not read: no application leaves that many items outside the user's
+// home, and the daemon searches the volume for each request.
+inline constexpr size_t kMaxPlanItems = 4096;
 // Where the daemon reads them: the installed application's Contents folder.
 inline constexpr std::string_view kInstalledContentsFolder = "/Applications/Vendrel.app/Contents";
 
@@ -57,8 +58,8 @@ struct CommandList {
     std::string installPath;  // "FilePath": the install path the list was downloaded for
 };
 
-// Entry 0 holds "FilePath"; each further entry one "LeftoverPath".
-struct LeftoverList {
+// Entry 0 holds "FilePath"; each further entry one "PlanItem".
+struct PlanList {
     std::string installPath;
     std::vector<std::string> paths;
 };
@@ -71,11 +72,11 @@ enum class ReadStatus {
 
 std::string folderListPath(std::string_view contentsFolder);
 std::string commandListPath(std::string_view contentsFolder);
-std::string leftoverListPath(std::string_view contentsFolder);
+std::string planListPath(std::string_view contentsFolder);
 
 bool writeFolderList(std::string_view contentsFolder, const FolderList& list);
 bool writeCommandList(std::string_view contentsFolder, const CommandList& list);
-bool writeLeftoverList(std::string_view contentsFolder, const LeftoverList& list);
+bool writePlanList(std::string_view contentsFolder, const PlanList& list);
 
 ReadStatus readFolderList(std::string_view contentsFolder, FolderList& out);
 // The same rules on a property list already parsed (the readers above use them).
@@ -85,12 +86,12 @@ std::optional<CommandList> parseCommandList(const platform::plist::Value& root);
 std::optional<CommandList> readCommandList(std::string_view contentsFolder);
 
 // nullopt when the file is missing or unreadable, lacks "FilePath", holds an entry that is
-// not a non-empty "LeftoverPath", or holds more than kMaxLeftovers paths.
-std::optional<LeftoverList> readLeftoverList(std::string_view contentsFolder);
-std::optional<LeftoverList> parseLeftoverList(const platform::plist::Value& root);
+// not a non-empty "PlanItem", or holds more than kMaxPlanItems paths.
+std::optional<PlanList> readPlanList(std::string_view contentsFolder);
+std::optional<PlanList> parsePlanList(const platform::plist::Value& root);
 
 void removeFolderList(std::string_view contentsFolder);
 void removeCommandList(std::string_view contentsFolder);
-void removeLeftoverList(std::string_view contentsFolder);
+void removePlanList(std::string_view contentsFolder);
 
 }  // namespace vendrel::request_files

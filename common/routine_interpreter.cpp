@@ -5,10 +5,9 @@
 #include "common/files.h"
 #include "common/force_removal.h"
 #include "common/guard.h"
-#include "common/home_setting.h"
-#include "common/journal.h"
 #include "common/leftover_match.h"
 #include "common/processes.h"
+#include "common/removal_context.h"
 #include "common/scanners.h"
 #include "common/sweep_support.h"
 #include "platform/fs.h"
@@ -19,107 +18,107 @@
 namespace vendrel::routines {
 namespace {
 
-void skip(std::string_view what, std::string why) {
-    journalRecord(JournalAction::Skipped, std::string(what), std::move(why));
+void skip(RemovalContext& context, std::string_view what, std::string why) {
+    context.record(JournalAction::Skipped, std::string(what), std::move(why));
 }
 
-std::optional<std::string> resolveOrSkip(std::string_view tablePath) {
-    auto path = resolve(tablePath);
+std::optional<std::string> resolveOrSkip(RemovalContext& context, std::string_view tablePath) {
+    auto path = resolve(context.ownHome, tablePath);
     if (!path)
-        skip(tablePath, "the home folder \"" + platform::homeDirectory() + "\" is not usable");
+        skip(context, tablePath, "the home folder \"" + context.ownHome + "\" is not usable");
     return path;
 }
 
 // A routine's path that another installed application claims (its own name or identifier,
 // more specifically than the removed one's) or that holds another installed application's
 // data (a vendor folder two products share) is left alone, whatever the row says.
-bool sharedWithAnotherApp(const std::string& path) {
-    const auto* ownership = leftovers::currentOwnership();
+bool sharedWithAnotherApp(RemovalContext& context, const std::string& path) {
+    const auto* ownership = context.ownership.get();
     if (!ownership)
         return false;
     const auto* other = ownership->holderInside(path);
-    if (!other)
+    if (!other || context.isChosenDespiteOwner(path))
         return false;
-    skip(path, "shared with the installed application " + other->bundlePath);
+    skip(context, path, std::string(leftovers::kSharedWith) + other->bundlePath);
     return true;
 }
 
-void runScan(Scanner scanner, const std::string& fragment) {
+void runScan(RemovalContext& context, Scanner scanner, const std::string& fragment) {
     switch (scanner) {
         case Scanner::LaunchDaemons:
-            scanners::launchDaemons(nullptr, fragment, true);
+            scanners::launchDaemons(context, nullptr, fragment, true);
             break;
         case Scanner::LaunchAgents:
-            scanners::launchAgents(nullptr, fragment, true);
+            scanners::launchAgents(context, nullptr, fragment, true);
             break;
         case Scanner::Preferences:
-            scanners::preferences(nullptr, fragment, true);
+            scanners::preferences(context, nullptr, fragment, true);
             break;
         case Scanner::Receipts:
-            scanners::receipts(fragment, true);
+            scanners::receipts(context, fragment, true);
             break;
         case Scanner::Caches:
-            scanners::caches(fragment, true);
+            scanners::caches(context, fragment, true);
             break;
         case Scanner::Cookies:
-            scanners::cookies(fragment, true);
+            scanners::cookies(context, fragment, true);
             break;
         case Scanner::SavedState:
-            scanners::savedState(fragment, true);
+            scanners::savedState(context, fragment, true);
             break;
         case Scanner::Containers:
-            scanners::containers(fragment, true);
+            scanners::containers(context, fragment, true);
             break;
         case Scanner::GroupContainers:
-            scanners::groupContainers(fragment, true);
+            scanners::groupContainers(context, fragment, true);
             break;
         case Scanner::Logs:
-            scanners::logs(fragment, true);
+            scanners::logs(context, fragment, true);
             break;
         case Scanner::Extensions:
-            scanners::extensions(fragment, true);
+            scanners::extensions(context, fragment, true);
             break;
         case Scanner::SharedFileLists:
-            scanners::sharedFileLists(fragment, true);
+            scanners::sharedFileLists(context, fragment, true);
             break;
         case Scanner::TemporaryFolders:
-            scanners::temporaryFolders(fragment, true);
+            scanners::temporaryFolders(context, fragment, true);
             break;
     }
 }
 
-void stopByFolders(std::string_view folders, const std::string& installPath) {
+void stopByFolders(RemovalContext& context, std::string_view folders,
+                   const std::string& installPath) {
     std::vector<std::string> list{installPath};
     while (true) {
         const size_t semi = folders.find(';');
-        if (auto folder = resolveOrSkip(folders.substr(0, semi)))
+        if (auto folder = resolveOrSkip(context, folders.substr(0, semi)))
             list.push_back(*folder);
         if (semi == std::string_view::npos)
             break;
         folders.remove_prefix(semi + 1);
     }
-    processes::killInFolders(list);
+    processes::killInFolders(context, list);
 }
 
 // The requesting user's own folder. As root the process's home is root's, so the user's is
-// reached through the home directory setting; without a usable setting the path would be
+// reached through the context's user home; without a usable one the path would be
 // "/Library/..." of the whole system (or relative), and nothing is done.
-void ownerHomeFolder(std::string_view libraryPath, Mode mode) {
+void ownerHomeFolder(RemovalContext& context, std::string_view libraryPath, Mode mode) {
     if (mode == Mode::User) {
-        if (auto path = resolveOrSkip("~" + std::string(libraryPath)))
-            files::moveToTrash(*path);
+        if (auto path = resolveOrSkip(context, "~" + std::string(libraryPath)))
+            files::moveToTrash(context, *path);
         return;
     }
-    const auto home = homeDirectorySetting();
-    if (!home || !sweep::isUsableHome(*home))
-        return skip("<home>" + std::string(libraryPath),
-                    "the home directory setting is not set to a usable folder");
-    forceRemove(platform::appendPathComponent(*home, libraryPath));
+    if (!sweep::isUsableHome(context.userHome))
+        return skip(context, "<home>" + std::string(libraryPath),
+                    "the requesting user's home folder is not usable");
+    forceRemove(context, platform::appendPathComponent(context.userHome, libraryPath));
 }
 
-void logLine(std::string_view text) {
-    journalRecord(JournalAction::Logged, std::string(text));
-    if (!journalDryRun())
+void logLine(RemovalContext& context, std::string_view text) {
+    context.record(JournalAction::Logged, std::string(text));
+    if (!context.dryRun)
         platform::logNotice(text);
 }
 
@@ -151,8 +150,38 @@ std::string patternStem(const std::string& logicalPattern) {
     return platform::standardizePath(logicalPattern.substr(0, logicalPattern.find('*')));
 }
 
-std::optional<std::string> renderCommand(const ShellCommand& command) {
-    const auto logical = resolveOrSkip(command.arg);
+bool removesPath(ShellVerb verb) {
+    return verb == ShellVerb::RmRf || verb == ShellVerb::RmF || verb == ShellVerb::Rm;
+}
+
+// A pattern under a plan or in a dry run: its matches, each judged on its own and named in
+// the line, so that only what the plan checks goes and a dry run lists each item.
+std::optional<std::string> renderExpandedPattern(RemovalContext& context,
+                                                 const ShellCommand& command,
+                                                 const std::string& logical) {
+    const auto matches = patternMatches(context, logical);
+    if (!matches)
+        return std::nullopt;
+    std::string words;
+    for (const auto& match : *matches) {
+        if (auto why = context.forceRemovalRefusal(match)) {
+            context.record(JournalAction::ForceRemovalRefused, match, *why);
+            continue;
+        }
+        if (!context.mayRemove(match))
+            continue;
+        if (context.dryRun && removesPath(command.verb))
+            context.record(JournalAction::ForceRemoved, match,
+                           "shell: " + std::string(spelling(command.verb)));
+        words += " " + shellPath(match);
+    }
+    if (words.empty())
+        return std::nullopt;
+    return std::string(spelling(command.verb)) + words;
+}
+
+std::optional<std::string> renderCommand(RemovalContext& context, const ShellCommand& command) {
+    const auto logical = resolveOrSkip(context, command.arg);
     if (!logical)
         return std::nullopt;
     // A pattern is judged by its stem: the guard and the link check see the folder its
@@ -160,15 +189,26 @@ std::optional<std::string> renderCommand(const ShellCommand& command) {
     // all lie in folders only root may write to ("/Library/Preferences", "/private/var/run").
     const bool pattern = logical->find('*') != std::string::npos;
     const std::string judged = pattern ? patternStem(*logical) : *logical;
-    if (auto why = guard::forceRemovalRefusal(judged)) {
-        journalRecord(JournalAction::ForceRemovalRefused, *logical, *why);
+    if (auto why = context.forceRemovalRefusal(judged)) {
+        context.record(JournalAction::ForceRemovalRefused, *logical, *why);
         return std::nullopt;
+    }
+    if (pattern && (context.permits || context.dryRun))
+        return renderExpandedPattern(context, command, *logical);
+    if (!pattern) {
+        if (!platform::fs::attributesOfItem(*logical) && (context.permits || context.dryRun))
+            return std::nullopt;  // nothing there: nothing to plan or to run
+        if (!context.mayRemove(*logical))
+            return std::nullopt;
+        if (context.dryRun && removesPath(command.verb))
+            context.record(JournalAction::ForceRemoved, *logical,
+                           "shell: " + std::string(spelling(command.verb)));
     }
     const bool followsLinks = command.verb == ShellVerb::Chmod777 ||
                               command.verb == ShellVerb::ChflagsNoschg ||
                               command.verb == ShellVerb::ChflagsNouchg;
     if (followsLinks && !pattern && platform::fs::isSymbolicLink(*logical)) {
-        skip(std::string(spelling(command.verb)) + " " + *logical,
+        skip(context, std::string(spelling(command.verb)) + " " + *logical,
              "a symbolic link: the command would act on its target");
         return std::nullopt;
     }
@@ -176,37 +216,37 @@ std::optional<std::string> renderCommand(const ShellCommand& command) {
     return std::string(spelling(command.verb)) + " " + word;
 }
 
-void runRootShellStep(std::string_view line) {
-    const auto pieces = renderShellLine(line);
+void runRootShellStep(RemovalContext& context, std::string_view line) {
+    const auto pieces = renderShellLine(context, line);
     if (pieces.empty())
-        return skip(line, "no command of the line may run");
+        return skip(context, line, "no command of the line may run");
     for (const auto& piece : pieces) {
         if (!piece.killall) {
-            runShellLine(piece.text);
+            runShellLine(context, piece.text);
             continue;
         }
-        journalRecord(JournalAction::ShellLineRun, "killall " + piece.text);
-        if (!journalDryRun())
+        context.record(JournalAction::ShellLineRun, "killall " + piece.text);
+        if (!context.dryRun)
             platform::killAllNamed(piece.text);
     }
 }
 
 }  // namespace
 
-std::optional<std::string> resolve(std::string_view tablePath) {
+std::optional<std::string> resolve(std::string_view home, std::string_view tablePath) {
     if (tablePath.starts_with("~/"))
-        return sweep::homeJoin(tablePath.substr(1));
+        return sweep::homeJoin(home, tablePath.substr(1));
     return std::string(tablePath);
 }
 
-std::vector<ShellPiece> renderShellLine(std::string_view line) {
+std::vector<ShellPiece> renderShellLine(RemovalContext& context, std::string_view line) {
     std::vector<ShellPiece> pieces;
     forEachShellCommand(line, [&](const ShellCommand& command) {
         if (command.verb == ShellVerb::Killall) {
             pieces.push_back({true, std::string(command.arg)});
             return;
         }
-        const auto text = renderCommand(command);
+        const auto text = renderCommand(context, command);
         if (!text)
             return;
         if (pieces.empty() || pieces.back().killall)
@@ -217,7 +257,9 @@ std::vector<ShellPiece> renderShellLine(std::string_view line) {
     return pieces;
 }
 
-void run(const Routine& routine, Mode mode, const std::string& installPath) {
+void run(RemovalContext& context, const Routine& routine, const std::string& installPath) {
+    const Mode mode = context.mode;
+    SourceScope source(context, "routine " + std::string(routine.name));
     // A routine without an argument has no root-only steps and runs as in user mode; only the
     // routine that stops processes by folder is given the install path.
     const Mode effective = routine.argument == Argument::Mode ? mode : Mode::User;
@@ -230,43 +272,45 @@ void run(const Routine& routine, Mode mode, const std::string& installPath) {
             case StepKind::Begin:
                 break;
             case StepKind::Stop:
-                processes::killByName(std::string(step.a));
+                processes::killByName(context, std::string(step.a));
                 break;
             case StepKind::StopByFolders:
-                stopByFolders(step.a, folderArgument);
+                stopByFolders(context, step.a, folderArgument);
                 break;
             case StepKind::Trash:
-                if (auto path = resolveOrSkip(step.a); path && !sharedWithAnotherApp(*path))
-                    files::moveToTrash(*path);
+                if (auto path = resolveOrSkip(context, step.a);
+                    path && !sharedWithAnotherApp(context, *path))
+                    files::moveToTrash(context, *path);
                 break;
             case StepKind::Scan: {
                 const std::string fragment(step.a);
                 for (Scanner scanner : step.scans.scanners())
-                    runScan(scanner, fragment);
+                    runScan(context, scanner, fragment);
                 break;
             }
             case StepKind::RootShell:
                 if (userMode)
                     break;
-                runRootShellStep(step.a);
+                runRootShellStep(context, step.a);
                 break;
             case StepKind::RootForce:
                 if (userMode)
                     break;
-                if (auto path = resolveOrSkip(step.a); path && !sharedWithAnotherApp(*path))
-                    forceRemove(*path);
+                if (auto path = resolveOrSkip(context, step.a);
+                    path && !sharedWithAnotherApp(context, *path))
+                    forceRemove(context, *path);
                 break;
             case StepKind::RootPattern:
                 if (userMode)
                     break;
-                if (auto pattern = resolveOrSkip(step.a))
-                    removePattern(std::string(step.b), *pattern);
+                if (auto pattern = resolveOrSkip(context, step.a))
+                    removePattern(context, std::string(step.b), *pattern);
                 break;
             case StepKind::OwnerHomeFolder:
-                ownerHomeFolder(step.a, effective);
+                ownerHomeFolder(context, step.a, effective);
                 break;
             case StepKind::Log:
-                logLine(step.a);
+                logLine(context, step.a);
                 break;
         }
     }

@@ -16,15 +16,21 @@
 #include "common/mode.h"
 #include "common/routine_table.h"
 
+namespace vendrel {
+class RemovalContext;
+}
+
 namespace vendrel::routines {
 
-// Runs `routine` in `mode`; a routine whose argument is not the mode runs as in user mode.
+// Runs `routine` in the context's mode; a routine whose argument is not the mode runs as in
+// user mode.
 // `installPath` goes to the routine that stops processes by folder; the others ignore it.
-void run(const Routine& routine, Mode mode, const std::string& installPath = {});
+void run(RemovalContext& context, const Routine& routine, const std::string& installPath = {});
 
-// A table path as a logical path: "~/..." below the running process's home folder, anything
-// else as written. Nullopt when the home folder is not usable (the step is then skipped).
-std::optional<std::string> resolve(std::string_view tablePath);
+// A table path as a logical path: "~/..." below `home` (the removal context's own home: the
+// user's in the application, root's in the daemon), anything else as written. Nullopt when
+// the home folder is not usable (the step is then skipped).
+std::optional<std::string> resolve(std::string_view home, std::string_view tablePath);
 
 // What a RootShell step runs, in the order of its commands. Runs of commands other than
 // killall become one /bin/bash -c line each, with every path a quoted host path ("~"
@@ -39,6 +45,8 @@ struct ShellPiece {
     std::string text;  // killall: the program name; otherwise the bash line
     bool operator==(const ShellPiece&) const = default;
 };
-std::vector<ShellPiece> renderShellLine(std::string_view line);
+// Under a plan (or in a dry run) a pattern is expanded here instead, each match named in the
+// line only when the plan checks it; a path the plan leaves out drops its command.
+std::vector<ShellPiece> renderShellLine(RemovalContext& context, std::string_view line);
 
 }  // namespace vendrel::routines

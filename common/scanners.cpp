@@ -16,6 +16,7 @@
 
 #include "common/files.h"
 #include "common/leftover_match.h"
+#include "common/removal_context.h"
 #include "common/scanners.h"
 #include "common/sweep_support.h"
 #include "platform/fs.h"
@@ -31,25 +32,34 @@ struct Folder {
     const char* path;
 };
 
-void trashMatchingEntries(const std::string& folder, const leftovers::FragmentMatcher& fragment) {
+void trashMatchingEntries(RemovalContext& context, const std::string& folder,
+                          const leftovers::FragmentMatcher& fragment) {
     // The listing is taken once, so moving entries away does not disturb the pass.
     for (const auto& name : platform::fs::contentsOfDirectory(folder)) {
         const std::string path = platform::appendPathComponent(folder, name);
-        if (leftovers::belongsToRemoval(path, fragment))
-            files::moveToTrash(path);
+        if (leftovers::belongsToRemoval(context, path, fragment))
+            files::moveToTrash(context, path);
     }
 }
 
-bool scanFolders(std::initializer_list<Folder> folders, const std::string& fragment,
+// The remover's name in the journal: the engine's or routine's, and the scanner's.
+std::string scannerSource(const RemovalContext& context, std::string_view scanner) {
+    std::string source = context.source.empty() ? std::string("sweep") : context.source;
+    return source + ", " + std::string(scanner) + " scanner";
+}
+
+bool scanFolders(RemovalContext& context, std::string_view scanner,
+                 std::initializer_list<Folder> folders, const std::string& fragment,
                  bool isDelete) {
     if (!isDelete || !sweep::isUsableFragment(fragment))
         return true;
+    SourceScope source(context, scannerSource(context, scanner));
     const leftovers::FragmentMatcher matcher(fragment);
     for (const auto& folder : folders) {
         if (!folder.inHome) {
-            trashMatchingEntries(folder.path, matcher);
-        } else if (auto path = sweep::homeJoin(folder.path)) {
-            trashMatchingEntries(*path, matcher);
+            trashMatchingEntries(context, folder.path, matcher);
+        } else if (auto path = sweep::homeJoin(context.ownHome, folder.path)) {
+            trashMatchingEntries(context, *path, matcher);
         }
     }
     return true;
@@ -66,68 +76,82 @@ constexpr const char* kLaunchDaemons = "/Library/LaunchDaemons";
 constexpr const char* kLaunchAgents = "/Library/LaunchAgents";
 constexpr const char* kTemporaryFolders = "/private/var/folders/vd";
 
-bool scanLaunchJobsByPath(const std::string& programPath, bool isDelete, const char* literal) {
+bool scanLaunchJobsByPath(RemovalContext& context, const std::string& programPath, bool isDelete,
+                          const char* literal) {
     if (!sweep::isSpecificProgramPath(programPath))
         return false;
-    scanners::launchJobsByProgram(programPath, isDelete, literal);
-    if (auto homeFolder = sweep::homeJoin(literal))
-        scanners::launchJobsByProgram(programPath, isDelete, *homeFolder);
+    scanners::launchJobsByProgram(context, programPath, isDelete, literal);
+    if (auto homeFolder = sweep::homeJoin(context.ownHome, literal))
+        scanners::launchJobsByProgram(context, programPath, isDelete, *homeFolder);
     return true;
 }
 
 }  // namespace
 
-bool scanners::launchDaemons(const std::string*, const std::string& fragment, bool remove) {
-    return scanFolders({systemDir(kLaunchDaemons), homeDir(kLaunchDaemons)}, fragment, remove);
+bool scanners::launchDaemons(RemovalContext& context, const std::string*,
+                             const std::string& fragment, bool remove) {
+    return scanFolders(context, "launch daemons",
+                       {systemDir(kLaunchDaemons), homeDir(kLaunchDaemons)}, fragment, remove);
 }
 
-bool scanners::launchAgents(const std::string*, const std::string& fragment, bool remove) {
-    return scanFolders({systemDir(kLaunchAgents), homeDir(kLaunchAgents)}, fragment, remove);
-}
-
-bool scanners::preferences(const std::string*, const std::string& fragment, bool remove) {
-    return scanFolders({systemDir("/Library/Preferences"), homeDir("/Library/Preferences")},
+bool scanners::launchAgents(RemovalContext& context, const std::string*,
+                            const std::string& fragment, bool remove) {
+    return scanFolders(context, "launch agents", {systemDir(kLaunchAgents), homeDir(kLaunchAgents)},
                        fragment, remove);
 }
 
-bool scanners::receipts(const std::string& fragment, bool remove) {
-    return scanFolders({systemDir("/private/var/db/receipts")}, fragment, remove);
+bool scanners::preferences(RemovalContext& context, const std::string*, const std::string& fragment,
+                           bool remove) {
+    return scanFolders(context, "preferences",
+                       {systemDir("/Library/Preferences"), homeDir("/Library/Preferences")},
+                       fragment, remove);
+}
+
+bool scanners::receipts(RemovalContext& context, const std::string& fragment, bool remove) {
+    return scanFolders(context, "receipts", {systemDir("/private/var/db/receipts")}, fragment,
+                       remove);
 }
 
 // The home caches come first here, unlike the launchd, preferences and logs scanners.
-bool scanners::caches(const std::string& fragment, bool remove) {
-    return scanFolders({homeDir("/Library/Caches"), systemDir("/Library/Caches")}, fragment,
+bool scanners::caches(RemovalContext& context, const std::string& fragment, bool remove) {
+    return scanFolders(context, "caches",
+                       {homeDir("/Library/Caches"), systemDir("/Library/Caches")}, fragment,
                        remove);
 }
 
 // Kernel extensions live only in the system folders, never in a home folder.
-bool scanners::extensions(const std::string& fragment, bool remove) {
-    return scanFolders({systemDir("/Library/Extensions"), systemDir("/System/Library/Extensions")},
+bool scanners::extensions(RemovalContext& context, const std::string& fragment, bool remove) {
+    return scanFolders(context, "extensions",
+                       {systemDir("/Library/Extensions"), systemDir("/System/Library/Extensions")},
                        fragment, remove);
 }
 
-bool scanners::cookies(const std::string& fragment, bool remove) {
-    return scanFolders({homeDir("/Library/Cookies")}, fragment, remove);
+bool scanners::cookies(RemovalContext& context, const std::string& fragment, bool remove) {
+    return scanFolders(context, "cookies", {homeDir("/Library/Cookies")}, fragment, remove);
 }
 
-bool scanners::savedState(const std::string& fragment, bool remove) {
-    return scanFolders({homeDir("/Library/Saved Application State")}, fragment, remove);
+bool scanners::savedState(RemovalContext& context, const std::string& fragment, bool remove) {
+    return scanFolders(context, "saved state", {homeDir("/Library/Saved Application State")},
+                       fragment, remove);
 }
 
-bool scanners::containers(const std::string& fragment, bool remove) {
-    return scanFolders({homeDir("/Library/Containers")}, fragment, remove);
+bool scanners::containers(RemovalContext& context, const std::string& fragment, bool remove) {
+    return scanFolders(context, "containers", {homeDir("/Library/Containers")}, fragment, remove);
 }
 
-bool scanners::groupContainers(const std::string& fragment, bool remove) {
-    return scanFolders({homeDir("/Library/Group Containers")}, fragment, remove);
+bool scanners::groupContainers(RemovalContext& context, const std::string& fragment, bool remove) {
+    return scanFolders(context, "group containers", {homeDir("/Library/Group Containers")},
+                       fragment, remove);
 }
 
-bool scanners::logs(const std::string& fragment, bool remove) {
-    return scanFolders({systemDir("/Library/Logs"), homeDir("/Library/Logs")}, fragment, remove);
+bool scanners::logs(RemovalContext& context, const std::string& fragment, bool remove) {
+    return scanFolders(context, "logs", {systemDir("/Library/Logs"), homeDir("/Library/Logs")},
+                       fragment, remove);
 }
 
-bool scanners::sharedFileLists(const std::string& fragment, bool remove) {
-    return scanFolders({homeDir("/Library/Application Support/com.apple.sharedfilelist/"
+bool scanners::sharedFileLists(RemovalContext& context, const std::string& fragment, bool remove) {
+    return scanFolders(context, "recent documents",
+                       {homeDir("/Library/Application Support/com.apple.sharedfilelist/"
                                 "com.apple.LSSharedFileList.ApplicationRecentDocuments")},
                        fragment, remove);
 }
@@ -135,40 +159,43 @@ bool scanners::sharedFileLists(const std::string& fragment, bool remove) {
 // Folders only, matched on their own name (a match on the full path took every folder below
 // one whose name merely contained the fragment). A matching folder that was moved away is
 // not descended into; one whose move was refused is, and its sub-folders are tried in turn.
-bool scanners::temporaryFolders(const std::string& fragment, bool remove) {
+bool scanners::temporaryFolders(RemovalContext& context, const std::string& fragment, bool remove) {
     if (!remove || !sweep::isUsableFragment(fragment))
         return true;
     if (platform::containsCaseInsensitive(std::string(kTemporaryFolders) + "/", fragment))
         return true;
+    SourceScope source(context, scannerSource(context, "temporary folders"));
     const leftovers::FragmentMatcher matcher(fragment);
     platform::fs::enumerate(kTemporaryFolders, [&](const platform::fs::WalkEntry& entry) {
         using platform::fs::WalkControl;
         if (!entry.typeKnown || entry.type != platform::fs::FileType::Directory ||
-            !leftovers::belongsToRemoval(entry.path, matcher))
+            !leftovers::belongsToRemoval(context, entry.path, matcher))
             return WalkControl::Continue;
-        files::moveToTrash(entry.path);
-        return sweep::movedAway(entry.path) ? WalkControl::SkipDescendants : WalkControl::Continue;
+        return sweep::trashAway(context, entry.path) ? WalkControl::SkipDescendants
+                                                     : WalkControl::Continue;
     });
     return true;
 }
 
-bool scanners::launchDaemonsByProgram(const std::string& programPath, bool remove) {
-    return scanLaunchJobsByPath(programPath, remove, kLaunchDaemons);
+bool scanners::launchDaemonsByProgram(RemovalContext& context, const std::string& programPath,
+                                      bool remove) {
+    return scanLaunchJobsByPath(context, programPath, remove, kLaunchDaemons);
 }
 
-bool scanners::launchAgentsByProgram(const std::string& programPath, bool remove) {
-    return scanLaunchJobsByPath(programPath, remove, kLaunchAgents);
+bool scanners::launchAgentsByProgram(RemovalContext& context, const std::string& programPath,
+                                     bool remove) {
+    return scanLaunchJobsByPath(context, programPath, remove, kLaunchAgents);
 }
 
 // Also refuses, as matching nothing, a program path of fewer than three components: called
 // directly it must not take every job whose program lies below a top-level folder.
-bool scanners::launchJobsByProgram(const std::string& programPath, bool remove,
-                                   const std::string& jobFolder) {
+bool scanners::launchJobsByProgram(RemovalContext& context, const std::string& programPath,
+                                   bool remove, const std::string& jobFolder) {
     if (!platform::fs::fileExists(jobFolder))
         return false;
     if (!remove || !sweep::isSpecificProgramPath(programPath))
         return true;
-    sweep::LaunchJobFolder(jobFolder).trashMatching(programPath);
+    sweep::LaunchJobFolder(jobFolder).trashMatching(context, programPath);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "common/sweep_support.h"
 
 #include "common/files.h"
-#include "common/journal.h"
 #include "common/leftover_match.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
@@ -23,8 +22,7 @@ bool isUsableHome(std::string_view home) {
     return true;
 }
 
-std::optional<std::string> homeJoin(std::string_view literal) {
-    const std::string home = platform::homeDirectory();
+std::optional<std::string> homeJoin(std::string_view home, std::string_view literal) {
     if (!isUsableHome(home))
         return std::nullopt;
     return platform::appendPathComponent(home, literal);
@@ -45,14 +43,8 @@ bool isSpecificProgramPath(std::string_view programPath) {
     return platform::pathComponents(programPath).size() >= 3;
 }
 
-bool movedAway(const std::string& path) {
-    if (!platform::fs::attributesOfItem(path))
-        return true;
-    if (!journalDryRun())
-        return false;
-    const auto entries = currentJournal()->entries();
-    return !entries.empty() && entries.back().action == JournalAction::MovedToTrash &&
-           entries.back().subject == path;
+bool trashAway(RemovalContext& context, const std::string& path) {
+    return files::moveToTrash(context, path) || !platform::fs::attributesOfItem(path);
 }
 
 namespace {
@@ -98,14 +90,13 @@ LaunchJobFolder::LaunchJobFolder(std::string folder) {
     }
 }
 
-void LaunchJobFolder::trashMatching(std::string_view programPath) {
+void LaunchJobFolder::trashMatching(RemovalContext& context, std::string_view programPath) {
     if (programPath.empty())
         return;
     for (auto& job : jobs_) {
         if (job.gone || !leftovers::programLiesIn(*job.program, programPath))
             continue;
-        files::moveToTrash(job.path);
-        job.gone = movedAway(job.path);
+        job.gone = trashAway(context, job.path);
     }
 }
 

@@ -6,13 +6,17 @@
 #include <string_view>
 #include <vector>
 
+namespace vendrel {
+class RemovalContext;
+}
+
 namespace vendrel::sweep {
 
-// The running process's home folder (platform::homeDirectory()) joined with a
-// library-relative literal, or nullopt when the home folder is not a usable absolute folder
+// A home folder joined with a library-relative literal, or nullopt when the home folder is
+// not a usable absolute folder
 // (empty, relative, "/" itself, or holding "." or ".." parts). An unset or broken home must
 // never turn "<home>/Library/Caches" into the system's "/Library/Caches" or a relative path.
-std::optional<std::string> homeJoin(std::string_view literal);
+std::optional<std::string> homeJoin(std::string_view home, std::string_view literal);
 bool isUsableHome(std::string_view home);
 
 // A match fragment that can name something: not empty once white space and dots are
@@ -32,7 +36,7 @@ class LaunchJobFolder {
     // Moves to the Trash every job whose program lies inside the folder programPath
     // (case-insensitive; "/Foo" never takes a program in "/Foo Tools/"). Jobs moved by an
     // earlier call are not tried again.
-    void trashMatching(std::string_view programPath);
+    void trashMatching(RemovalContext& context, std::string_view programPath);
 
   private:
     struct Job {
@@ -48,9 +52,9 @@ class LaunchJobFolder {
 // "ProgramArguments" element), or nullopt when the job is unreadable or names none.
 std::optional<std::string> launchJobProgram(const std::string& jobPath);
 
-// After files::moveToTrash(path): whether the item left its place (or, in a dry run,
-// whether the move was recorded as done). Walks use it to decide whether to descend.
-bool movedAway(const std::string& path);
+// files::moveToTrash, and whether the item has left its place (or, in a dry run, would
+// have): walks use it to decide whether to descend.
+bool trashAway(RemovalContext& context, const std::string& path);
 
 // A program path that names something below a top-level folder: at least three path
 // components ("/", "Applications", "Foo.app"). Shorter paths would match every job that runs

@@ -8,8 +8,9 @@
 #include "common/extended_delete.h"
 #include "common/files.h"
 #include "common/guard.h"
-#include "common/home_setting.h"
 #include "common/leftover_finder.h"
+#include "common/removal_context.h"
+#include "common/removal_plan.h"
 #include "common/request_files.h"
 #include "platform/child.h"
 #include "platform/fs.h"
@@ -29,19 +30,25 @@ constexpr std::string_view kVersionLinePrefix = "com.Vendrel.Ostrand.DaemonServe
 
 // Moves an installed file of the daemon to root's Trash, then makes sure with "/bin/rm -f"
 // that nothing is left at the path.
-void removeInstalledFile(std::string_view logical) {
+void removeInstalledFile(RemovalContext& context, std::string_view logical) {
     const std::string path(logical);
-    files::moveToTrash(path);
+    files::moveToTrash(context, path);
     platform::runAndWait({"/bin/rm", "-f", platform::toHost(path)});
 }
 
-struct Caller {
+}  // namespace
+
+struct RemovalService::Caller {
     bool allowed = false;
     bool administrator = false;
     std::string home;     // the home the request acts in
     std::string bundle;   // the bundle it removes
     std::string refusal;  // why not, when !allowed
 };
+
+namespace {
+
+using Caller = RemovalService::Caller;
 
 // Who the caller is, from its uid alone. Its home is its own (root may name one in the
 // request); a caller who does not administer the host may remove only a bundle it owns.
@@ -182,49 +189,85 @@ void RemovalService::handleRemovalRequest(const platform::xpc::PeerIdentity& pee
     for (const auto& note : request.notes)
         logNotice("MSG DeleteFoldersFiles: " + note);
 
-    // A caller who does not administer the host reaches only its own bundle and its home.
-    struct Confinement {
-        explicit Confinement(const Caller& c) {
-            if (!c.administrator)
-                guard::setConfinement(std::vector<std::string>{c.bundle, c.home});
-        }
-        ~Confinement() { guard::setConfinement(std::nullopt); }
-    } confinement(caller);
-    files::moveToTrash(f.installPath);
-    setHomeDirectory(caller.home);
-    extended_delete::run(f.installPath, f.appName, f.bundleId, request.commandList, Mode::Root);
-    if (!request.leftovers.empty())
-        removeRequestedLeftovers(f, caller.home, request.leftovers);
+    carryOut(f, caller, request);
     reply(std::string(msg::kReplyDeleteFoldersFilesSuccess));
 }
 
-// The leftover list is only a choice among what the daemon finds itself: it searches the
-// volume for the same application with the same rules as the application did, and moves to
-// root's Trash only the listed paths outside the user's home that it found too. Anything else
-// a list names (another application's data, a system file, a path through a link) stays,
-// whoever wrote the list. The guard and the caller's confinement apply on top.
-void RemovalService::removeRequestedLeftovers(const request_files::FolderList& f,
-                                              const std::string& home,
-                                              const std::vector<std::string>& requested) {
-    const auto ownership =
-        leftovers::Ownership::forRemoval(f.installPath, f.appName, f.bundleId, home);
-    std::set<std::string> found;
-    for (const auto& finding : leftovers::findLeftovers(*ownership, home))
-        if (finding.system)
-            found.insert(finding.path);
-    for (const auto& path : requested) {
-        if (found.count(path) == 0) {
-            logNotice("MSG DeleteFoldersFiles: leftover not removed, not found for " + f.appName +
-                      ": " + path);
-            continue;
-        }
-        files::TrashedItems trashed;
-        files::moveToTrash(path);
-        if (trashed.trashedPaths().empty())
-            logNotice("MSG DeleteFoldersFiles: leftover could not be moved: " + path);
+// The request is carried out as a plan: the daemon builds the application's plan itself, with
+// the same rules as the application did, and acts only on the items that both its own plan
+// and the request's plan list name. What a list names that the daemon does not find (another
+// application's data, a system file, a path through a link) stays, whoever wrote the list.
+// Items inside the user's home are left to the application, which moves them to the user's
+// own Trash, from where the user can put them back without an administrator. Without a plan
+// list only the bundle goes. The guard and the caller's confinement apply on top.
+//
+// The product's own bundle is the exception: its self-removal is a fixed set of the product's
+// own files, not a plan.
+void RemovalService::carryOut(const request_files::FolderList& f, const Caller& caller,
+                              const daemon_request::Request& request) {
+    RemovalContext context(Mode::Root, platform::homeDirectory(), caller.home);
+    // A caller who does not administer the host reaches only its own bundle and its home.
+    if (!caller.administrator)
+        context.confinement = std::vector<std::string>{caller.bundle, caller.home};
+    const bool selfRemoval =
+        extended_delete::dispatchFor(platform::lastPathComponent(f.installPath)) ==
+        std::vector<std::string>{"self-removal"};
+    plan::Plan own;
+    if (!selfRemoval) {
+        plan::Inputs inputs;
+        inputs.installPath = f.installPath;
+        inputs.appName = f.appName;
+        inputs.bundleId = f.bundleId;
+        inputs.commandList = request.commandList;
+        inputs.userHome = caller.home;
+        inputs.daemonHome = context.ownHome;
+        own = plan::build(inputs);
+        std::vector<std::string> wanted{f.installPath};
+        if (request.planItems)
+            wanted.insert(wanted.end(), request.planItems->begin(), request.planItems->end());
         else
-            logNotice("MSG DeleteFoldersFiles: leftover moved to Trash: " + path);
+            logNotice("MSG DeleteFoldersFiles: no plan list: only the bundle is removed");
+        for (const auto& path : plan::narrowTo(own, wanted))
+            logNotice("MSG DeleteFoldersFiles: not in the daemon's own plan for " + f.appName +
+                      ", left: " + path);
+        for (auto& item : own.items) {
+            if (item.checked && item.remover == plan::Remover::Application &&
+                item.kind != plan::Kind::Bundle) {
+                item.checked = false;  // the application moves it to the user's own Trash
+            }
+        }
+        auto checked = std::make_shared<std::set<std::string>>();
+        auto chosenShared = std::make_shared<std::set<std::string>>();
+        for (const auto& item : own.items) {
+            if (!item.checked)
+                continue;
+            checked->insert(item.path);
+            if (item.kind == plan::Kind::Shared)
+                chosenShared->insert(item.path);
+        }
+        context.permits = [checked](const std::string& p) { return checked->count(p) > 0; };
+        context.chosenDespiteOwner = [chosenShared](const std::string& p) {
+            return chosenShared->count(p) > 0;
+        };
     }
+
+    files::moveToTrash(context, f.installPath);
+    // A bundle still in place means the application is still installed: its data stays with
+    // it, or the user would be left with an application stripped of its settings.
+    if (!selfRemoval && platform::fs::attributesOfItem(f.installPath)) {
+        logNotice("MSG DeleteFoldersFiles: " + f.installPath +
+                  " is still in place: nothing else is removed");
+        return;
+    }
+    extended_delete::run(context, f.installPath, f.appName, f.bundleId, request.commandList);
+    if (selfRemoval)
+        return;
+    std::vector<leftovers::Finding> system;
+    for (const auto& finding : plan::checkedFindings(own))
+        if (finding.system)
+            system.push_back(finding);
+    for (const auto& removed : leftovers::removeFindings(context, system, /*asRoot=*/true))
+        logNotice("MSG DeleteFoldersFiles: leftover " + removed.path + ": " + removed.destination);
 }
 
 void RemovalService::handleSelfRemoval(const platform::xpc::PeerIdentity& peer,
@@ -236,9 +279,10 @@ void RemovalService::handleSelfRemoval(const platform::xpc::PeerIdentity& peer,
                   " is not an administrator");
         return;  // no reply: the caller sees the removal fail
     }
-    removeInstalledFile(msg::kInstalledExecutable);
+    auto context = RemovalContext::forProcess(Mode::Root);
+    removeInstalledFile(context, msg::kInstalledExecutable);
     logNotice("NSXPC Listener: MSG KillSelf Delete Server...");
-    removeInstalledFile(msg::kInstalledLaunchdPlist);
+    removeInstalledFile(context, msg::kInstalledLaunchdPlist);
     logNotice("NSXPC Listener: MSG KillSelf Delete plist...");
     // The property list is gone by now; the launchd stand-in finds the job by the path it was
     // loaded from. It stops starting the job and asks this process to end, which it does

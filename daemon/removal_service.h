@@ -13,10 +13,10 @@
 // application after it connected, or have code injected into it.
 //
 // Serialisation: connections are accepted and read concurrently, each on its own thread, but
-// the work of every message holds one lock of the daemon. The engine's home directory setting
-// is process-wide, and a request sets it and then runs the engine, which reads it; two
-// requests interleaved there would make one user's "~" another's. One request at a time also
-// keeps two removals from racing over the same folders as root.
+// the work of every message holds one lock of the daemon. Each request has a removal context
+// of its own (its user's home, confinement and plan), so nothing of one request leaks into
+// another; one request at a time keeps two removals from racing over the same folders as
+// root.
 #pragma once
 
 #include <functional>
@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "common/daemon_request.h"
 #include "common/request_files.h"
 #include "platform/xpc.h"
 
@@ -33,6 +34,8 @@ namespace vendrel {
 class RemovalService {
   public:
     using Reply = std::function<void(const std::string&)>;
+    // Who asked, as the daemon authorised it (defined with the daemon's checks).
+    struct Caller;
 
     // Creates the listener for the service (nullptr listener when the socket is unusable;
     // run then returns at once).
@@ -56,8 +59,8 @@ class RemovalService {
 
   private:
     void serve(platform::xpc::Connection& connection, const platform::xpc::PeerIdentity& peer);
-    void removeRequestedLeftovers(const request_files::FolderList& folders, const std::string& home,
-                                  const std::vector<std::string>& requested);
+    void carryOut(const request_files::FolderList& folders, const Caller& caller,
+                  const daemon_request::Request& request);
 
     std::unique_ptr<platform::xpc::Listener> listener_;
     std::mutex requestLock_;

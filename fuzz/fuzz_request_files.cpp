@@ -1,7 +1,7 @@
 // The request files as the daemon reads them: any bytes, parsed as a property list, then
-// judged by the folder-list, command-list and leftover-list rules. Nothing may crash, hang or
-// leak; an accepted folder list always names a path and a home, and an accepted leftover list
-// an install path and only non-empty paths, no more than the cap.
+// judged by the folder-list, command-list and plan-list rules. Nothing may crash, hang or
+// leak; an accepted folder list always names a path and a home, and an accepted plan list an
+// install path and only non-empty items, no more than the cap.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,11 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (auto commands = request_files::parseCommandList(*root))
         if (commands->commands.empty() || commands->installPath.empty())
             std::abort();
-    if (auto leftovers = request_files::parseLeftoverList(*root)) {
-        if (leftovers->installPath.empty() ||
-            leftovers->paths.size() > request_files::kMaxLeftovers)
+    if (auto plan = request_files::parsePlanList(*root)) {
+        if (plan->installPath.empty() || plan->paths.size() > request_files::kMaxPlanItems)
             std::abort();
-        for (const auto& path : leftovers->paths)
+        for (const auto& path : plan->paths)
             if (path.empty())
                 std::abort();
     }

@@ -36,6 +36,9 @@ MoveResult moveToTrash(std::string_view logicalPath);
 // write the Trash can write its records: a record counts only when its item lies directly in
 // that Trash folder and both of its paths are plain absolute paths (no "." or "..").
 std::vector<Record> records(std::string_view trashFolderLogical = {});
+// Logical paths of the items in one Trash folder that no put-back record names: trashed by
+// another program, or moved by a process killed before it could write the record.
+std::vector<std::string> unrecordedItems(std::string_view trashFolderLogical);
 // Moves a trashed item back. Never overwrites: fails when something exists at the original
 // place. The item must lie directly in a ".Trash" folder; the missing parents of the original
 // place are created only below folders opened without following a link. Which places a user

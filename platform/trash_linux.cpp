@@ -259,6 +259,17 @@ std::vector<Record> records(std::string_view trashFolderLogical) {
     return out;
 }
 
+std::vector<std::string> unrecordedItems(std::string_view trashFolderLogical) {
+    const std::string trash(trashFolderLogical);
+    const std::string folder = appendPathComponent(trash, kRecordFolder);
+    std::vector<std::string> out;
+    for (const std::string& name : fs::contentsOfDirectory(trash))
+        if (name != kRecordFolder &&
+            !fs::attributesOfItem(appendPathComponent(folder, name + ".plist")))
+            out.push_back(appendPathComponent(trash, name));
+    return out;
+}
+
 MoveResult putBack(const Record& record) {
     MoveResult r;
     if (!isPlainAbsolute(record.trashedPath) ||

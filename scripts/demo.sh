@@ -50,12 +50,13 @@ for app in Pebblecourt "Larkspur Notes" "Thornfield Studio" "Ironbark Suite" "Bo
 done
 "$vendrel_app" analyze "Thornfield Studio" --files
 
-step "What removing Ashgrove Sync would sweep, as the daemon would: Vendrel sweep --root-mode --dry-run"
-"$vendrel_app" sweep "Ashgrove Sync" --root-mode --dry-run
+step "What removing Ashgrove Sync would touch, from every remover: Vendrel plan \"Ashgrove Sync\""
+"$vendrel_app" plan "Ashgrove Sync"
 
-step "Removing Ashgrove Sync end to end: Vendrel remove \"Ashgrove Sync\" --yes"
-# The application stops it, moves the bundle to the Trash, asks the daemon (which removes
-# the rest as root and runs the served removal list) and sweeps the user's own folders.
+step "Removing Ashgrove Sync end to end, exactly as planned: Vendrel remove \"Ashgrove Sync\" --yes"
+# The application stops it, moves the bundle and the items in the user's home to the user's
+# Trash, and asks the daemon, which builds the same plan and removes the checked items outside
+# the home as root (the served removal list's lines among them). Then it looks again.
 "$vendrel_app" remove "Ashgrove Sync" --yes
 
 step "The daemon's lines in the system log"
@@ -63,6 +64,9 @@ cat "$VENDREL_LOG_FILE"
 
 step "The uninstall report the server received"
 cat ./demo-server-posts.log
+
+step "The removals Vendrel recorded: Vendrel history"
+"$vendrel_app" history
 
 step "Putting back what the removal moved to the user's Trash: Vendrel restore --last"
 "$vendrel_app" restore --last || true

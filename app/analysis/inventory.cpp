@@ -100,7 +100,7 @@ void takeInventory(const std::string& installPath, const std::string& appName,
     // analysis must not survive it.
     const std::string contents = requestFilesFolder();
     request_files::removeFolderList(contents);
-    request_files::removeLeftoverList(contents);
+    request_files::removePlanList(contents);
 
     // The walk reports paths below the install path without its trailing separators.
     std::string prefix = installPath;

@@ -28,8 +28,10 @@ int run(int argc, char** argv) {
     Outcome outcome;
     addListCommand(app, outcome);
     addAnalyzeCommand(app, outcome);
+    addPlanCommand(app, outcome);
     addRemoveCommand(app, outcome);
     addRestoreCommand(app, outcome);
+    addHistoryCommand(app, outcome);
     addSweepCommand(app, outcome);
     addDaemonStatusCommand(app, outcome);
     addInstallHelperCommand(app, outcome);

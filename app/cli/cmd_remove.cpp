@@ -1,9 +1,13 @@
-// `Vendrel remove <name or path> [--yes] [--json]`: analyses the application (so that the
-// request files are written for it), asks for confirmation, then runs the removal flow of the
-// desktop application and prints its result texts and what was moved where.
+// `Vendrel remove <name or path> [--yes] [--json] [--exclude PATH]... [--plan FILE]`: analyses
+// the application (so that the request files are written for it), builds its removal plan,
+// shows it and asks for confirmation, then runs the removal flow of the desktop application on
+// exactly the plan's checked items and prints what went where and what stayed.
 //
-// Unless --engine-only asks for the extended delete engine alone, the leftover finder's
-// findings go with the rest; the confirmation says how many items and bytes that is.
+// --exclude leaves one item of the plan out; --plan takes the checked items of a plan file the
+// user edited (`plan --json`), each checked again against the plan Vendrel builds itself, so a
+// plan file can only narrow a removal. Unless --engine-only asks for the engines alone, the
+// leftover finder's items belong to the plan.
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -13,15 +17,15 @@
 #include "app/catalogue/catalogue.h"
 #include "app/cli/app_lookup.h"
 #include "app/cli/commands.h"
-#include "app/cli/leftovers_view.h"
+#include "app/cli/plan_view.h"
 #include "app/cli/printable.h"
 #include "app/cli/services.h"
 #include "app/dispatch.h"
 #include "app/removal/removal_flow.h"
-#include "app/removal/removal_history.h"
+#include "common/files.h"
 #include "common/system_info.h"
+#include "platform/paths.h"
 #include "platform/strings.h"
-#include "platform/trash.h"
 
 namespace vendrel::cli {
 namespace {
@@ -31,15 +35,16 @@ struct RemoveOptions {
     bool yes = false;
     bool json = false;
     bool engineOnly = false;
+    std::vector<std::string> excluded;
+    std::string planFile;
 };
 
 // The terminal's stand-in for the confirmation sheet: "YES" (any case, or "y") is the
 // alert's second button; anything else, end of input included, is "NO".
-int askConfirmation(const std::string& name, const std::vector<leftovers::Finding>& findings) {
-    if (!findings.empty()) {
-        std::cout << "Beyond the bundle, " << findingsSummary(findings) << " will go:\n";
-        printFindings(std::cout, findings);
-    }
+int askConfirmation(const std::string& name, const plan::Plan& plan) {
+    std::cout << "The removal plan: " << plan.checkedCount() << " of " << plan.items.size()
+              << " items will go (" << files::sizeText(plan.checkedSize()) << "):\n";
+    printPlan(std::cout, plan);
     std::cout << printable(RemovalFlow::confirmationText(name)) << " [YES/NO] " << std::flush;
     std::string answer;
     if (!std::getline(std::cin, answer))
@@ -56,8 +61,110 @@ nlohmann::json journalJson(const Journal& journal) {
         out.push_back({{"action", std::string(toString(e.action))},
                        {"subject", e.subject},
                        {"detail", e.detail},
+                       {"source", e.source},
                        {"by", "application"}});
     return out;
+}
+
+// "~/..." as the user writes it on a command line stands for the home.
+std::string expandHome(const std::string& path) {
+    if (path == "~" || path.rfind("~/", 0) == 0)
+        return platform::homeDirectory() + path.substr(1);
+    return path;
+}
+
+// The user's narrowing of the plan: a plan file's checked items, then --exclude. A path that
+// is not an item of the plan, or the bundle itself, is an error and nothing is removed.
+bool narrowPlan(const RemoveOptions& opt, plan::Plan& plan) {
+    if (!opt.planFile.empty()) {
+        std::string error;
+        const auto request = readPlanFile(opt.planFile, error);
+        if (!request) {
+            std::cerr << "Vendrel: " << printable(error) << '\n';
+            return false;
+        }
+        if (request->installPath != plan.installPath) {
+            std::cerr << "Vendrel: the plan file was made for " << printable(request->installPath)
+                      << ", not for " << printable(plan.installPath) << '\n';
+            return false;
+        }
+        if (std::find(request->checked.begin(), request->checked.end(), plan.installPath) ==
+            request->checked.end()) {
+            std::cerr << "Vendrel: the plan file leaves the application itself unchecked; a "
+                         "removal that keeps the application removes nothing\n";
+            return false;
+        }
+        for (const auto& path : plan::narrowTo(plan, request->checked))
+            std::cerr << "Vendrel: not removed, Vendrel does not find it for "
+                      << printable(plan.appName) << ": " << printable(path) << '\n';
+    }
+    for (const auto& given : opt.excluded) {
+        const std::string path = expandHome(given);
+        plan::Item* item = plan.find(path);
+        if (!item) {
+            std::cerr << "Vendrel: --exclude " << printable(given)
+                      << ": not an item of the removal plan (see `Vendrel plan`)\n";
+            return false;
+        }
+        if (item->kind == plan::Kind::Bundle) {
+            std::cerr << "Vendrel: --exclude " << printable(given)
+                      << ": the application itself cannot be left out of its removal\n";
+            return false;
+        }
+        item->checked = false;
+    }
+    return true;
+}
+
+nlohmann::json outcomeJson(const RemovalFlow& flow) {
+    const auto& o = flow.outcome;
+    nlohmann::json moved = nlohmann::json::array(), left = nlohmann::json::array();
+    for (const auto& r : o.removed)
+        moved.push_back({{"path", r.path}, {"where", r.where}, {"trashedPath", r.trashedPath}});
+    for (const auto& l : o.left)
+        left.push_back({{"path", l.path}, {"reason", l.reason}, {"advice", l.advice}});
+    return {{"removed", flow.lastRemovalCompleted},
+            {"success", o.success},
+            {"resultName", flow.resultName},
+            {"resultCounts", flow.resultCounts},
+            {"resultNote", flow.resultNote},
+            {"moved", std::move(moved)},
+            {"left", std::move(left)},
+            {"unchecked", o.unchecked},
+            {"running", o.running},
+            {"needsRestart", o.needsRestart},
+            {"history", o.historyId},
+            {"journal", journalJson(o.journal)}};
+}
+
+void printOutcome(const RemovalFlow& flow) {
+    const auto& o = flow.outcome;
+    std::cout << printable(flow.resultName) << '\n' << printable(flow.resultCounts) << '\n';
+    if (!o.removed.empty()) {
+        std::cout << "\nRemoved:\n";
+        for (const auto& r : o.removed)
+            std::cout << "  " << printable(r.path) << " -> " << printable(r.where) << '\n';
+    }
+    if (!o.left.empty()) {
+        std::cout << "\nStill there:\n";
+        for (const auto& l : o.left)
+            std::cout << "  " << printable(l.path) << ": " << printable(l.reason) << "\n    "
+                      << printable(l.advice) << '\n';
+    }
+    if (!o.unchecked.empty()) {
+        std::cout << "\nKept, as you chose:\n";
+        for (const auto& path : o.unchecked)
+            std::cout << "  " << printable(path) << '\n';
+    }
+    if (!o.running.empty()) {
+        std::cout << "\nStill running:\n";
+        for (const auto& r : o.running)
+            std::cout << "  " << printable(r) << '\n';
+    }
+    if (o.needsRestart)
+        std::cout << "\nRestart the Mac to end what the application had running.\n";
+    if (!o.historyId.empty())
+        std::cout << "\nTo put it back: Vendrel restore --id " << o.historyId << '\n';
 }
 
 int removeAndReport(const RemoveOptions& opt);
@@ -79,23 +186,18 @@ int removeAndReport(const RemoveOptions& opt) {
     analyse(*record, mainQueue);
 
     const std::string name = (*record)->name.get();
-    std::vector<leftovers::Finding> findings;
-    if (!opt.engineOnly) {
-        const auto ownership = leftovers::Ownership::forRemoval((*record)->installPath.get(), name,
-                                                                (*record)->bundleId.get());
-        findings = leftovers::findLeftovers(*ownership);
-    }
-    const int answer = opt.yes ? RemovalFlow::kAlertYes : askConfirmation(name, findings);
+    plan::Plan plan = RemovalFlow::planFor(**record, !opt.engineOnly);
+    if (!narrowPlan(opt, plan))
+        return 2;
+    const int answer = opt.yes ? RemovalFlow::kAlertYes : askConfirmation(name, plan);
 
     // The flow rebuilds the catalogue after a removal for the window's list; the command
     // line shows neither that list nor the untrusted-applications tip, so the rebuild needs
     // no malware list and does not wait for its download.
     Catalogue catalogue;
-    Journal journal;
     RemovalFlow flow(mainQueue, removalServices(catalogue), system::osVersion());
     flow.selected = *record;
-    flow.journal = &journal;
-    flow.leftoverFindings = findings;
+    flow.plan = std::move(plan);
     flow.confirmationEnded(answer);
     mainQueue.drain();  // starts the uninstall report, queued behind the removal
 
@@ -112,58 +214,12 @@ int removeAndReport(const RemoveOptions& opt) {
                      "(an Applications folder, a Desktop or a PreferencePanes folder)\n";
         return 1;
     }
-
-    removal_history::Removal history{name, (*record)->installPath.get(), flow.lastRemovalStart,
-                                     std::chrono::system_clock::now(),
-                                     removal_history::trashedItems(journal)};
-    removal_history::save(history);
-    const auto daemonItems = platform::trash::records(platform::trash::kRootTrashFolder);
-
-    if (opt.json) {
-        nlohmann::json daemon = nlohmann::json::array();
-        for (const auto& r : daemonItems)
-            if (r.when >= flow.lastRemovalStart)
-                daemon.push_back({{"action", "moved to Trash"},
-                                  {"subject", r.originalPath},
-                                  {"detail", r.trashedPath},
-                                  {"by", "daemon"}});
-        nlohmann::json out = {{"removed", flow.lastRemovalCompleted},
-                              {"resultName", flow.resultName},
-                              {"resultCounts", flow.resultCounts},
-                              {"resultNote", flow.resultNote},
-                              {"journal", journalJson(journal)},
-                              {"daemon", std::move(daemon)},
-                              {"leftovers", removedJson(flow.removedLeftovers)}};
-        std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        return flow.lastRemovalCompleted ? 0 : 1;
-    }
-
-    std::cout << printable(flow.resultName) << '\n' << printable(flow.resultCounts) << '\n';
-    if (!flow.resultNote.empty())
-        std::cout << printable(flow.resultNote) << '\n';
-    std::cout << "\nWhat the application did:\n";
-    for (const JournalEntry& e : journal.entries()) {
-        std::cout << "  " << toString(e.action) << ": " << printable(e.subject);
-        if (!e.detail.empty())
-            std::cout << " -> " << printable(e.detail);
-        std::cout << '\n';
-    }
-    if (!flow.removedLeftovers.empty()) {
-        std::cout << "\nLeftovers beyond the engine:\n";
-        for (const auto& r : flow.removedLeftovers)
-            std::cout << "  " << printable(r.path) << " -> " << printable(r.destination) << '\n';
-    }
-    bool header = false;
-    for (const auto& r : daemonItems) {
-        if (r.when < flow.lastRemovalStart)
-            continue;
-        if (!header)
-            std::cout << "\nWhat the daemon moved to root's Trash:\n";
-        header = true;
-        std::cout << "  " << printable(r.originalPath) << " -> " << printable(r.trashedPath)
+    if (opt.json)
+        std::cout << outcomeJson(flow).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
                   << '\n';
-    }
-    return flow.lastRemovalCompleted ? 0 : 1;
+    else
+        printOutcome(flow);
+    return flow.outcome.success ? 0 : 1;
 }
 
 }  // namespace
@@ -178,6 +234,11 @@ void addRemoveCommand(CLI::App& app, Outcome& outcome) {
     cmd->add_flag("--engine-only", opt->engineOnly,
                   "Remove only what the extended delete engine sweeps, not the leftovers the "
                   "finder lists");
+    cmd->add_option("--exclude", opt->excluded,
+                    "Leave this item of the plan where it is (repeatable)");
+    cmd->add_option("--plan", opt->planFile,
+                    "Remove the checked items of this plan file (from `plan --json`), each "
+                    "checked again against what Vendrel finds itself");
     cmd->callback([opt, &outcome] { outcome.exitCode = removeApp(*opt); });
 }
 

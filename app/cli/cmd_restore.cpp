@@ -1,5 +1,10 @@
-// `Vendrel restore [--last | <name>]`: puts back what a removal moved to the user's Trash, and,
-// run as root ("sudo Vendrel restore" by an administrator), what the daemon moved to root's.
+// `Vendrel restore [--last | <name> | --id ID]`: puts back what a removal moved to the user's
+// Trash, and, run as root ("sudo Vendrel restore" by an administrator), what the daemon moved
+// to root's.
+//
+// It may be run again at any time: after a restore that was cut short, or after a removal
+// that was, it puts back what is left and counts what is already back as done, so a second
+// run over a finished restore reports everything already back and succeeds.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -16,6 +21,7 @@ namespace {
 struct RestoreOptions {
     bool last = false;
     std::string name;
+    std::string id;  // as `history` shows it
 };
 
 int restore(const RestoreOptions& opt) {
@@ -23,18 +29,25 @@ int restore(const RestoreOptions& opt) {
     // administrator's home.
     const std::string home = platform::invokingUserHome();
     const auto removals = removal_history::load(home);
-    // The newest removal (of that name, compared as names are everywhere).
+    // The removal of that id, or the newest removal (of that name, compared as names are
+    // everywhere).
     size_t pick = removals.size();
     for (size_t i = removals.size(); i-- > 0;) {
-        if (opt.name.empty() || platform::equals65(removals[i].appName, opt.name)) {
+        const bool matches = !opt.id.empty()     ? removals[i].id == opt.id
+                             : !opt.name.empty() ? platform::equals65(removals[i].appName, opt.name)
+                                                 : true;
+        if (matches) {
             pick = i;
             break;
         }
     }
     if (pick == removals.size()) {
         std::cerr << "Vendrel: "
-                  << (opt.name.empty() ? std::string("no removal to restore")
-                                       : "no removal of \"" + printable(opt.name) + "\" to restore")
+                  << (!opt.id.empty() ? "no removal with the id \"" + printable(opt.id) +
+                                            "\" (see \"Vendrel history\")"
+                      : opt.name.empty()
+                          ? std::string("no removal to restore")
+                          : "no removal of \"" + printable(opt.name) + "\" to restore")
                   << '\n';
         return 2;
     }
@@ -44,9 +57,12 @@ int restore(const RestoreOptions& opt) {
     const auto report = removal_history::restore(removal, until, home);
 
     std::cout << "Restoring " << printable(removal.appName) << " ("
-              << printable(removal.installPath) << ")\n";
+              << printable(removal.installPath) << "), removal " << printable(removal.id)
+              << (removal.finished ? "" : ", which did not finish") << '\n';
     for (const auto& item : report.restored)
         std::cout << "  put back: " << printable(item.originalPath) << '\n';
+    for (const auto& item : report.alreadyInPlace)
+        std::cout << "  already back: " << printable(item.originalPath) << '\n';
     for (const auto& [item, why] : report.notRestored)
         std::cout << "  not put back: " << printable(item.originalPath) << " (" << printable(why)
                   << ")\n";
@@ -66,7 +82,11 @@ void addRestoreCommand(CLI::App& app, Outcome& outcome) {
     auto opt = std::make_shared<RestoreOptions>();
     auto* cmd = app.add_subcommand("restore", "Put back what a removal moved to the Trash");
     auto* last = cmd->add_flag("--last", opt->last, "The last removal (the default)");
-    cmd->add_option("app", opt->name, "The newest removal of this application")->excludes(last);
+    auto* name =
+        cmd->add_option("app", opt->name, "The newest removal of this application")->excludes(last);
+    cmd->add_option("--id", opt->id, "The removal of this id (as \"history\" shows it)")
+        ->excludes(last)
+        ->excludes(name);
     cmd->callback([opt, &outcome] { outcome.exitCode = restore(*opt); });
 }
 

@@ -18,8 +18,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/printable.h"
 #include "common/extended_delete.h"
-#include "common/home_setting.h"
-#include "common/journal.h"
+#include "common/removal_context.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/system.h"
@@ -88,16 +87,11 @@ int sweep(const SweepOptions& opt) {
     if (opt.rootMode && !opt.dryRun && !platform::runsAsRoot())
         std::cerr << "Vendrel: note: --root-mode without root rights; force removals may fail\n";
 
-    Journal journal(opt.dryRun);
-    {
-        JournalScope scope(journal);
-        // The daemon tells the engine the user's home folder before each request.
-        if (opt.rootMode)
-            setHomeDirectory(platform::homeDirectory());
-        extended_delete::run(target->installPath, target->name, target->identifier, std::nullopt,
-                             opt.rootMode ? Mode::Root : Mode::User);
-    }
-    const auto entries = journal.entries();
+    // As the daemon runs it, root mode acts for the user of this home.
+    auto context = RemovalContext::forProcess(opt.rootMode ? Mode::Root : Mode::User, opt.dryRun);
+    extended_delete::run(context, target->installPath, target->name, target->identifier,
+                         std::nullopt);
+    const auto entries = context.journal.entries();
 
     if (opt.json) {
         using nlohmann::json;

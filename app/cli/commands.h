@@ -13,8 +13,10 @@ struct Outcome {
 
 void addListCommand(CLI::App& app, Outcome& outcome);
 void addAnalyzeCommand(CLI::App& app, Outcome& outcome);
+void addPlanCommand(CLI::App& app, Outcome& outcome);
 void addRemoveCommand(CLI::App& app, Outcome& outcome);
 void addRestoreCommand(CLI::App& app, Outcome& outcome);
+void addHistoryCommand(CLI::App& app, Outcome& outcome);
 void addSweepCommand(CLI::App& app, Outcome& outcome);
 void addDaemonStatusCommand(CLI::App& app, Outcome& outcome);
 void addInstallHelperCommand(CLI::App& app, Outcome& outcome);

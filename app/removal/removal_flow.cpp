@@ -1,13 +1,25 @@
 #include "app/removal/removal_flow.h"
 
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
 #include "app/analysis/inventory.h"
+#include "app/removal/removal_history.h"
+#include "common/command_list.h"
 #include "common/extended_delete.h"
 #include "common/files.h"
 #include "common/processes.h"
+#include "common/removal_context.h"
 #include "common/removal_location.h"
 #include "common/request_files.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
+#include "platform/launchd.h"
+#include "platform/paths.h"
+#include "platform/plist.h"
+#include "platform/process.h"
 #include "platform/strings.h"
 #include "platform/system.h"
 #include "platform/trash.h"
@@ -24,41 +36,44 @@ bool RemovalFlow::isSafeToRemove(const std::string& path) {
 
 namespace {
 
-// The leftovers outside the home go to the daemon in the leftover list; without any, an
-// earlier list must not act for this removal.
-void writeLeftoverRequest(const std::string& installPath,
-                          const std::vector<leftovers::Finding>& findings, bool asRoot) {
-    request_files::LeftoverList list{installPath, {}};
-    if (!asRoot)
-        for (const auto& f : findings)
-            if (f.system)
-                list.paths.push_back(f.path);
+// The daemon's part of the plan: its checked items, by path (a command list action by its
+// line). Without any, an earlier list must not act for this removal: the daemon then removes
+// the bundle alone.
+void writePlanRequest(const plan::Plan& plan) {
+    request_files::PlanList list{plan.installPath, plan.checkedPaths(plan::Remover::Daemon)};
     const std::string contents = requestFilesFolder();
     if (list.paths.empty())
-        request_files::removeLeftoverList(contents);
+        request_files::removePlanList(contents);
     else
-        request_files::writeLeftoverList(contents, list);  // unwritten: the items are left
+        request_files::writePlanList(contents, list);  // unwritten: the daemon's items stay
 }
 
-// Says where the daemon put the findings it removed: its moves are recorded in root's Trash.
-void attributeDaemonMoves(std::vector<leftovers::RemovedFinding>& removed,
-                          std::chrono::system_clock::time_point since) {
-    const auto moves = platform::trash::records(platform::trash::kRootTrashFolder);
-    for (auto& r : removed) {
-        const bool gone = r.destination == "already removed";
-        const bool left = r.destination.rfind("left: needs administrator", 0) == 0;
-        if (!gone && !left)
+// The labels of the launch jobs the plan removes, read before their property lists go.
+std::vector<std::pair<std::string, std::string>> jobLabels(const plan::Plan& plan) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& item : plan.items) {
+        if (!item.checked || (item.path.find("/LaunchDaemons/") == std::string::npos &&
+                              item.path.find("/LaunchAgents/") == std::string::npos))
             continue;
-        for (const auto& move : moves) {
-            if (move.originalPath == r.path && move.when >= since) {
-                r.destination = "root's Trash";
-                r.trashedPath = move.trashedPath;
-                break;
-            }
-        }
-        if (left && r.trashedPath.empty())
-            r.destination = "left: the helper did not remove it (it needs administrator rights)";
+        if (auto job = platform::plist::readDictionary(item.path))
+            if (const std::string* label = platform::plist::stringForKey(*job, "Label"))
+                out.emplace_back(item.path, *label);
     }
+    return out;
+}
+
+bool inside(const std::string& path, const std::string& folder) {
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+           path[folder.size()] == '/';
+}
+
+// Jobs and extensions keep running until they are unloaded or the machine restarts.
+bool takesARestart(const plan::Item& item) {
+    for (const char* folder :
+         {"/LaunchDaemons/", "/LaunchAgents/", "/Extensions/", "/PrivilegedHelperTools/"})
+        if (item.path.find(folder) != std::string::npos)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -68,9 +83,23 @@ void RemovalFlow::confirmationEnded(int returnCode) {
         removeSelected();
 }
 
+plan::Plan RemovalFlow::planFor(const InstalledApp& app, bool withFinder) {
+    plan::Inputs in;
+    in.installPath = app.installPath.get();
+    in.appName = app.name.get();
+    in.bundleId = app.bundleId.get();
+    in.userHome = platform::homeDirectory();
+    in.withFinder = withFinder;
+    if (auto list = request_files::readCommandList(requestFilesFolder());
+        list && list->installPath == in.installPath)
+        in.commandList = list->commands;
+    return plan::build(in);
+}
+
 void RemovalFlow::removeSelected() {
     lastRemovalStarted = false;
     lastRemovalCompleted = false;
+    outcome = Outcome{};
     const InstalledAppRef record = selected;
     if (!record)
         return;
@@ -92,35 +121,75 @@ void RemovalFlow::removeSelected() {
     if (!isSafeToRemove(installPath))
         return;
     lastRemovalStarted = true;
+    if (plan.items.empty() || plan.installPath != installPath)
+        plan = planFor(*record);
 
-    {
-        Journal local;
-        JournalScope scope(journal ? *journal : local);
-        processes::killByName(name);
-        platform::sleepSeconds(1.0);
-        processes::killInFolder(installPath);
-        platform::sleepSeconds(1.0);
-        files::moveToTrash(installPath);
-        const bool asRoot = removesSystemItemsItself;
-        const bool dryRun = journal && journal->dryRun();
-        if (!dryRun)
-            writeLeftoverRequest(installPath, leftoverFindings, asRoot);
-        if (services_.sendDeleteRequest)
-            services_.sendDeleteRequest();
-        extended_delete::run(installPath, name, publisher, std::nullopt, Mode::User);
-        removedLeftovers = leftovers::removeFindings(leftoverFindings, asRoot);
-        if (!dryRun)
-            attributeDaemonMoves(removedLeftovers, lastRemovalStart);
+    // The application's part of the plan: its own items, and, when it runs as root, the
+    // daemon's too (after the daemon had its turn, whatever is left of them).
+    const bool asRoot = removesSystemItemsItself;
+    auto permitted = std::make_shared<std::set<std::string>>();
+    auto chosenShared = std::make_shared<std::set<std::string>>();
+    for (const auto& item : plan.items) {
+        if (!item.checked) {
+            outcome.unchecked.push_back(item.path);
+            continue;
+        }
+        if (item.remover == plan::Remover::Application || asRoot)
+            permitted->insert(item.path);
+        if (item.kind == plan::Kind::Shared)
+            chosenShared->insert(item.path);
+    }
+    const std::string home = platform::homeDirectory();
+    RemovalContext context(Mode::User, home, home, dryRun);
+    context.permits = [permitted](const std::string& p) { return permitted->count(p) > 0; };
+    context.chosenDespiteOwner = [chosenShared](const std::string& p) {
+        return chosenShared->count(p) > 0;
+    };
+    std::optional<removal_history::Recorder> history;
+    if (!dryRun) {
+        history.emplace(home, name, installPath, lastRemovalStart);
+        context.willMove = [&history](const std::string& p) { history->willMove(p); };
+        context.moved = [&history](const std::string& p, const std::string& t) {
+            history->moved(p, t);
+        };
+        outcome.historyId = history->id();
     }
 
+    const auto jobs = jobLabels(plan);
+    processes::killByName(context, name);
+    platform::sleepSeconds(1.0);
+    processes::killInFolder(context, installPath);
+    platform::sleepSeconds(1.0);
+    {
+        SourceScope source(context, "bundle");
+        files::moveToTrash(context, installPath);
+    }
+    if (!dryRun)
+        writePlanRequest(plan);
+    if (services_.sendDeleteRequest)
+        services_.sendDeleteRequest();
+
     // A dry run moves nothing, so its outcome is judged like a real one would be.
-    lastRemovalCompleted =
-        (journal && journal->dryRun()) || !platform::fs::attributesOfItem(installPath);
+    lastRemovalCompleted = dryRun || !platform::fs::attributesOfItem(installPath);
+    if (lastRemovalCompleted) {
+        extended_delete::run(context, installPath, name, publisher, std::nullopt);
+        // The command list's lines that remove items inside the home are the application's:
+        // those items go to the user's own Trash. The daemon ran the rest as root.
+        if (plan.commandList)
+            command_list::run(context, *plan.commandList);
+        leftovers::removeFindings(context, plan::checkedFindings(plan), asRoot);
+    }
+    if (history)
+        history->finish(std::chrono::system_clock::now());
+    outcome.journal = context.journal;
+    verify(context, jobs);
+
     if (!lastRemovalCompleted) {
         resultName = name + " could not be removed.";
         resultCounts =
             "It is still at " + installPath +
-            ". Quit it if it is running, make sure Vendrel's helper is installed, and try again.";
+            ". Nothing else was removed. Quit it if it is running, make sure Vendrel's helper is "
+            "installed, and try again.";
         resultNote.clear();
         selectedTab = "Step_2";
         return;
@@ -129,7 +198,18 @@ void RemovalFlow::removeSelected() {
     resultCounts = "Altogether " + record->folderCount.get() + " folders and " +
                    record->fileCount.get() + " files were deleted, freed " +
                    record->sizeText.get() + " space.";
-    resultName = name + " has been successfully removed.";
+    if (outcome.success) {
+        resultName = name + " has been successfully removed.";
+    } else {
+        const size_t left = outcome.left.size();
+        std::string what;
+        if (left > 0)
+            what = std::to_string(left) + (left == 1 ? " item of it is" : " items of it are") +
+                   " still there";
+        if (!outcome.running.empty())
+            what += std::string(what.empty() ? "" : " and ") + "some of it is still running";
+        resultName = name + " was removed, but " + what + ".";
+    }
     resultNote =
         "Note\xEF\xBC\x9A"
         "If you find the relevant processes of " +
@@ -140,6 +220,90 @@ void RemovalFlow::removeSelected() {
         services_.rebuildCatalogue();
     selected = nullptr;
     selectedTab = "Step_US";
+}
+
+// Looks again after the removal: where each checked item went (the application's moves from
+// its journal, the daemon's from root's Trash), what is still there and why, and whether the
+// application still runs.
+void RemovalFlow::verify(const RemovalContext& context,
+                         const std::vector<std::pair<std::string, std::string>>& jobs) {
+    std::map<std::string, std::string> movedByApp;
+    std::map<std::string, std::string> failed;
+    for (const auto& e : context.journal.entries()) {
+        if (e.action == JournalAction::MovedToTrash)
+            movedByApp[e.subject] = e.detail;
+        else if (e.action == JournalAction::TrashFailed ||
+                 e.action == JournalAction::RefusedByGuard)
+            failed[e.subject] = e.detail;
+    }
+    std::map<std::string, std::string> movedByDaemon;
+    if (!dryRun)
+        for (const auto& r : platform::trash::records(platform::trash::kRootTrashFolder))
+            if (r.when >= lastRemovalStart)
+                movedByDaemon[r.originalPath] = r.trashedPath;
+
+    const bool daemonRan = static_cast<bool>(services_.sendDeleteRequest);
+    for (const auto& item : plan.items) {
+        if (!item.checked)
+            continue;
+        if (item.isAction()) {
+            // A command list line has nothing to look at afterwards; the daemon ran it.
+            continue;
+        }
+        const bool present = !dryRun && platform::fs::attributesOfItem(item.path).has_value();
+        if (!present) {
+            Outcome::Removed r{item.path, "deleted", {}};
+            if (auto it = movedByApp.find(item.path); it != movedByApp.end())
+                r = {item.path, dryRun ? "would go to the user's Trash" : "user's Trash",
+                     it->second};
+            else if (auto d = movedByDaemon.find(item.path); d != movedByDaemon.end())
+                r = {item.path, "root's Trash", d->second};
+            outcome.removed.push_back(std::move(r));
+            if (takesARestart(item))
+                outcome.needsRestart = true;
+            continue;
+        }
+        Outcome::Left left{item.path, "", ""};
+        if (!lastRemovalCompleted) {
+            left.reason = "the application is still installed";
+            left.advice = "Quit it and remove it again.";
+        } else if (auto f = failed.find(item.path); f != failed.end()) {
+            left.reason = "could not be moved: " + f->second;
+            left.advice = "Check that it is not in use, then remove it again.";
+        } else if (item.remover == plan::Remover::Daemon && !removesSystemItemsItself) {
+            left.reason = daemonRan ? "the helper did not remove it (it needs administrator rights)"
+                                    : "it needs administrator rights";
+            left.advice =
+                "Make sure Vendrel's helper is installed (an administrator approves it), "
+                "then remove the application again.";
+        } else {
+            left.reason = "it is still there";
+            left.advice = "Remove it again, or move it to the Trash yourself.";
+        }
+        outcome.left.push_back(std::move(left));
+    }
+    for (const auto& app : platform::runningApplications())
+        if (app.bundlePath == plan.installPath || inside(app.bundlePath, plan.installPath))
+            outcome.running.push_back(app.bundlePath + " (process " + std::to_string(app.pid) +
+                                      ")");
+    // A job whose property list went may still be loaded, its program running, until it is
+    // unloaded or the Mac restarts. Only the launchd stand-in knows; without it, nothing is said.
+    if (!jobs.empty() && !dryRun) {
+        const auto loaded = platform::launchd::list();
+        if (loaded.reached && loaded.ok) {
+            std::istringstream lines(loaded.text);
+            for (std::string line; std::getline(lines, line);) {
+                const std::string label = line.substr(0, line.find('\t'));
+                for (const auto& [plist, jobLabel] : jobs)
+                    if (label == jobLabel)
+                        outcome.running.push_back("the launch job " + label + " (" + plist +
+                                                  ") is still loaded");
+            }
+        }
+    }
+    if (!outcome.running.empty())
+        outcome.needsRestart = true;
+    outcome.success = lastRemovalCompleted && outcome.left.empty() && outcome.running.empty();
 }
 
 }  // namespace vendrel

@@ -1,17 +1,28 @@
 // The removal request flow: the part of the main window controller that removes the selected
 // application once the user has confirmed it. Runs on the main thread.
 //
+// The window and the command line both remove through it, so the plan, the history, the
+// verification and the result are made in this one place.
+//
 //   1. remember the name in progress; queue the uninstall report once per new name;
 //   2. the location check (refused: nothing happens, the page stays);
 //   3. stop the application by name, wait 1 s; by folder, wait 1 s;
-//   4. the bundle to the Trash; the leftover list for the daemon; the daemon request (with its
-//      3 s wait); the extended delete engine in user mode; the leftovers the user kept checked;
-//   5. the result page, the catalogue rebuild without the untrusted tip, the page "Step_US".
+//   4. the bundle to the Trash; the plan list for the daemon (its checked items); the daemon
+//      request (with its 3 s wait); then, only when the bundle is gone, the extended delete
+//      engine in user mode and the finder's items, each limited to what the plan checks;
+//   5. look again: every checked item, the application's processes; the result page, the
+//      catalogue rebuild without the untrusted tip, the page "Step_US".
+//
+// The plan is the order: nothing the plan leaves unchecked goes, and items inside the user's
+// home go to the user's own Trash (the daemon leaves them to the application). Every move is
+// written to the removal's history before the next begins (removal_history::Recorder), so a
+// removal cut short can be put back.
 //
 // A removal that did not complete is never reported as a success: when the bundle is still at
-// its install path after step 4 (it could not be moved and the daemon did not remove it), the
-// result says so, the catalogue keeps the selection and the page stays on "Step_2" so the
-// user can try again.
+// its install path after step 4 (it could not be moved and the daemon did not remove it),
+// nothing else is removed, the result says so, the catalogue keeps the selection and the page
+// stays on "Step_2" so the user can try again. "successfully removed" is said only when no
+// checked item is left and no process of the application runs.
 #pragma once
 
 #include <chrono>
@@ -21,10 +32,12 @@
 #include "app/catalogue/installed_app.h"
 #include "app/dispatch.h"
 #include "common/journal.h"
-#include "common/leftover_finder.h"
+#include "common/removal_plan.h"
 #include "platform/system.h"
 
 namespace vendrel {
+
+class RemovalContext;
 
 // What the flow needs from the rest of the application. The desktop controller and the
 // command line pass the real operations; nothing here is a stand-in.
@@ -56,21 +69,38 @@ class RemovalFlow {
     // Carries out the removal of selected.
     void removeSelected();
 
-    // When set, every removing action of the application's own steps is reported to it (and
-    // a dry-run journal makes the removal a rehearsal).
-    Journal* journal = nullptr;
-
-    // What the leftover finder found beyond the engine's places, shown to the user before the
-    // confirmation; removed after the engine, reported to the same journal. Left empty when
-    // the user asks for the engine alone. Items outside the user's home need administrator
-    // rights: as the user they go to the daemon in the leftover list, which removes those it
-    // finds itself; the report says which went to root's Trash and which were left.
-    std::vector<leftovers::Finding> leftoverFindings;
-    std::vector<leftovers::RemovedFinding> removedLeftovers;
-    // Whether this process removes the leftovers outside the home itself (it runs as root) or
-    // hands them to the daemon.
+    // The plan the user saw, with the user's checks. Without items the flow builds the
+    // selected application's plan itself (planFor), every item as it starts.
+    plan::Plan plan;
+    // A rehearsal: every removing action is journalled and none is done; no history.
+    bool dryRun = false;
+    // Whether this process removes the daemon's items itself (it runs as root) after the
+    // daemon had its turn, or leaves them to the daemon.
     bool removesSystemItemsItself = platform::runsAsRoot();
 
+    // What the last removal did, item by item, as the result page and the command line show it.
+    struct Outcome {
+        struct Removed {
+            std::string path;
+            std::string where;        // "user's Trash", "root's Trash", "deleted"
+            std::string trashedPath;  // inside the Trash, when it went there
+        };
+        struct Left {
+            std::string path;
+            std::string reason;  // why it is still there
+            std::string advice;  // what the user can do
+        };
+        std::vector<Removed> removed;
+        std::vector<Left> left;
+        std::vector<std::string> unchecked;  // what the user chose to keep
+        // Processes of the application still running, and its launch jobs still loaded.
+        std::vector<std::string> running;
+        bool needsRestart = false;
+        bool success = false;
+        std::string historyId;  // the removal in the history, for Restore
+        Journal journal;        // what the application's own steps did
+    };
+    Outcome outcome;
     // State shared with the main window controller.
     InstalledAppRef selected;
     std::string reportedName;
@@ -88,7 +118,14 @@ class RemovalFlow {
     bool lastRemovalCompleted = false;
     std::chrono::system_clock::time_point lastRemovalStart;
 
+    // The plan of an installed application as the analysis left it: its command list (when the
+    // analysis downloaded one for this install path) and, with `withFinder`, the finder's items.
+    static plan::Plan planFor(const InstalledApp& app, bool withFinder = true);
+
   private:
+    void verify(const RemovalContext& context,
+                const std::vector<std::pair<std::string, std::string>>& jobs);
+
     dispatch::MainQueue& mainQueue_;
     RemovalServices services_;
 

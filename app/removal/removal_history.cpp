@@ -6,25 +6,42 @@
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/plist.h"
+#include "platform/strings.h"
 #include "platform/system.h"
 
 namespace vendrel::removal_history {
 namespace {
 
 namespace pl = platform::plist;
+using Clock = std::chrono::system_clock;
 
-std::string folder(const std::string& home = {}) {
+constexpr std::string_view kRecordExtension = ".plist";
+
+// Folders only root writes on the Mac, whose items the system starts as root or in every
+// user's session. A removal run as the user cannot move their items, so none of them is ever
+// in the user's Trash: a user's record that says otherwise was forged, and putting it back as
+// root ("sudo Vendrel restore") would install a program that runs as root.
+constexpr std::string_view kRootOnlyFolders[] = {
+    "/Library/LaunchDaemons", "/Library/LaunchAgents",    "/Library/PrivilegedHelperTools",
+    "/Library/StartupItems",  "/private/var/db/receipts",
+};
+
+std::string folder(const std::string& home) {
     return platform::appendPathComponent(home.empty() ? platform::homeDirectory() : home,
                                          "Library/Application Support/Vendrel/Removals");
 }
 
-double toSeconds(std::chrono::system_clock::time_point t) {
+double toSeconds(Clock::time_point t) {
     return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
-std::chrono::system_clock::time_point fromSeconds(double s) {
-    return std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::duration<double>(s)));
+Clock::time_point fromSeconds(double s) {
+    // A forged record may hold any number: keep it within what the clock can hold.
+    constexpr double kLimit = 9.0e9;  // about the year 2255
+    s = std::clamp(s, -kLimit, kLimit);
+    // To the microsecond, about what a double holds of a date today: truncating instead
+    // turns 1700000000.123 into .122999906 and the start shown a millisecond before the id.
+    return Clock::time_point(
+        std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(s)));
 }
 double number(const pl::Dictionary& d, const char* key) {
     const pl::Value* v = pl::valueForKey(d, key);
@@ -35,6 +52,74 @@ double number(const pl::Dictionary& d, const char* key) {
     if (auto* i = std::get_if<int64_t>(&v->v))
         return static_cast<double>(*i);
     return 0;
+}
+
+pl::Value toPlist(const Removal& removal) {
+    pl::Array items;
+    for (const Item& i : removal.items) {
+        pl::Dictionary item{{"OriginalPath", i.originalPath}};
+        if (!i.intentOnly())
+            item["TrashedPath"] = i.trashedPath;
+        items.emplace_back(std::move(item));
+    }
+    pl::Dictionary d{{"AppName", removal.appName},
+                     {"InstallPath", removal.installPath},
+                     {"Started", toSeconds(removal.started)},
+                     {"Finished", removal.finished},
+                     {"Items", std::move(items)}};
+    if (removal.finished)
+        d["Ended"] = toSeconds(removal.ended);
+    return pl::Value(std::move(d));
+}
+
+// A new record's path, named by the start time; a second removal started within the same
+// millisecond gets "-2", and so on. Empty when the folder cannot be made.
+std::string newRecordPath(const std::string& home, Clock::time_point started) {
+    const std::string removals = folder(home);
+    if (!platform::fs::createDirectories(removals))
+        return {};
+    const std::string stem = std::to_string(
+        std::chrono::duration_cast<std::chrono::milliseconds>(started.time_since_epoch()).count());
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name =
+            (n == 1 ? stem : stem + "-" + std::to_string(n)) + std::string(kRecordExtension);
+        const std::string path = platform::appendPathComponent(removals, name);
+        if (!platform::fs::attributesOfItem(path))
+            return path;
+    }
+    return {};
+}
+
+std::string idOf(const std::string& recordPath) {
+    return platform::deletingPathExtension(platform::lastPathComponent(recordPath));
+}
+
+bool endsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// Whether `path` is `folderPath` or lies below it, with case ignored as the Mac's volumes do.
+bool within(std::string_view path, std::string_view folderPath) {
+    const auto p = platform::pathComponents(path);
+    const auto f = platform::pathComponents(folderPath);
+    if (p.size() < f.size())
+        return false;
+    for (size_t i = 0; i < f.size(); ++i)
+        if (p[i].size() != f[i].size() || platform::compareOptions65(p[i], f[i]) != 0)
+            return false;
+    return true;
+}
+
+// Why an item of the user's Trash may not go back to `originalPath`, or nullopt.
+std::optional<std::string> userItemRefusal(const std::string& originalPath,
+                                           const std::string& home) {
+    if (auto why = command_list::pathRefusal(originalPath, home))
+        return "\"" + originalPath + "\" " + *why;
+    for (auto root : kRootOnlyFolders)
+        if (within(originalPath, root))
+            return "\"" + originalPath + "\" lies in " + std::string(root) +
+                   ", which only root writes";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -48,97 +133,256 @@ std::vector<Item> trashedItems(const Journal& journal) {
 }
 
 bool save(const Removal& removal) {
-    pl::Array items;
-    for (const Item& i : removal.items)
-        items.emplace_back(
-            pl::Dictionary{{"OriginalPath", i.originalPath}, {"TrashedPath", i.trashedPath}});
-    pl::Dictionary d{{"AppName", removal.appName},
-                     {"InstallPath", removal.installPath},
-                     {"Started", toSeconds(removal.started)},
-                     {"Ended", toSeconds(removal.ended)},
-                     {"Items", std::move(items)}};
-    if (!platform::fs::createDirectories(folder()))
-        return false;
-    auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(removal.started.time_since_epoch())
-            .count();
-    return pl::writeXmlFile(platform::appendPathComponent(folder(), std::to_string(ms) + ".plist"),
-                            pl::Value(std::move(d)));
+    const std::string path = newRecordPath({}, removal.started);
+    return !path.empty() && pl::writeXmlFile(path, toPlist(removal));
+}
+
+Recorder::Recorder(std::string home, std::string appName, std::string installPath,
+                   Clock::time_point started) {
+    removal_.appName = std::move(appName);
+    removal_.installPath = std::move(installPath);
+    removal_.started = started;
+    removal_.finished = false;
+    path_ = newRecordPath(home, started);
+    removal_.id = idOf(path_);
+    std::lock_guard lock(mutex_);
+    writeLocked();
+}
+
+void Recorder::willMove(const std::string& originalPath) {
+    std::lock_guard lock(mutex_);
+    const bool announced = std::any_of(removal_.items.begin(), removal_.items.end(), [&](auto& i) {
+        return i.intentOnly() && i.originalPath == originalPath;
+    });
+    if (announced && durable_)
+        return;
+    if (!announced)
+        removal_.items.push_back({originalPath, {}});
+    writeLocked();
+}
+
+void Recorder::moved(const std::string& originalPath, const std::string& trashedPath) {
+    std::lock_guard lock(mutex_);
+    auto it = std::find_if(removal_.items.rbegin(), removal_.items.rend(), [&](auto& i) {
+        return i.intentOnly() && i.originalPath == originalPath;
+    });
+    if (it != removal_.items.rend())
+        it->trashedPath = trashedPath;
+    else
+        removal_.items.push_back({originalPath, trashedPath});
+    writeLocked();
+}
+
+void Recorder::finish(Clock::time_point ended) {
+    std::lock_guard lock(mutex_);
+    removal_.ended = ended;
+    removal_.finished = true;
+    writeLocked();
+}
+
+std::string Recorder::id() const {
+    std::lock_guard lock(mutex_);
+    return removal_.id;
+}
+
+bool Recorder::durable() const {
+    std::lock_guard lock(mutex_);
+    return durable_;
+}
+
+void Recorder::writeLocked() {
+    // The whole list each time: each write stands alone, so the latest one that reached the
+    // disk is complete whatever happened to the ones before it.
+    durable_ = !path_.empty() && pl::writeXmlFile(path_, toPlist(removal_));
 }
 
 std::vector<Removal> load(const std::string& home) {
     std::vector<Removal> out;
     const std::string removals = folder(home);
     for (const std::string& name : platform::fs::contentsOfDirectory(removals)) {
+        // Only records: a rewrite killed before its rename leaves its temporary file behind.
+        if (!endsWith(name, kRecordExtension) || name.size() == kRecordExtension.size())
+            continue;
+        // The reader refuses files over its size and nesting caps.
         auto d = pl::readDictionary(platform::appendPathComponent(removals, name));
         if (!d)
             continue;
         Removal r;
+        r.id = platform::deletingPathExtension(name);
         if (auto* s = pl::stringForKey(*d, "AppName"))
             r.appName = *s;
         if (auto* s = pl::stringForKey(*d, "InstallPath"))
             r.installPath = *s;
+        if (const pl::Value* f = pl::valueForKey(*d, "Finished"))
+            if (auto* b = std::get_if<bool>(&f->v))
+                r.finished = *b;
         r.started = fromSeconds(number(*d, "Started"));
-        r.ended = fromSeconds(number(*d, "Ended"));
+        if (r.finished)
+            r.ended = fromSeconds(number(*d, "Ended"));
         if (const pl::Value* v = pl::valueForKey(*d, "Items"))
             if (const pl::Array* a = v->array())
                 for (const pl::Value& e : *a)
                     if (const pl::Dictionary* item = e.dictionary()) {
                         auto* o = pl::stringForKey(*item, "OriginalPath");
                         auto* t = pl::stringForKey(*item, "TrashedPath");
-                        if (o && t)
-                            r.items.push_back({*o, *t});
+                        if (o && !o->empty())
+                            r.items.push_back({*o, t ? *t : std::string()});
                     }
         out.push_back(std::move(r));
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Removal& a, const Removal& b) { return a.started < b.started; });
+    std::stable_sort(out.begin(), out.end(), [](const Removal& a, const Removal& b) {
+        return a.started != b.started ? a.started < b.started : a.id < b.id;
+    });
     return out;
 }
 
 namespace {
 
-// Puts one record back when its original place is one a removal may touch for this user
-// (its home, "/Applications", "/Library", ..., never another user's home). The record may
-// have been rewritten by anyone who can write the Trash, so this is checked before anything
-// is created.
-void putBack(const platform::trash::Record& record, const Item& item, const std::string& home,
+// Puts one record back, after `refusal` (which places this record may go back to) has been
+// asked: the record may have been rewritten by anyone who can write the Trash, so this is
+// checked before anything is created.
+template <typename Refusal>
+void putBack(const platform::trash::Record& record, Item item, Refusal refusal,
              RestoreReport& report) {
-    if (auto why = command_list::pathRefusal(record.originalPath, home)) {
-        report.notRestored.push_back({item, "\"" + record.originalPath + "\" " + *why});
+    if (auto why = refusal(record.originalPath)) {
+        report.notRestored.push_back({std::move(item), *why});
         return;
     }
     auto moved = platform::trash::putBack(record);
-    if (moved.moved)
-        report.restored.push_back(item);
-    else
-        report.notRestored.push_back({item, moved.error});
+    if (moved.moved) {
+        item.trashedPath = record.trashedPath;
+        report.restored.push_back(std::move(item));
+    } else {
+        report.notRestored.push_back({std::move(item), moved.error});
+    }
+}
+
+// Whether `name` is one the Trash gives an item called `leaf`: the leaf itself, or, when that
+// was taken, "<stem> HH-MM-SS[ N][.<extension>]".
+bool trashNameFor(std::string_view name, const std::string& leaf) {
+    if (name == leaf)
+        return true;
+    const std::string ext = platform::pathExtension(leaf);
+    const std::string stem = ext.empty() ? leaf : leaf.substr(0, leaf.size() - ext.size() - 1);
+    const std::string tail = ext.empty() ? std::string() : "." + ext;
+    if (name.size() < stem.size() + 9 + tail.size() || name.substr(0, stem.size()) != stem ||
+        !endsWith(name, tail))
+        return false;
+    std::string_view middle =
+        name.substr(stem.size(), name.size() - stem.size() - tail.size());  // " 14-03-22 2"
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::string_view clock = middle.substr(0, 9);
+    for (size_t i = 0; i < clock.size(); ++i)
+        if (i == 0 ? clock[i] != ' ' : (i % 3 == 0 ? clock[i] != '-' : !digit(clock[i])))
+            return false;
+    middle.remove_prefix(9);
+    if (middle.empty())
+        return true;
+    return middle.size() >= 2 && middle[0] == ' ' &&
+           std::all_of(middle.begin() + 1, middle.end(), digit);
+}
+
+// The item a move cut short left in the Trash: killed after the rename and before the Trash
+// wrote its put-back record, it lies there under a name of its own with no record. Found only
+// when exactly one unrecorded item of the Trash bears such a name; items that other programs
+// trashed have no record either, so two candidates are left to the user.
+std::optional<std::string> unrecordedTrashItem(const std::string& userTrash,
+                                               const std::string& originalPath) {
+    const std::string leaf = platform::lastPathComponent(originalPath);
+    std::optional<std::string> found;
+    for (const std::string& path : platform::trash::unrecordedItems(userTrash)) {
+        if (!trashNameFor(platform::lastPathComponent(path), leaf))
+            continue;
+        if (found)
+            return std::nullopt;
+        found = path;
+    }
+    return found;
+}
+
+bool inFolder(const std::string& path, std::string_view folderPath) {
+    return platform::standardizePath(platform::deletingLastPathComponent(path)) ==
+           platform::standardizePath(folderPath);
 }
 
 }  // namespace
 
-RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_point until,
+RestoreReport restore(const Removal& removal, Clock::time_point until,
                       const std::string& homeOrDefault) {
     RestoreReport report;
     const std::string home = homeOrDefault.empty() ? platform::homeDirectory() : homeOrDefault;
-    const auto records = platform::trash::records(platform::appendPathComponent(home, ".Trash"));
-    // Items come back in the order they left; each was moved whole.
-    for (const Item& item : removal.items) {
-        auto rec = std::find_if(records.begin(), records.end(),
-                                [&](const auto& r) { return r.trashedPath == item.trashedPath; });
-        if (rec == records.end())
-            report.notRestored.push_back({item, "no longer in the Trash"});
+    const std::string userTrash = platform::appendPathComponent(home, ".Trash");
+    const auto records = platform::trash::records(userTrash);
+    const auto refusal = [&](const std::string& path) { return userItemRefusal(path, home); };
+    const auto exists = [](const std::string& path) {
+        return platform::fs::attributesOfItem(path).has_value();
+    };
+
+    // Each Trash record serves one item. Those the history names by their place in the Trash
+    // are spoken for before any item is looked up by its original path.
+    std::vector<bool> taken(records.size(), false);
+    for (const Item& item : removal.items)
+        for (size_t i = 0; i < records.size(); ++i)
+            if (!item.intentOnly() && records[i].trashedPath == item.trashedPath)
+                taken[i] = true;
+    // The put-back record of a move is written after the move began, so within the span. Its
+    // whole-second date (a record without the fraction) may fall just before the start.
+    const auto spanStart = removal.started - std::chrono::seconds(1);
+
+    // Newest first: when a removal moved an item out of a folder and then the folder, the
+    // folder goes back before the item goes back into it.
+    for (auto item = removal.items.rbegin(); item != removal.items.rend(); ++item) {
+        // The daemon's moves are put back below, from root's Trash, by their own records.
+        if (!item->intentOnly() && inFolder(item->trashedPath, platform::trash::kRootTrashFolder))
+            continue;
+        if (auto why = refusal(item->originalPath)) {
+            report.notRestored.push_back({*item, *why});
+            continue;
+        }
+        const platform::trash::Record* found = nullptr;
+        if (!item->intentOnly()) {
+            for (const auto& r : records)
+                if (r.trashedPath == item->trashedPath)
+                    found = &r;
+        } else {
+            for (size_t i = records.size(); i-- > 0 && !found;)
+                if (!taken[i] && records[i].originalPath == item->originalPath &&
+                    records[i].when >= spanStart && records[i].when <= until) {
+                    taken[i] = true;
+                    found = &records[i];
+                }
+        }
+        std::optional<platform::trash::Record> unrecorded;
+        if (!found && item->intentOnly() && !exists(item->originalPath))
+            if (auto trashed = unrecordedTrashItem(userTrash, item->originalPath))
+                unrecorded = platform::trash::Record{item->originalPath, *trashed, {}};
+        if (found)
+            putBack(*found, *item, refusal, report);
+        else if (unrecorded)
+            putBack(*unrecorded, *item, refusal, report);
+        else if (!item->intentOnly() && inFolder(item->trashedPath, userTrash) &&
+                 exists(item->trashedPath))
+            report.notRestored.push_back({*item, "in the Trash without its put-back record"});
+        else if (exists(item->originalPath))
+            report.alreadyInPlace.push_back(*item);
         else
-            putBack(*rec, item, home, report);
+            report.notRestored.push_back(
+                {*item, item->intentOnly() ? "not found in the Trash" : "no longer in the Trash"});
     }
+
     // The daemon's moves of the removal's time span. Only root can move them back; anyone
     // else is told where they are.
     const bool asRoot = platform::runsAsRoot();
+    const auto daemonRefusal = [&](const std::string& path) -> std::optional<std::string> {
+        if (auto why = command_list::pathRefusal(path, home))
+            return "\"" + path + "\" " + *why;
+        return std::nullopt;
+    };
     for (const auto& r : platform::trash::records(platform::trash::kRootTrashFolder)) {
         if (r.when < removal.started || r.when > until)
             continue;
         if (asRoot)
-            putBack(r, Item{r.originalPath, r.trashedPath}, home, report);
+            putBack(r, Item{r.originalPath, r.trashedPath}, daemonRefusal, report);
         else
             report.inRootTrash.push_back(r);
     }

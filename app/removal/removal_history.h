@@ -1,17 +1,35 @@
 // What each removal put into the user's Trash, so that it can be put back.
 //
-// After a removal the application writes one record into
-// "~/Library/Application Support/Vendrel/Removals/" (a property list per removal, named by
-// its start time): the application's name and install path, when the removal started and
-// ended, and every item the application itself moved to the Trash with where it went. The
-// daemon's moves land in root's Trash, which keeps its own put-back records; a restore lists
-// those of the removal's time span with where they are, and run as root puts them back too.
+// Each removal keeps one record in "~/Library/Application Support/Vendrel/Removals/": a
+// property list named by its start time in milliseconds ("<ms>.plist", or "<ms>-2.plist"
+// when two removals start within one millisecond). It holds the application's name and
+// install path, when the removal started (and ended, once it finished), whether it finished,
+// and every item the application itself moved to the Trash: where it came from and, once
+// the move is done, where it went. The daemon's moves land in root's Trash, which keeps its
+// own put-back records; a restore lists those of the removal's time span with where they are,
+// and run as root puts them back too.
+//
+// The record is written ahead of the removal (Recorder): created when the removal starts,
+// rewritten before each move begins and after it ends, and marked finished at the end. Each
+// rewrite is an atomic replace (a temporary file in the same folder, fsync, rename), so a
+// reader, or a removal killed at any instant, finds either the previous record or the next,
+// never half of one, and the record always names every item already moved or about to be.
+// A rewrite costs the whole list, not one entry, but a removal moves tens of items, not
+// thousands (bench/history_recorder_bench.cpp measures 500), and a whole property list keeps
+// every record readable by the same reader as before: one file, the same keys, items without
+// "TrashedPath" simply skipped by an older reader. An append log would cost less per move
+// but needs a second format, a torn-tail rule and a compaction step.
+//
+// Records lie in a folder the user (and anything running as the user) can write, so they are
+// untrusted input: a restore puts an item back only to a place a removal may touch for the
+// home it restores for, never to a folder only root writes, and never over anything.
 //
 // A restore reads the history and the Trash of one user's home, which it is given: run through
 // sudo, root acts for the administrator who asked (platform::invokingUserHome).
 #pragma once
 
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,34 +40,90 @@ namespace vendrel::removal_history {
 
 struct Item {
     std::string originalPath;
+    // Empty when the record was last written just before the move began: the item may be in
+    // the Trash (the removal was cut short before it could say where) or still in place.
     std::string trashedPath;
+
+    bool intentOnly() const { return trashedPath.empty(); }
 };
 
 struct Removal {
     std::string appName;
     std::string installPath;
     std::chrono::system_clock::time_point started;
-    std::chrono::system_clock::time_point ended;
+    std::chrono::system_clock::time_point ended;  // the epoch when !finished
     std::vector<Item> items;
+    // The record's file name without ".plist": how `history` and `restore --id` name it. (Its
+    // initialiser keeps the brace form {name, path, started, ended, items} complete.)
+    std::string id{};
+    // False for a removal cut short (killed, crashed, still running). Records written only at
+    // the end of a removal, before records were written ahead, are all finished.
+    bool finished = true;
 };
 
 // The items of a journal that were moved to the Trash (not those of a dry run).
 std::vector<Item> trashedItems(const Journal& journal);
 
+// Writes a whole finished removal as one new record (for a removal that was not recorded as
+// it went). False when the record cannot be written.
 bool save(const Removal& removal);
-// Oldest first: the removals recorded in `home` (by default this process's home).
+
+// Records one removal as it goes; see the top of this file. Every call returns only once the
+// record on disk says what it was told. One removal uses it from one thread at a time, but
+// the calls are serialised, so two threads may share one.
+class Recorder {
+  public:
+    // Creates the record at once, not finished and without items, in `home` (empty: this
+    // process's home).
+    Recorder(std::string home, std::string appName, std::string installPath,
+             std::chrono::system_clock::time_point started);
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // Before moving `originalPath` to the Trash. Saying it again for an item whose move has
+    // not been reported yet adds nothing.
+    void willMove(const std::string& originalPath);
+    // After the move succeeded; an item not announced by willMove is added.
+    void moved(const std::string& originalPath, const std::string& trashedPath);
+    void finish(std::chrono::system_clock::time_point ended);
+
+    std::string id() const;
+    // False when the latest write of the record failed (a full disk, a folder that cannot be
+    // made): the record on disk then lags behind. The removal decides whether to go on; the
+    // next call writes the whole record again.
+    bool durable() const;
+
+  private:
+    void writeLocked();
+
+    mutable std::mutex mutex_;
+    Removal removal_;
+    std::string path_;  // logical path of the record
+    bool durable_ = true;
+};
+
+// Oldest first: the removals recorded in `home` (by default this process's home), finished or
+// not. A record that cannot be read is passed over.
 std::vector<Removal> load(const std::string& home = {});
 
 struct RestoreReport {
     std::vector<Item> restored;
+    // Found where they belong and nothing of them left in the Trash: put back by an earlier
+    // restore (or by hand), or never moved at all by a removal cut short.
+    std::vector<Item> alreadyInPlace;
     std::vector<std::pair<Item, std::string>> notRestored;  // with why
     std::vector<platform::trash::Record> inRootTrash;       // moved by the daemon
 };
 
 // Puts back every item of `removal` that is still in the Trash of `home` (the home the removal
 // was loaded from; by default this process's), only to places a removal may touch for that
-// home; never overwrites. `until` bounds the time span searched in root's Trash (the next
-// removal's start, or now); root puts those items back too, anyone else is told where they are.
+// home; never overwrites. An item whose trashed place the record does not name is found by
+// its original path among the Trash's put-back records of the removal's time span. `until`
+// ends that span, and the one searched in root's Trash (the next removal's start, or now);
+// root puts the daemon's items back too, anyone else is told where they are.
+//
+// Running it again, or after a restore that was cut short, finishes what is left: items
+// already back count as such, not as failures.
 RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_point until,
                       const std::string& home = {});
 

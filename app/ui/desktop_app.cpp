@@ -17,7 +17,7 @@ int runDesktop(int argc, char** argv) {
     app.installEventFilter(&editKeys);
 
     MainWindow window;
-    window.setLeftoverSource(finderLeftovers);
+    window.setPlanSource([](const InstalledApp& chosen) { return RemovalFlow::planFor(chosen); });
     QObject::connect(&window, &MainWindow::terminateRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     window.show();

@@ -1,5 +1,9 @@
 #include "app/ui/main_window.h"
 
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
 #include <QAbstractTableModel>
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -26,6 +30,7 @@
 #include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/http.h"
+#include "platform/paths.h"
 #include "platform/strings.h"
 #include "ui_main_window.h"
 
@@ -59,6 +64,29 @@ QString qs(std::string_view s) {
 // The system's fixed waits in milliseconds, scaled like every other wait of the layer.
 int scaledMs(double seconds) {
     return static_cast<int>(seconds * platform::timeScale() * 1000.0);
+}
+
+QString itemsText(size_t n) {
+    return n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(n);
+}
+
+// Who removes a plan item, in the user's words: the application moves what lies in the user's
+// home to the user's own Trash; the helper removes the rest as root.
+QString removerText(plan::Remover remover) {
+    return remover == plan::Remover::Daemon ? QStringLiteral("the helper, as administrator")
+                                            : QStringLiteral("you, to your Trash");
+}
+
+// At most `limit` lines of a restore report's section, then how many more there are.
+QString reportSection(const QString& heading, const QStringList& lines, int limit = 8) {
+    if (lines.isEmpty())
+        return {};
+    QString text = heading;
+    for (int i = 0; i < lines.size() && i < limit; ++i)
+        text += QStringLiteral("\n  ") + lines[i];
+    if (lines.size() > limit)
+        text += QStringLiteral("\n  … and %1 more").arg(lines.size() - limit);
+    return text;
 }
 
 }  // namespace
@@ -192,17 +220,28 @@ void MainWindow::start() {
     form_->filesTable->setShowGrid(false);
     form_->filesTable->setAlternatingRowColors(true);
     form_->filesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    form_->leftoversList->setRootIsDecorated(false);
-    // The user's choice goes back into the finding it was made on.
-    connect(
-        form_->leftoversList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
-            const int row = form_->leftoversList->indexOfTopLevelItem(item);
-            if (row >= 0 && static_cast<size_t>(row) < leftovers_.size())
-                leftovers_[static_cast<size_t>(row)].checked = item->checkState(0) == Qt::Checked;
-        });
-    form_->leftoversList->setAlternatingRowColors(true);
-    form_->leftoversList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    form_->leftoversList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    QTreeWidget* tree = form_->planTree;
+    tree->setAlternatingRowColors(true);
+    tree->setUniformRowHeights(true);
+    tree->setSelectionMode(QAbstractItemView::NoSelection);
+    tree->setTextElideMode(Qt::ElideRight);
+    tree->header()->setStretchLastSection(true);
+    tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    for (int column : {1, 2, 3})
+        tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    tree->setColumnWidth(0, 280);
+    connect(tree, &QTreeWidget::itemChanged, this, &MainWindow::planItemChanged);
+    QTreeWidget* stayed = form_->stayedList;
+    stayed->setRootIsDecorated(false);
+    stayed->setAlternatingRowColors(true);
+    stayed->setSelectionMode(QAbstractItemView::NoSelection);
+    // Reasons and advice are sentences: they wrap.
+    stayed->setWordWrap(true);
+    stayed->setTextElideMode(Qt::ElideMiddle);
+    stayed->header()->setStretchLastSection(true);
+    stayed->setColumnWidth(0, 330);
+    stayed->setColumnWidth(1, 300);
+    connect(form_->restoreButton, &QPushButton::clicked, this, &MainWindow::restoreRemoval);
 
     // 9a. The update check, off this thread.
     workers_.async([this] {
@@ -267,17 +306,24 @@ void MainWindow::styleWindow() {
 
     setStyleSheet(QStringLiteral(
         "QMainWindow, #steps > QWidget { background: #f6f8fa; }"
-        "#bottomBar, #summaryPanel { background: white; border: 1px solid #dbe2e7; border-radius: "
-        "10px; }"
-        "#bottomBar QLabel, #summaryPanel QLabel { border: none; background: transparent; }"
+        "#bottomBar, #summaryPanel, #stayedPanel { background: white; border: 1px solid #dbe2e7;"
+        " border-radius: 10px; }"
+        "#bottomBar QLabel, #summaryPanel QLabel, #stayedPanel QLabel { border: none;"
+        " background: transparent; }"
         "#catalogueGrid { background: white; border: 1px solid #dbe2e7; border-radius: 10px; "
         "padding: 6px; }"
         "#catalogueCount, #selectionHint, #selectedPublisher, #selectedVersion, "
         "#selectedInstallDate,"
-        " #analysedTotals, #resultNote, #removingLabel { color: #5b6b77; }"
+        " #analysedTotals, #resultNote, #removingLabel, #planEmpty, #keptLabel { color: #5b6b77; }"
+        "#restartNote { color: #9a5b00; font-weight: bold; }"
         "QTableView, QTreeWidget { background: white; border: 1px solid #dbe2e7; "
         "alternate-background-color: #f3f6f8; }"
-        "QTabWidget::pane { border: none; }"));
+        "QTabWidget::pane { border: none; }"
+        "#planTree::item, #stayedList::item { padding: 3px 0; }"
+        "#restoreButton { background: white; color: #2f3d47; font-weight: bold; border: 1px solid "
+        "#c3ced6; border-radius: 21px; min-height: 40px; padding: 0 26px; }"
+        "#restoreButton:hover { background: #eef3f6; }"
+        "#restoreButton:disabled { color: #98a6b0; border-color: #dbe2e7; }"));
     auto bold = [](QLabel* label, double scale) {
         QFont f = label->font();
         f.setBold(true);
@@ -288,7 +334,8 @@ void MainWindow::styleWindow() {
     bold(form_->selectedName, 1.1);
     bold(form_->analysedName, 1.35);
     bold(form_->resultName, 1.45);
-    form_->resultIcon->setPixmap(imagePixmap(QStringLiteral("Vendrel"), 96, devicePixelRatioF()));
+    bold(form_->stayedHeading, 1.0);
+    form_->resultIcon->setPixmap(imagePixmap(QStringLiteral("Vendrel"), 72, devicePixelRatioF()));
 }
 
 void MainWindow::selectPage(const QString& name) {
@@ -449,17 +496,6 @@ void MainWindow::runAnalysis() {
     progress_->move(geometry().center() - progress_->rect().center());
     progress_->show();
     progress_->raise();
-    if (started == AnalysisJob::Start::Started && leftoverSource_) {
-        workers_.async([this, record, source = leftoverSource_] {
-            auto found = source(*record);
-            mainQueue_.async([this, found = std::move(found)]() mutable {
-                leftovers_ = std::move(found);
-                fillLeftovers();
-            });
-        });
-    } else if (started == AnalysisJob::Start::Started) {
-        leftovers_.clear();
-    }
 }
 
 // ---- The analysis job's view ----
@@ -492,37 +528,204 @@ void MainWindow::present(const AnalysisResult& result) {
     form_->resultTabs->setTabText(
         0, tr("Files inside the application (%1)").arg(job_->numberOfRows()));
     form_->resultTabs->setCurrentIndex(0);
-    fillLeftovers();
     progress_->hide();
     selectPage(QStringLiteral("Step_2"));
+    // Only now: the analysis has downloaded the command list whose lines are plan items.
+    requestPlan(result.record);
     emit analysisPresented();
 }
 
-void MainWindow::fillLeftovers() {
-    QTreeWidget* list = form_->leftoversList;
-    const QSignalBlocker filling(list);
-    list->clear();
-    for (const LeftoverFinding& f : leftovers_) {
-        auto* item = new QTreeWidgetItem(list);
-        item->setText(0, qs(f.path));
-        item->setText(1, qs(files::sizeText(f.sizeBytes)));
-        item->setText(2, qs(f.evidence));
-        item->setToolTip(2, qs(f.rule));
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, f.checked ? Qt::Checked : Qt::Unchecked);
+void MainWindow::requestPlan(const InstalledAppRef& record) {
+    const unsigned request = ++planRequest_;
+    plan_ = {};
+    planReady_ = !planSource_;
+    form_->completeUninstallButton->setEnabled(planReady_ && !removing_);
+    form_->removingLabel->setText(planReady_ ? QString()
+                                             : tr("Listing everything that goes with it…"));
+    fillPlan();
+    if (!planSource_)
+        return;
+    // The source walks the volume: a worker, never this thread.
+    workers_.async([this, record, request, source = planSource_] {
+        std::optional<plan::Plan> built;
+        std::string failure;
+        try {
+            built = source(*record);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        mainQueue_.async([this, request, built = std::move(built), failure]() mutable {
+            if (request != planRequest_)
+                return;
+            form_->removingLabel->clear();
+            if (!built) {
+                // Without a plan there is nothing the user has seen to confirm.
+                form_->planEmpty->setText(
+                    tr("The removal plan could not be made: %1").arg(qs(failure)));
+                return;
+            }
+            plan_ = std::move(*built);
+            planReady_ = true;
+            form_->completeUninstallButton->setEnabled(!removing_);
+            fillPlan();
+            emit planPresented();
+        });
+    });
+}
+
+void MainWindow::fillPlan() {
+    QTreeWidget* tree = form_->planTree;
+    const QSignalBlocker filling(tree);
+    tree->clear();
+    const bool shown = planReady_ && !plan_.items.empty();
+    tree->setVisible(shown);
+    form_->planEmpty->setVisible(!shown);
+    if (!planSource_)
+        form_->planEmpty->setText(
+            tr("The removal plan is made when the removal starts: the application, its support "
+               "files, caches and preferences, and what the maker's removal list names."));
+    else if (!planReady_)
+        form_->planEmpty->setText(tr("Listing everything that goes with the application…"));
+    updatePlanTitle();
+    if (!shown)
+        return;
+
+    QFont groupFont = tree->font();
+    groupFont.setBold(true);
+    // The plan is ordered by location, the bundle first: a location's group is made when its
+    // first item comes.
+    QHash<QString, QTreeWidgetItem*> groups;
+    QHash<QTreeWidgetItem*, uint64_t> groupSizes;
+    QHash<QTreeWidgetItem*, size_t> groupCounts;
+    for (size_t i = 0; i < plan_.items.size(); ++i) {
+        const plan::Item& item = plan_.items[i];
+        const QString location = qs(item.location.empty() ? std::string("/") : item.location);
+        QTreeWidgetItem*& group = groups[location];
+        if (!group) {
+            group = new QTreeWidgetItem(tree);
+            group->setText(0, location);
+            group->setFont(0, groupFont);
+            group->setFlags(Qt::ItemIsEnabled);
+        }
+        auto* row = new QTreeWidgetItem(group);
+        row->setData(0, kPlanIndexRole, static_cast<qulonglong>(i));
+        row->setData(0, kPlanPathRole, qs(item.path));
+        row->setText(0,
+                     item.isAction() ? qs(item.path) : qs(platform::lastPathComponent(item.path)));
+        row->setText(1, item.isAction() ? QStringLiteral("—") : qs(files::sizeText(item.size)));
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        row->setText(2, qs(plan::toString(item.kind)));
+        row->setText(3, removerText(item.remover));
+        row->setText(4, qs(item.evidence));
+        QString tip = qs(item.path) + QLatin1Char('\n') + qs(item.evidence);
+        const QString reason =
+            item.reason.empty() ? QString() : tr("Left unchecked: %1").arg(qs(item.reason));
+        if (!reason.isEmpty())
+            tip += QLatin1Char('\n') + reason;
+        tip += QStringLiteral("\nFound by: ") + qs(item.source);
+        for (int column = 0; column < tree->columnCount(); ++column)
+            row->setToolTip(column, tip);
+        row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
+        if (item.kind == plan::Kind::Bundle) {
+            // The application itself always goes: without it there is no removal.
+            row->setFlags(Qt::ItemIsEnabled);
+            row->setCheckState(0, Qt::Checked);
+            for (int column = 0; column < tree->columnCount(); ++column)
+                row->setToolTip(column, tip + tr("\nThe application itself always goes."));
+        } else {
+            row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        }
+        if (!reason.isEmpty()) {
+            // A line of its own under the item, across the whole width: a reason squeezed into
+            // a column would lose its words.
+            auto* note = new QTreeWidgetItem(group);
+            note->setFirstColumnSpanned(true);
+            note->setFlags(Qt::ItemIsEnabled);
+            note->setText(0, QStringLiteral("↳ ") + reason);
+            note->setForeground(0, QColor(0x8a, 0x4b, 0x00));
+            note->setToolTip(0, tip);
+            note->setData(0, kPlanReasonRole, qs(item.path));
+        }
+        groupSizes[group] += item.size.value_or(0);
+        ++groupCounts[group];
     }
-    const bool empty = leftovers_.empty();
-    list->setVisible(!empty);
-    form_->leftoversEmpty->setVisible(empty);
-    form_->leftoversEmpty->setText(
-        tr("Nothing of this application was found outside its bundle.\n"
-           "Its support files, caches and preferences are swept when it is removed."));
-    form_->resultTabs->setTabText(1, tr("Leftovers elsewhere (%1)").arg(leftovers_.size()));
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = tree->topLevelItem(g);
+        group->setText(1, qs(files::sizeText(groupSizes.value(group))));
+        group->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        group->setToolTip(
+            0, group->text(0) + QStringLiteral(": ") + itemsText(groupCounts.value(group)));
+        for (int column = 0; column < tree->columnCount(); ++column)
+            group->setBackground(column, QColor(0xe9, 0xef, 0xf3));
+        // A location's own box checks or unchecks all its items at once; not where the bundle
+        // is, which cannot be unchecked.
+        bool allCheckable = true;
+        for (int c = 0; c < group->childCount(); ++c)
+            if (group->child(c)->data(0, kPlanIndexRole).isValid())
+                allCheckable = allCheckable && (group->child(c)->flags() & Qt::ItemIsUserCheckable);
+        if (allCheckable) {
+            // Kept in step by hand, not by Qt's automatic tristate, which shows no box at all
+            // when a child (the reason's line) has none.
+            group->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            updateGroupCheck(group);
+        }
+    }
+    tree->expandAll();
+}
+
+void MainWindow::updateGroupCheck(QTreeWidgetItem* group) {
+    if (!(group->flags() & Qt::ItemIsUserCheckable))
+        return;
+    int checked = 0, items = 0;
+    for (int c = 0; c < group->childCount(); ++c)
+        if (group->child(c)->data(0, kPlanIndexRole).isValid()) {
+            ++items;
+            checked += group->child(c)->checkState(0) == Qt::Checked ? 1 : 0;
+        }
+    const QSignalBlocker quiet(form_->planTree);
+    group->setCheckState(0, checked == 0       ? Qt::Unchecked
+                            : checked == items ? Qt::Checked
+                                               : Qt::PartiallyChecked);
+}
+
+void MainWindow::planItemChanged(QTreeWidgetItem* row, int column) {
+    if (column != 0)
+        return;
+    if (!row->parent() && (row->flags() & Qt::ItemIsUserCheckable)) {
+        // A location's box: all its items follow, each through this function.
+        const Qt::CheckState state =
+            row->checkState(0) == Qt::Unchecked ? Qt::Unchecked : Qt::Checked;
+        for (int c = 0; c < row->childCount(); ++c)
+            if (row->child(c)->data(0, kPlanIndexRole).isValid())
+                row->child(c)->setCheckState(0, state);
+        return;
+    }
+    const QVariant index = row->data(0, kPlanIndexRole);
+    if (!index.isValid())
+        return;
+    const auto i = static_cast<size_t>(index.toULongLong());
+    if (i >= plan_.items.size())
+        return;
+    plan::Item& item = plan_.items[i];
+    item.checked = item.kind == plan::Kind::Bundle || row->checkState(0) == Qt::Checked;
+    updateGroupCheck(row->parent());
+    updatePlanTitle();
+}
+
+void MainWindow::updatePlanTitle() {
+    if (!planReady_ || plan_.items.empty()) {
+        form_->resultTabs->setTabText(1, tr("Removal plan"));
+        return;
+    }
+    form_->resultTabs->setTabText(1, tr("Removal plan (%1 of %2 checked)")
+                                         .arg(plan_.checkedCount())
+                                         .arg(itemsText(plan_.items.size())));
 }
 
 void MainWindow::backFromAnalysis() {
     if (removing_)
         return;
+    ++planRequest_;
     tipUntrustedApps_ = true;
     showAppleToggled();
     selectPage(QStringLiteral("Step_1"));
@@ -531,12 +734,22 @@ void MainWindow::backFromAnalysis() {
 // ---- Removal ----
 
 void MainWindow::completeUninstall() {
-    if (removing_ || !catalogue_.selected)
+    if (removing_ || !planReady_ || !catalogue_.selected)
         return;
     const InstalledApp& app = *catalogue_.selected;
+    QString question = qs(RemovalFlow::confirmationText(app.name.get()));
+    if (!plan_.items.empty()) {
+        const size_t checked = plan_.checkedCount();
+        const size_t kept = plan_.items.size() - checked;
+        question += QStringLiteral("\n\n") + tr("%1 will be removed, %2 altogether.")
+                                                 .arg(itemsText(checked))
+                                                 .arg(qs(files::sizeText(plan_.checkedSize())));
+        if (kept > 0)
+            question += QLatin1Char(' ') + (kept == 1 ? tr("1 unchecked item stays.")
+                                                      : tr("%1 unchecked items stay.").arg(kept));
+    }
     QMessageBox* box =
-        showAlert(qs(app.name.get()), qs(RemovalFlow::confirmationText(app.name.get())),
-                  {QStringLiteral("NO"), QStringLiteral("YES")},
+        showAlert(qs(app.name.get()), question, {QStringLiteral("NO"), QStringLiteral("YES")},
                   appIcon(app).pixmap(QSize(64, 64), devicePixelRatioF()));
     const auto buttons = box->buttons();
     connect(box, &QMessageBox::buttonClicked, this, [this, buttons](QAbstractButton* b) {
@@ -554,12 +767,8 @@ void MainWindow::confirmationEnded(int returnCode) {
     form_->backToStep1Button->setEnabled(false);
     form_->removingLabel->setText(tr("Removing %1…").arg(qs(catalogue_.selected->name.get())));
     flow_->selected = catalogue_.selected;
-    // What the user left checked on the leftovers list goes with the application.
-    flow_->leftoverFindings.clear();
-    for (const LeftoverFinding& f : leftovers_) {
-        if (f.checked && !f.finding.path.empty())
-            flow_->leftoverFindings.push_back(f.finding);
-    }
+    // Exactly what the user saw and checked; without a plan source the flow makes its own.
+    flow_->plan = planReady_ ? plan_ : plan::Plan{};
     // The flow waits (1 s, 1 s, the daemon's 3 s) and moves files: off this thread. The flow
     // is touched by nobody else until removalFinished().
     workers_.async([this] {
@@ -585,14 +794,136 @@ void MainWindow::removalFinished() {
         // Never shown as a success: the bundle is still there. The page stays on Step 2.
         showAlert(qs(flow_->resultName), qs(flow_->resultCounts), {QStringLiteral("OK")}, warn);
     } else {
-        form_->resultName->setText(qs(flow_->resultName));
-        form_->resultCounts->setText(qs(flow_->resultCounts));
-        form_->resultNote->setText(qs(flow_->resultNote));
+        fillResult();
         tipUntrustedApps_ = false;
         rebuildCatalogue();
         selectPage(QStringLiteral("Step_US"));
     }
     emit removalEnded();
+}
+
+void MainWindow::fillResult() {
+    const RemovalFlow::Outcome& outcome = flow_->outcome;
+    form_->resultName->setText(qs(flow_->resultName));
+    form_->resultCounts->setText(qs(flow_->resultCounts));
+    form_->resultNote->setText(qs(flow_->resultNote));
+    form_->restartNote->setText(
+        tr("Restart your Mac to finish: part of the application was still running or loaded "
+           "by the system when it was removed."));
+    form_->restartNote->setVisible(outcome.needsRestart);
+
+    QTreeWidget* stayed = form_->stayedList;
+    stayed->clear();
+    for (const auto& left : outcome.left) {
+        auto* row = new QTreeWidgetItem(stayed, {qs(left.path), qs(left.reason), qs(left.advice)});
+        for (int column = 0; column < 3; ++column)
+            row->setToolTip(column, row->text(column));
+    }
+    for (const auto& process : outcome.running) {
+        auto* row = new QTreeWidgetItem(
+            stayed, {qs(process), tr("it is still running"), tr("Quit it, or restart your Mac.")});
+        for (int column = 0; column < 3; ++column)
+            row->setToolTip(column, row->text(column));
+    }
+    const int stayedCount = stayed->topLevelItemCount();
+    stayed->setVisible(stayedCount > 0);
+    // The list is as tall as its rows (a long one scrolls); the page's texts sit in its middle.
+    int listHeight = stayed->header()->sizeHint().height() + 2 * stayed->frameWidth();
+    for (int row = 0; row < stayedCount; ++row)
+        listHeight += stayed->sizeHintForRow(row);
+    stayed->setMaximumHeight(listHeight);
+    stayed->setMinimumHeight(std::min(listHeight, 260));
+    form_->stayedHeading->setText(
+        stayedCount == 0 ? tr("Nothing that was checked is left behind.")
+                         : tr("What stayed (%1)").arg(itemsText(static_cast<size_t>(stayedCount))));
+    const size_t kept = outcome.unchecked.size();
+    form_->keptLabel->setVisible(kept > 0);
+    form_->keptLabel->setText(kept == 1 ? tr("1 item you left unchecked was kept.")
+                                        : tr("%1 items you left unchecked were kept.").arg(kept));
+    QStringList keptPaths;
+    for (const auto& path : outcome.unchecked)
+        keptPaths << qs(path);
+    form_->keptLabel->setToolTip(keptPaths.join(QLatin1Char('\n')));
+
+    restoreAppName_ = flow_->plan.appName;
+    form_->restoreButton->setVisible(!outcome.historyId.empty());
+    form_->restoreButton->setEnabled(true);
+    form_->restoreButton->setText(tr("Restore"));
+}
+
+void MainWindow::restoreRemoval() {
+    if (restoring_ || removing_ || flow_->outcome.historyId.empty())
+        return;
+    restoring_ = true;
+    form_->restoreButton->setEnabled(false);
+    form_->restoreButton->setText(tr("Restoring…"));
+    // Moves files back out of the Trash: a worker, like the removal.
+    workers_.async([this, id = flow_->outcome.historyId] {
+        const std::string home = platform::homeDirectory();
+        std::optional<removal_history::RestoreReport> report;
+        for (const auto& removal : removal_history::load(home))
+            if (removal.id == id) {
+                report = removal_history::restore(removal, std::chrono::system_clock::now(), home);
+                break;
+            }
+        mainQueue_.async([this, report = std::move(report)] { restoreFinished(report); });
+    });
+}
+
+void MainWindow::restoreFinished(const std::optional<removal_history::RestoreReport>& report) {
+    restoring_ = false;
+    // The report's paths as the plan's locations write them: the home folder as "~".
+    const std::string home = platform::homeDirectory();
+    auto shown = [&home](const std::string& path) {
+        if (home.size() > 1 && path.rfind(home + "/", 0) == 0)
+            return QStringLiteral("~") + qs(path.substr(home.size()));
+        return qs(path);
+    };
+    const QString name = qs(restoreAppName_);
+    if (!report) {
+        form_->restoreButton->setText(tr("Restore"));
+        showAlert(tr("Nothing of %1 was put back.").arg(name),
+                  tr("The record of this removal is no longer in the history."),
+                  {QStringLiteral("OK")},
+                  imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
+    } else {
+        QStringList restored, inPlace, failed, rootTrash;
+        for (const auto& item : report->restored)
+            restored << shown(item.originalPath);
+        for (const auto& item : report->alreadyInPlace)
+            inPlace << shown(item.originalPath);
+        for (const auto& [item, why] : report->notRestored)
+            failed << QStringLiteral("%1 (%2)").arg(shown(item.originalPath), qs(why));
+        for (const auto& record : report->inRootTrash)
+            rootTrash << QStringLiteral("%1, now %2")
+                             .arg(shown(record.originalPath), qs(record.trashedPath));
+        const bool complete = failed.isEmpty() && rootTrash.isEmpty();
+        QStringList sections;
+        for (const QString& section :
+             {reportSection(tr("Put back:"), restored),
+              reportSection(tr("Already in place:"), inPlace),
+              reportSection(tr("Not put back:"), failed),
+              reportSection(tr("Removed by the helper, still in the administrator's Trash:"),
+                            rootTrash)})
+            if (!section.isEmpty())
+                sections << section;
+        // Running it again finishes what is left; once everything is back there is nothing to do.
+        form_->restoreButton->setEnabled(!complete);
+        form_->restoreButton->setText(complete ? tr("Restored") : tr("Restore Again"));
+        QMessageBox* box = showAlert(
+            complete ? tr("%1 was put back.").arg(name)
+                     : tr("%1 was put back only in part.").arg(name),
+            sections.isEmpty() ? tr("Nothing of it was in the Trash any more.")
+                               : sections.join(QStringLiteral("\n\n")),
+            {QStringLiteral("OK")},
+            complete ? QPixmap() : imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
+        // Wide enough that a path reads on one line.
+        box->setStyleSheet(box->styleSheet() +
+                           QStringLiteral("#qt_msgbox_informativelabel { min-width: 560px; }"));
+    }
+    tipUntrustedApps_ = false;
+    rebuildCatalogue();
+    emit restoreEnded();
 }
 
 void MainWindow::backFromResult() {

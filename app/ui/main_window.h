@@ -12,11 +12,19 @@
 // worker; then, queued, the helper installation (its password dialog when no answer is
 // given), the first catalogue fill and, 0.5 s later, the "Helper Tool" alert or the
 // untrusted-applications tip.
+//
+// Step 2 shows the removal plan beside the bundle's files: once the analysis has presented
+// its result (it downloads the command list whose lines are plan items), the plan source
+// builds the plan on a worker; the user's checks go into that plan, and the removal carries
+// out exactly its checked items. Complete Uninstall waits for the plan, so nobody confirms a
+// removal they could not see. The result page lists what stayed and puts a removal back from
+// the history (Restore).
 #pragma once
 
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,13 +33,16 @@
 #include "app/catalogue/malware_list.h"
 #include "app/dispatch.h"
 #include "app/removal/removal_flow.h"
+#include "app/removal/removal_history.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/analysis_progress_dialog.h"
 #include "app/ui/difficulty_tip_dialog.h"
-#include "app/ui/leftover_findings.h"
 #include "app/ui/reviews_dialog.h"
 #include "app/ui/self_removal_dialog.h"
 #include "app/ui/untrusted_apps_dialog.h"
+#include "common/removal_plan.h"
+
+class QTreeWidgetItem;
 
 namespace Ui {
 class MainWindow;
@@ -51,8 +62,12 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // The start sequence. Call once, after show().
     void start();
 
-    // Where the leftovers shown on Step 2 come from; none shows the empty state.
-    void setLeftoverSource(LeftoverSource source) { leftoverSource_ = std::move(source); }
+    // Builds the selected application's removal plan. Runs on a worker after the analysis
+    // has presented its result, so it must not touch widgets; it may read the volume for as
+    // long as it needs. Without a source the plan tab says so and the removal builds the plan
+    // itself, every item as it starts.
+    using PlanSource = std::function<plan::Plan(const InstalledApp&)>;
+    void setPlanSource(PlanSource source) { planSource_ = std::move(source); }
 
     Ui::MainWindow& form() { return *form_; }
     QString currentPage() const;
@@ -66,9 +81,19 @@ class MainWindow : public QMainWindow, private AnalysisView {
     ReviewsDialog* reviewsWindow() const { return reviews_; }
     DifficultyTipDialog* difficultyTipWindow() const { return difficultyTip_; }
     SelfRemovalDialog* selfRemovalWindow() const { return selfRemoval_; }
-    const std::vector<LeftoverFinding>& leftovers() const { return leftovers_; }
+    // The plan of the analysed application with the user's checks; what a confirmed removal
+    // carries out. Empty until the source has answered.
+    const plan::Plan& plan() const { return plan_; }
+    bool isPlanReady() const { return planReady_; }
+    bool isRestoring() const { return restoring_; }
     // The window-modal alert shown last, while it is open.
     QMessageBox* openAlert() const;
+
+    // On each item row of the plan tree: the item's index in plan() and its path; on the line
+    // under an unchecked item that gives its reason: the item's path.
+    static constexpr int kPlanIndexRole = Qt::UserRole + 1;
+    static constexpr int kPlanPathRole = Qt::UserRole + 2;
+    static constexpr int kPlanReasonRole = Qt::UserRole + 3;
 
     // The alerts' texts.
     static const QString kNoSelectionMessage;
@@ -85,8 +110,12 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void startUpFinished();
     // Step 2 was filled from a finished analysis.
     void analysisPresented();
+    // The removal plan was shown on Step 2.
+    void planPresented();
     // A removal ended, whatever its outcome.
     void removalEnded();
+    // A restore ended; its report is shown in an alert.
+    void restoreEnded();
     // The user cancelled the helper's authorization: the application cannot work.
     void terminateRequested();
 
@@ -97,6 +126,7 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void backFromAnalysis();
     void backFromResult();
     void completeUninstall();
+    void restoreRemoval();
     void showSelectedApp();
     void openAbout();
     void openReviews();
@@ -128,7 +158,16 @@ class MainWindow : public QMainWindow, private AnalysisView {
                            const QStringList& buttons, const QPixmap& icon = {});
     void showHelperToolAlert();
     void selectPage(const QString& name);
-    void fillLeftovers();
+    // Starts the plan source for the analysed application; an answer for an older analysis
+    // is dropped.
+    void requestPlan(const InstalledAppRef& record);
+    void fillPlan();
+    void planItemChanged(QTreeWidgetItem* item, int column);
+    // A location's box: checked, unchecked or partly, as its items are.
+    void updateGroupCheck(QTreeWidgetItem* group);
+    void updatePlanTitle();
+    void fillResult();
+    void restoreFinished(const std::optional<removal_history::RestoreReport>& report);
 
     std::unique_ptr<Ui::MainWindow> form_;
     CatalogueModel* catalogueModel_;
@@ -140,8 +179,13 @@ class MainWindow : public QMainWindow, private AnalysisView {
     bool tipUntrustedApps_ = false;
     bool helperInstallFailed_ = false;
     bool removing_ = false;
-    LeftoverSource leftoverSource_;
-    std::vector<LeftoverFinding> leftovers_;
+    PlanSource planSource_;
+    plan::Plan plan_;
+    bool planReady_ = false;
+    // Counts the analyses; a plan built for an earlier one is not shown.
+    unsigned planRequest_ = 0;
+    bool restoring_ = false;
+    std::string restoreAppName_;
 
     AnalysisProgressDialog* progress_ = nullptr;
     UntrustedAppsDialog* untrustedTip_ = nullptr;

@@ -348,8 +348,8 @@ TEST(Catalogue, ALargeFolderGivesTheSameRecordsAsOneBundleAtATime) {
             vol.write(path, std::string("book\0\0\0\0mark\0\0\0\0", 16));
         } else {
             const bool apple = i % 29 == 3;
-            vol.makeBundle(path, app(name, apple ? "com.apple.x" : "com.example.x",
-                                     std::to_string(i)));
+            vol.makeBundle(path,
+                           app(name, apple ? "com.apple.x" : "com.example.x", std::to_string(i)));
             checked.push_back(path);
             if (!apple)
                 expected.push_back(path);

@@ -4,6 +4,8 @@
 // puts them back.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tests/support/child_process.h"
 #include "tests/support/env.h"
 #include "tests/support/vendrel_command.h"
@@ -60,7 +62,9 @@ TEST_F(VendrelLeftovers, AnalyzeListsFindingsWithEvidenceAndSize) {
 TEST_F(VendrelLeftovers, ConfirmationSaysWhatGoesBeyondTheBundle) {
     auto run = vendrel({"remove", "Foo"});  // standard input is empty: the answer is NO
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.out.find("Beyond the bundle, 2 items"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("The removal plan: 3 of 3 items will go"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[x] " + lib + "/HTTPStorages/org.foo.Foo"), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("Nothing was removed."), std::string::npos) << run.out;
     EXPECT_TRUE(vol.exists(lib + "/HTTPStorages/org.foo.Foo/cookies"));
 }
@@ -82,9 +86,13 @@ TEST_F(VendrelLeftovers, RemoveTakesFindingsUnlessEngineOnlyAndRestorePutsThemBa
         ASSERT_EQ(run.exitCode, 0) << run.out;
         const auto out = test::jsonOutput(run.out);
         EXPECT_EQ(vol.exists(lib + "/HTTPStorages/org.foo.Foo/cookies"), !c.findingsGo);
-        EXPECT_EQ(out.at("leftovers").size(), c.findingsGo ? 2u : 0u) << run.out;
+        std::map<std::string, std::string> went;
+        for (const auto& m : out.at("moved"))
+            went[m.at("path")] = m.at("where");
+        EXPECT_EQ(went.size(), c.findingsGo ? 3u : 1u) << run.out;
+        EXPECT_EQ(went["/Applications/Foo.app"], "user's Trash");
         if (c.findingsGo) {
-            EXPECT_EQ(out.at("leftovers")[0].at("went"), "user's Trash");
+            EXPECT_EQ(went[lib + "/HTTPStorages/org.foo.Foo"], "user's Trash");
         }
         // Another application's data and the user's documents stay either way.
         EXPECT_TRUE(vol.exists(lib + "/HTTPStorages/org.foo.Foo.beta/cookies"));

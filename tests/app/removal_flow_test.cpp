@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "app/catalogue/catalogue.h"
 #include "app/cli/services.h"
@@ -99,6 +100,67 @@ TEST_F(Flow, ARemovalThatDidNotCompleteIsNotReportedAsASuccess) {
     EXPECT_EQ(flow.selectedTab, "Step_2") << "the user stays where a retry is one click away";
     EXPECT_EQ(flow.resultName, "Foo could not be removed.");
     EXPECT_TRUE(vol.exists("/Applications/Foo.app/Contents/Info.plist"));
+}
+
+// Makes a folder immutable for the test's life (root alone may, where the file system lets
+// it): nothing inside can be renamed away, not even by root.
+class ImmutableFolder {
+  public:
+    explicit ImmutableFolder(std::string host) : host_(std::move(host)) {
+        ok_ = std::system(("chattr +i '" + host_ + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~ImmutableFolder() {
+        if (ok_)
+            std::system(("chattr -i '" + host_ + "'").c_str());
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    std::string host_;
+    bool ok_ = false;
+};
+
+// An application whose bundle cannot be moved is still installed: its data stays with it,
+// and the result says so instead of stripping it of its settings.
+TEST_F(Flow, ABundleThatCannotBeMovedLeavesEverythingElseInPlace) {
+    const std::string cache = vol.home() + "/Library/Caches/com.example.x/db";
+    const std::string prefs = vol.home() + "/Library/Preferences/com.example.x.plist";
+    vol.write(cache, "x");
+    vol.write(prefs, "x");
+    auto app = makeApp("/Applications/Locked/Foo.app", "Foo");
+    ImmutableFolder locked(vol.host("/Applications/Locked"));
+    if (!locked.ok())
+        GTEST_SKIP() << "this host cannot lock a folder (needs root and chattr)";
+    removeYes(app);
+    EXPECT_FALSE(flow.lastRemovalCompleted);
+    EXPECT_FALSE(flow.outcome.success);
+    EXPECT_EQ(flow.selectedTab, "Step_2");
+    EXPECT_TRUE(vol.exists(cache));
+    EXPECT_TRUE(vol.exists(prefs));
+    EXPECT_TRUE(flow.outcome.removed.empty());
+    EXPECT_NE(flow.resultCounts.find("Nothing else was removed."), std::string::npos);
+}
+
+// "successfully removed" only when nothing checked is left: an item that would not move is
+// named with its reason, and the result says the removal is incomplete.
+TEST_F(Flow, ASuccessOnlyWhenNothingCheckedRemains) {
+    const std::string cache = vol.home() + "/Library/Caches/com.example.x";
+    const std::string prefs = vol.home() + "/Library/Preferences/com.example.x.plist";
+    vol.write(cache + "/db", "x");
+    vol.write(prefs, "x");
+    auto app = makeApp("/Applications/Foo.app", "Foo");
+    ImmutableFolder locked(vol.host(vol.home() + "/Library/Caches"));
+    if (!locked.ok())
+        GTEST_SKIP() << "this host cannot lock a folder (needs root and chattr)";
+    removeYes(app);
+    EXPECT_TRUE(flow.lastRemovalCompleted);
+    EXPECT_FALSE(flow.outcome.success);
+    ASSERT_EQ(flow.outcome.left.size(), 1u);
+    EXPECT_EQ(flow.outcome.left[0].path, cache);
+    EXPECT_NE(flow.outcome.left[0].reason.find("could not be moved"), std::string::npos);
+    EXPECT_FALSE(flow.outcome.left[0].advice.empty());
+    EXPECT_EQ(flow.resultName, "Foo was removed, but 1 item of it is still there.");
+    EXPECT_FALSE(vol.exists(prefs));
 }
 
 TEST_F(Flow, LocationCheck) {

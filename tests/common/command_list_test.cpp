@@ -5,6 +5,7 @@
 
 #include "common/command_list.h"
 #include "common/journal.h"
+#include "common/removal_context.h"
 #include "tests/support/env.h"
 #include "tests/support/volume.h"
 
@@ -64,11 +65,9 @@ TEST(CommandList, HostileLinesAreRefusedAndLoggedAndReachNothing) {
     text += "rm -rf " + outsideHost + "\n";
     text += "rm -rf ~/Library/FooCache\n";
 
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        command_list::run(text, h);
-    }
+    // As the daemon runs it: "~" of the list is the requesting user's home, not root's.
+    RemovalContext context(Mode::Root, "/private/var/root", h);
+    command_list::run(context, text);
     const std::string log = vol.read("/syslog");
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line);
@@ -85,7 +84,7 @@ TEST(CommandList, HostileLinesAreRefusedAndLoggedAndReachNothing) {
     // The sound line acted, through the Trash.
     EXPECT_FALSE(vol.exists(h + "/Library/FooCache"));
     bool trashed = false;
-    for (const auto& e : journal.entries())
+    for (const auto& e : context.journal.entries())
         trashed = trashed || (e.action == JournalAction::MovedToTrash &&
                               e.subject == h + "/Library/FooCache" && vol.exists(e.detail));
     EXPECT_TRUE(trashed);

@@ -11,8 +11,9 @@
 
 #include "common/extended_delete.h"
 #include "common/force_removal.h"
-#include "common/home_setting.h"
 #include "common/journal.h"
+#include "common/removal_context.h"
+#include "platform/paths.h"
 #include "platform/plist.h"
 #include "tests/common/sweep_test_util.h"
 #include "tests/support/child_process.h"
@@ -42,16 +43,20 @@ struct Run {
     std::optional<std::string> commandList = std::nullopt;
     bool userMode = true;
     bool dryRun = false;
+    // The requesting user's home; this process's home when unset.
+    std::optional<std::string> userHome = std::nullopt;
 };
 
 std::vector<JournalEntry> sweep(const Run& run) {
-    Journal journal(run.dryRun);
-    {
-        JournalScope scope(journal);
-        Engine::run(run.installPath, run.name, run.publisher, run.commandList,
-                    run.userMode ? Mode::User : Mode::Root);
-    }
-    return journal.entries();
+    auto context = RemovalContext::forProcess(run.userMode ? Mode::User : Mode::Root, run.dryRun);
+    if (run.userHome)
+        context.userHome = *run.userHome;
+    Engine::run(context, run.installPath, run.name, run.publisher, run.commandList);
+    return context.journal.entries();
+}
+
+RemovalContext rootContext(bool dryRun = false) {
+    return RemovalContext::forProcess(Mode::Root, dryRun);
 }
 
 std::vector<std::string> only(const std::vector<JournalEntry>& entries, JournalAction action) {
@@ -465,13 +470,12 @@ TEST(EngineSelfRemoval, OwnBundleRunsTheSelfRemovalAndNothingElse) {
         vol.write("/Users/Shared/Vendrel/x", "a sweep would take this");
         vol.write(h + "/Library/Caches/com.Vendrel.Ostrand/x", "and this");
         vol.write(kListedMarker, "x");
-        setHomeDirectory(h);
         const auto entries = sweep({.installPath = "/Applications/Vendrel.app",
                                     .name = "Vendrel",
                                     .publisher = "com.Vendrel.Ostrand",
                                     .commandList = kListedRemoval,
-                                    .userMode = userMode});
-        setHomeDirectory(std::nullopt);
+                                    .userMode = userMode,
+                                    .userHome = h});
 
         EXPECT_EQ(only(entries, JournalAction::RoutineSelected),
                   std::vector<std::string>{"self-removal"});
@@ -497,41 +501,78 @@ TEST(EngineSelfRemoval, OwnBundleRunsTheSelfRemovalAndNothingElse) {
     }
 }
 
-// Without a home directory setting the user's support folder cannot be named: the step is
-// skipped, never turned into "/Library/Application Support/Vendrel" by another road.
-TEST(EngineSelfRemoval, UnsetHomeSettingSkipsTheUsersSupportFolder) {
-    for (std::optional<std::string> setting :
-         {std::optional<std::string>(), std::optional<std::string>(""),
-          std::optional<std::string>("relative"), std::optional<std::string>("/")}) {
-        SCOPED_TRACE(setting ? "\"" + *setting + "\"" : "null");
+// Without a usable requesting user's home the user's support folder cannot be named: the step
+// is skipped, never turned into "/Library/Application Support/Vendrel" by another road. The
+// running account's own home does not stand in for it.
+TEST(EngineSelfRemoval, UnusableUserHomeSkipsTheUsersSupportFolder) {
+    for (const char* userHome : {"", "relative", "/", "/Users/../.."}) {
+        SCOPED_TRACE(std::string("\"") + userHome + "\"");
         TempVolume vol;
-        setHomeDirectory(setting);
-        Journal journal;
-        {
-            JournalScope scope(journal);
-            Engine::removeSelf();
-        }
-        setHomeDirectory(std::nullopt);
-        EXPECT_TRUE(subjects(journal, JournalAction::ForceRemoved).empty());
-        EXPECT_EQ(subjects(journal, JournalAction::Skipped).size(), 1u);
+        vol.write(vol.home() + "/Library/Application Support/Vendrel/user-state", "x");
+        RemovalContext context(Mode::Root, platform::homeDirectory(), userHome);
+        Engine::removeSelf(context);
+        EXPECT_TRUE(subjects(context.journal, JournalAction::ForceRemoved).empty());
+        EXPECT_EQ(subjects(context.journal, JournalAction::Skipped).size(), 1u);
+        EXPECT_TRUE(vol.exists(vol.home() + "/Library/Application Support/Vendrel/user-state"));
     }
 }
 
-TEST(EngineSelfRemoval, HomeSettingIsReadAndWrittenAsAWhole) {
-    setHomeDirectory(std::nullopt);
-    EXPECT_EQ(homeDirectorySetting(), std::nullopt);
-    const std::string a(4096, 'a'), b(4096, 'b');
-    std::thread writer([&] {
-        for (int i = 0; i < 2000; ++i)
-            setHomeDirectory(i % 2 ? a : b);
-    });
-    for (int i = 0; i < 2000; ++i) {
-        const auto v = homeDirectorySetting();
-        ASSERT_TRUE(!v || *v == a || *v == b);
+// Two removals at once (two daemon requests, a plan built while a removal runs), each for
+// another user: neither sees the other's home, in the routines, the sweep or the self-removal.
+TEST(EngineSelfRemoval, TwoContextsOnTwoThreadsNeverSeeEachOthersHome) {
+    TempVolume vol;
+    const std::vector<std::string> homes = {"/Users/alice", "/Users/bob"};
+    for (const auto& home : homes) {
+        vol.write(home + "/Library/Caches/com.foo.bar/c", "x");
+        vol.write(home + "/Library/Application Support/Foo/s", "x");
+        vol.write(home + "/Library/Application Support/com.adguard.Adguard/s", "x");
+        vol.write(home + "/Library/Application Support/Vendrel/s", "x");
     }
-    writer.join();
-    setHomeDirectory(std::nullopt);
-    EXPECT_EQ(homeDirectorySetting(), std::nullopt);
+    vol.makeBundle("/Applications/Foo.app", {{"CFBundleName", "Foo"}});
+    vol.makeBundle("/Applications/Adguard.app", {{"CFBundleName", "Adguard"}});
+    std::vector<std::string> faults[2];
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < homes.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const std::string& home = homes[t];
+            for (int round = 0; round < 20; ++round) {
+                // The running account's home is the user's in user mode, root's as the daemon.
+                const bool root = round % 2 == 1;
+                size_t own = 0;
+                const auto removal = [&](const auto& remove) {
+                    RemovalContext context(root ? Mode::Root : Mode::User,
+                                           root ? "/private/var/root" : home, home,
+                                           /*dryRun=*/true);
+                    remove(context);
+                    for (const auto& e : context.journal.entries()) {
+                        const std::string& path = e.subject;
+                        if (path.starts_with("/Users/") && !path.starts_with("/Users/Shared/") &&
+                            !path.starts_with(home + "/"))
+                            faults[t].push_back(std::string(toString(e.action)) + " " + path);
+                        own += path.starts_with(home + "/") ? 1 : 0;
+                    }
+                };
+                removal([](RemovalContext& c) {
+                    Engine::run(c, "/Applications/Foo.app", "Foo", "com.foo.bar", std::nullopt);
+                });
+                removal([](RemovalContext& c) {
+                    Engine::run(c, "/Applications/Adguard.app", "Adguard", "com.adguard.Adguard",
+                                std::nullopt);
+                });
+                removal([](RemovalContext& c) { Engine::removeSelf(c); });
+                if (own == 0)
+                    faults[t].push_back("nothing of " + home + " in round " +
+                                        std::to_string(round));
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (size_t t = 0; t < homes.size(); ++t)
+        EXPECT_TRUE(faults[t].empty()) << homes[t] << ": " << faults[t].front();
+    // Dry runs: nothing moved.
+    for (const auto& home : homes)
+        EXPECT_TRUE(vol.exists(home + "/Library/Caches/com.foo.bar/c")) << home;
 }
 
 // ---- Force removal, quoting and links ----
@@ -578,13 +619,11 @@ TEST(EngineForceRemoval, HostileNamesNameExactlyThemselves) {
         vol.write(target + "/Contents/file", "x");
         for (const char* sibling : {"x.app", "globX.app", "x", "decoy", "HOME.app", "a"})
             vol.write(folder + "/" + sibling + "/keep", "keep");
-        Journal journal;
-        {
-            JournalScope scope(journal);
-            forceRemove(target);
-        }
+        auto context = rootContext();
+        forceRemove(context, target);
         EXPECT_FALSE(vol.exists(target));
-        EXPECT_EQ(subjects(journal, JournalAction::ForceRemoved), std::vector<std::string>{target});
+        EXPECT_EQ(subjects(context.journal, JournalAction::ForceRemoved),
+                  std::vector<std::string>{target});
         for (const char* sibling : {"x.app", "globX.app", "x", "decoy", "HOME.app", "a"})
             EXPECT_TRUE(vol.exists(folder + "/" + sibling + "/keep")) << sibling;
         EXPECT_TRUE(stdfs::is_empty(vol.host("/cwd")));
@@ -604,8 +643,9 @@ TEST(EngineForceRemoval, LinkAtThePathIsRemovedAsALink) {
     vol.symlink(outside.host("/secret"), "/Applications/Evil.app");
     vol.symlink(outside.host("/dir"), "/Applications/Folder.app");
     vol.symlink(outside.host("/secret"), "/Applications/Bundle.app");
-    forceRemove("/Applications/Evil.app");
-    forceRemove("/Applications/Folder.app");
+    auto context = rootContext();
+    forceRemove(context, "/Applications/Evil.app");
+    forceRemove(context, "/Applications/Folder.app");
     // The same through the engine in root mode: the bundle path is the link.
     sweep({.installPath = "/Applications/Bundle.app", .userMode = false});
     for (const char* link :
@@ -626,13 +666,11 @@ TEST(EngineForceRemoval, PathThroughALinkedFolderIsRefused) {
     ScopedEnv logFile("VENDREL_LOG_FILE", vol.host("/syslog"));
     vol.symlink(outside.host("/vendor"), "/Applications/Vendor");
     vol.symlink(outside.host("/vendor"), "/Library/Application Support/Linked");
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        forceRemove("/Applications/Vendor/Foo.app");
-        forceRemove("/Applications/Vendor/Foo.app/data");
-        removePattern("-rf", "/Library/Application Support/Linked/Foo*");
-    }
+    auto context = rootContext();
+    forceRemove(context, "/Applications/Vendor/Foo.app");
+    forceRemove(context, "/Applications/Vendor/Foo.app/data");
+    removePattern(context, "-rf", "/Library/Application Support/Linked/Foo*");
+    const Journal& journal = context.journal;
     EXPECT_EQ(outside.read("/vendor/Foo.app/data"), "precious");
     EXPECT_EQ(subjects(journal, JournalAction::ForceRemovalRefused),
               (std::vector<std::string>{"/Applications/Vendor/Foo.app",
@@ -654,7 +692,8 @@ TEST(EngineForceRemoval, HardLinkedFileKeepsItsMode) {
     stdfs::create_hard_link(outside.host("/shadow"), vol.host("/Applications/Hard.app"), ec);
     if (ec)
         GTEST_SKIP() << "no hard links across these folders: " << ec.message();
-    forceRemove("/Applications/Hard.app");
+    auto context = rootContext();
+    forceRemove(context, "/Applications/Hard.app");
     EXPECT_FALSE(vol.exists("/Applications/Hard.app"));
     EXPECT_EQ(modeOf(outside.host("/shadow")), 0400u);
     EXPECT_EQ(outside.read("/shadow"), "secret");
@@ -671,13 +710,10 @@ TEST(EngineForceRemoval, ProtectedPathsAreRefused) {
                                             "/System/Library/Extensions"};
     for (const auto& p : paths)
         vol.write(p + "/keep", "x");
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        for (const auto& p : paths)
-            forceRemove(p);
-    }
-    EXPECT_EQ(subjects(journal, JournalAction::ForceRemovalRefused), paths);
+    auto context = rootContext();
+    for (const auto& p : paths)
+        forceRemove(context, p);
+    EXPECT_EQ(subjects(context.journal, JournalAction::ForceRemovalRefused), paths);
     for (const auto& p : paths)
         EXPECT_TRUE(vol.exists(p + "/keep")) << p;
 }
@@ -690,7 +726,8 @@ TEST(EngineRootTrash, PurgesOnlyTheVolumesRootTrash) {
     TempVolume vol;
     vol.write("/private/var/root/.Trash/old/file", "x");
     vol.write("/private/var/root/keep", "x");
-    Engine::emptyRootTrash();
+    auto context = rootContext();
+    Engine::emptyRootTrash(context);
     EXPECT_FALSE(vol.exists("/private/var/root/.Trash"));
     EXPECT_TRUE(vol.exists("/private/var/root/keep"));
     EXPECT_TRUE(other.exists("/private/var/root/.Trash/keep"));
@@ -701,13 +738,10 @@ TEST(EngineRootTrash, LinkedRootHomeIsRefused) {
     outside.write("/root/.Trash/keep", "x");
     TempVolume vol;
     vol.symlink(outside.host("/root"), "/private/var/root");
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        Engine::emptyRootTrash();
-    }
+    auto context = rootContext();
+    Engine::emptyRootTrash(context);
     EXPECT_TRUE(outside.exists("/root/.Trash/keep"));
-    EXPECT_EQ(subjects(journal, JournalAction::ForceRemovalRefused),
+    EXPECT_EQ(subjects(context.journal, JournalAction::ForceRemovalRefused),
               std::vector<std::string>{"/private/var/root/.Trash"});
 }
 
@@ -723,14 +757,12 @@ TEST(EngineBuildingBlocks, PatternRemovesEveryMatchOfTheLastComponent) {
         vol.write(lib + name, "x");
     vol.write(lib + "libntfs.d/inner", "x");
     vol.symlink(outside.host("/target"), lib + "libntfs.link");
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        removePattern("-f", lib + "libntfs.*");
-        removePattern("-rf", lib + "nomatch*");
-        removePattern("-rf", "/usr/local/*/libntfs.a");
-        removePattern("-rf -x", lib + "libntfs*");
-    }
+    auto context = rootContext();
+    removePattern(context, "-f", lib + "libntfs.*");
+    removePattern(context, "-rf", lib + "nomatch*");
+    removePattern(context, "-rf", "/usr/local/*/libntfs.a");
+    removePattern(context, "-rf -x", lib + "libntfs*");
+    const Journal& journal = context.journal;
     for (const char* gone : {"libntfs.dylib", "libntfs.a", "libntfs.link"})
         EXPECT_FALSE(vol.exists(lib + gone)) << gone;
     // rm -f leaves a folder; the shell's * skips a leading "." and is case-sensitive.
@@ -759,12 +791,10 @@ TEST(EngineBuildingBlocks, ForceRemovalExpandsOnlyPatterns) {
     for (const char* name : {"com.sophos.av.plist", "com.sophos.ui/x", "com.sophosx.plist",
                              "com.other.plist", ".com.sophos.hidden", "COM.SOPHOS.plist"})
         vol.write(prefs + name, "x");
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        forceRemovePattern(prefs + "com.sophos*");
-        forceRemovePattern("/Library/*/com.sophos.av.plist");
-    }
+    auto context = rootContext();
+    forceRemovePattern(context, prefs + "com.sophos*");
+    forceRemovePattern(context, "/Library/*/com.sophos.av.plist");
+    const Journal& journal = context.journal;
     for (const char* gone : {"com.sophos.av.plist", "com.sophos.ui", "com.sophosx.plist"})
         EXPECT_FALSE(vol.exists(prefs + gone)) << gone;
     for (const char* kept : {"com.other.plist", ".com.sophos.hidden", "COM.SOPHOS.plist"})
@@ -779,13 +809,14 @@ TEST(EngineBuildingBlocks, ShellLineRunsThroughBashUnlessDryRun) {
     const std::string line =
         "touch " + shellPath("/made by bash") + ";echo $((6*7)) > " + shellPath("/answer");
     {
-        Journal dry(true);
-        JournalScope scope(dry);
-        runShellLine(line);
-        EXPECT_EQ(subjects(dry, JournalAction::ShellLineRun), std::vector<std::string>{line});
+        auto dry = rootContext(/*dryRun=*/true);
+        runShellLine(dry, line);
+        EXPECT_EQ(subjects(dry.journal, JournalAction::ShellLineRun),
+                  std::vector<std::string>{line});
     }
     EXPECT_FALSE(vol.exists("/made by bash"));
-    runShellLine(line);
+    auto context = rootContext();
+    runShellLine(context, line);
     EXPECT_TRUE(vol.exists("/made by bash"));
     EXPECT_EQ(vol.read("/answer"), "42\n");
 }

@@ -8,6 +8,7 @@
 
 #include "common/files.h"
 #include "common/journal.h"
+#include "common/removal_context.h"
 #include "platform/trash.h"
 #include "tests/support/volume.h"
 
@@ -155,13 +156,19 @@ TEST(DirMeasures, UnreadableFoldersAreSkippedAndTheWalkGoesOn) {
 
 struct Removal {
     const char* name;
-    void (*remove)(const std::string&);
+    void (*remove)(RemovalContext&, const std::string&);
     bool trashes;
 };
 const Removal kRemovals[] = {
-    {"DirRemoveToTrash", &files::moveToTrash, true},
+    {"DirRemoveToTrash",
+     [](RemovalContext& context, const std::string& path) { files::moveToTrash(context, path); },
+     true},
     {"Delete", &files::deleteItem, false},
 };
+
+RemovalContext userContext(bool dryRun = false) {
+    return RemovalContext::forProcess(Mode::User, dryRun);
+}
 
 TEST(Removal, FilesAndFoldersWithHostileNamesLeaveTheirPlace) {
     const char* names[] = {"Foo.app", "it's \"quoted\".app", "new\nline", "名前 ünïcødé.app",
@@ -173,15 +180,12 @@ TEST(Removal, FilesAndFoldersWithHostileNamesLeaveTheirPlace) {
             const std::string path = std::string("/Applications/") + n;
             vol.write(path + "/Contents/Info.plist", "x");
             vol.write("/Applications/Neighbour.app/Contents/Info.plist", "y");
-            Journal journal;
-            {
-                JournalScope scope(journal);
-                r.remove(path);
-            }
+            auto context = userContext();
+            r.remove(context, path);
             EXPECT_FALSE(vol.exists(path));
             EXPECT_TRUE(vol.exists("/Applications/Neighbour.app/Contents/Info.plist"));
             EXPECT_FALSE(vol.exists("/Applications/pwned"));
-            auto entries = journal.entries();
+            auto entries = context.journal.entries();
             ASSERT_EQ(entries.size(), 1u);
             EXPECT_EQ(entries[0].subject, path);
             if (r.trashes) {
@@ -197,7 +201,8 @@ TEST(Removal, FilesAndFoldersWithHostileNamesLeaveTheirPlace) {
 TEST(Removal, TrashedItemsCanBePutBack) {
     TempVolume vol;
     vol.write("/Library/Caches/com.foo/cache.db", "data");
-    files::moveToTrash("/Library/Caches/com.foo");
+    auto context = userContext();
+    EXPECT_TRUE(files::moveToTrash(context, "/Library/Caches/com.foo"));
     ASSERT_FALSE(vol.exists("/Library/Caches/com.foo"));
     auto records = platform::trash::records();
     ASSERT_EQ(records.size(), 1u);
@@ -211,14 +216,11 @@ TEST(Removal, MissingPathsAndDanglingLinksAreLeftAloneQuietly) {
         SCOPED_TRACE(r.name);
         TempVolume vol;
         vol.symlink("Gone.app", "/Applications/Dangling.app");
-        Journal journal;
-        {
-            JournalScope scope(journal);
-            r.remove("/Applications/Missing.app");
-            r.remove("/Applications/Dangling.app");
-        }
+        auto context = userContext();
+        r.remove(context, "/Applications/Missing.app");
+        r.remove(context, "/Applications/Dangling.app");
         EXPECT_TRUE(vol.exists("/Applications/Dangling.app"));
-        EXPECT_TRUE(journal.entries().empty());
+        EXPECT_TRUE(context.journal.entries().empty());
     }
 }
 
@@ -228,7 +230,8 @@ TEST(Removal, ALinkIsRemovedAsALinkAndItsTargetStays) {
         TempVolume vol;
         vol.write("/Users/tester/Documents/thesis.txt", "years of work");
         vol.symlink("../../Users/tester/Documents", "/Library/Caches/com.foo");
-        r.remove("/Library/Caches/com.foo");
+        auto context = userContext();
+        r.remove(context, "/Library/Caches/com.foo");
         EXPECT_FALSE(vol.exists("/Library/Caches/com.foo"));
         EXPECT_EQ(vol.read("/Users/tester/Documents/thesis.txt"), "years of work");
     }
@@ -248,15 +251,12 @@ TEST(Removal, GuardedFoldersAreRefusedAndJournalled) {
             vol.write("/Applications/Foo.app/Contents/Info.plist", "x");
             vol.write("/Library/Caches/com.foo/c", "x");
             vol.write("/Users/tester/Library/Application Support/Foo/f", "x");
-            Journal journal;
-            {
-                JournalScope scope(journal);
-                r.remove(path);
-            }
+            auto context = userContext();
+            r.remove(context, path);
             EXPECT_TRUE(vol.exists("/Applications/Foo.app/Contents/Info.plist"));
             EXPECT_TRUE(vol.exists("/Library/Caches/com.foo/c"));
             EXPECT_TRUE(vol.exists("/Users/tester/Library/Application Support/Foo/f"));
-            auto entries = journal.entries();
+            auto entries = context.journal.entries();
             ASSERT_EQ(entries.size(), 1u);
             EXPECT_EQ(entries[0].action, JournalAction::RefusedByGuard);
             EXPECT_EQ(entries[0].subject, path);
@@ -270,19 +270,73 @@ TEST(Removal, ADryRunRecordsAndTouchesNothing) {
         SCOPED_TRACE(r.name);
         TempVolume vol;
         vol.write("/Library/Caches/com.foo/c", "x");
-        Journal journal(/*dryRun=*/true);
-        {
-            JournalScope scope(journal);
-            r.remove("/Library/Caches/com.foo");
-        }
+        auto context = userContext(/*dryRun=*/true);
+        r.remove(context, "/Library/Caches/com.foo");
         EXPECT_TRUE(vol.exists("/Library/Caches/com.foo/c"));
         EXPECT_FALSE(vol.exists("/Users/tester/.Trash/com.foo"));
-        auto entries = journal.entries();
+        auto entries = context.journal.entries();
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].action,
                   r.trashes ? JournalAction::MovedToTrash : JournalAction::ForceRemoved);
         EXPECT_TRUE(entries[0].dryRun);
     }
+}
+
+// The context is the only place a removal's choices and reports live: its plan and its
+// confinement stop a move before anything happens, and its hooks, list of trashed items and
+// journal (with the acting source) hear of every move in order.
+TEST(Removal, TheContextDecidesWhatMovesAndHearsOfEveryMove) {
+    TempVolume vol;
+    const std::string h = vol.home();
+    vol.write("/Library/Caches/com.foo/c", "x");
+    vol.write("/Library/Caches/com.bar/c", "x");
+    vol.write(h + "/Library/Caches/com.foo/c", "x");
+
+    auto planned = userContext();
+    planned.permits = [](const std::string& p) { return p == "/Library/Caches/com.foo"; };
+    std::vector<std::string> heard;
+    planned.willMove = [&](const std::string& p) { heard.push_back("will " + p); };
+    planned.moved = [&](const std::string& p, const std::string& trashed) {
+        heard.push_back("moved " + p + " -> " + trashed);
+    };
+    {
+        SourceScope source(planned, "sweep: caches");
+        EXPECT_TRUE(files::moveToTrash(planned, "/Library/Caches/com.foo"));
+        EXPECT_FALSE(files::moveToTrash(planned, "/Library/Caches/com.bar"));
+    }
+    EXPECT_TRUE(planned.source.empty());
+    EXPECT_FALSE(vol.exists("/Library/Caches/com.foo"));
+    EXPECT_EQ(vol.read("/Library/Caches/com.bar/c"), "x");
+    ASSERT_EQ(planned.trashed.size(), 1u);
+    EXPECT_EQ(vol.read(planned.trashed[0] + "/c"), "x");
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"will /Library/Caches/com.foo",
+                                        "moved /Library/Caches/com.foo -> " + planned.trashed[0]}));
+    auto entries = planned.journal.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].action, JournalAction::MovedToTrash);
+    EXPECT_EQ(entries[0].detail, planned.trashed[0]);
+    EXPECT_EQ(entries[0].source, "sweep: caches");
+    EXPECT_EQ(entries[1].action, JournalAction::Skipped);
+    EXPECT_EQ(entries[1].subject, "/Library/Caches/com.bar");
+    EXPECT_EQ(entries[1].source, "sweep: caches");
+
+    // A confined removal reaches only its folders, whatever the plan says.
+    auto confined = userContext();
+    confined.confinement = std::vector<std::string>{h};
+    EXPECT_FALSE(files::moveToTrash(confined, "/Library/Caches/com.bar"));
+    files::deleteItem(confined, "/Library/Caches/com.bar");
+    EXPECT_TRUE(files::moveToTrash(confined, h + "/Library/Caches/com.foo"));
+    EXPECT_EQ(vol.read("/Library/Caches/com.bar/c"), "x");
+    EXPECT_FALSE(vol.exists(h + "/Library/Caches/com.foo"));
+    entries = confined.journal.entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].action, JournalAction::RefusedByGuard);
+    EXPECT_EQ(entries[1].action, JournalAction::RefusedByGuard);
+    EXPECT_EQ(entries[2].action, JournalAction::MovedToTrash);
+    // Neither context heard of the other's moves.
+    EXPECT_EQ(planned.trashed.size(), 1u);
+    EXPECT_EQ(confined.trashed.size(), 1u);
 }
 
 }  // namespace

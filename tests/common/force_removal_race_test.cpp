@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "common/force_removal.h"
+#include "common/removal_context.h"
 #include "tests/support/volume.h"
 
 namespace vendrel {
@@ -52,7 +53,8 @@ TEST(ForceRemovalRace, ALinkSwappedInReachesNothingOutside) {
                     ++swaps;
             }
         });
-        forceRemove("/Applications/Race.app");
+        auto context = RemovalContext::forProcess(Mode::Root);
+        forceRemove(context, "/Applications/Race.app");
         stop = true;
         racer.join();
         swapsSeen += swaps.load();

@@ -10,6 +10,7 @@
 #include "common/journal.h"
 #include "common/leftover_finder.h"
 #include "common/leftover_match.h"
+#include "common/removal_context.h"
 #include "common/scanners.h"
 #include "tests/common/sweep_test_util.h"
 #include "tests/support/env.h"
@@ -33,10 +34,14 @@ void installApp(const TempVolume& vol, const std::string& path, const std::strin
     vol.makeBundle(path, {{"CFBundleName", name}, {"CFBundleIdentifier", id}});
 }
 
-void removeWithEngine(const std::string& path, const std::string& name, const std::string& id,
-                      Mode mode = Mode::User) {
-    files::moveToTrash(path);
-    extended_delete::run(path, name, id, std::nullopt, mode);
+// One removal, in a context of its own (each removal judges ownership for its own
+// application); its journal.
+Journal removeWithEngine(const std::string& path, const std::string& name, const std::string& id,
+                         Mode mode = Mode::User) {
+    auto context = RemovalContext::forProcess(mode);
+    files::moveToTrash(context, path);
+    extended_delete::run(context, path, name, id, std::nullopt);
+    return context.journal;
 }
 
 // ---- The rules ----
@@ -134,7 +139,8 @@ TEST(LeftoverEngine, ScannersTakeOnlyBoundaryMatches) {
         vol.write(prefs + n, "x");
     for (const auto& n : kept)
         vol.write(prefs + n, "x");
-    scanners::preferences(nullptr, "com.foo", true);
+    auto context = RemovalContext::forProcess(Mode::User);
+    scanners::preferences(context, nullptr, "com.foo", true);
     for (const auto& n : taken)
         EXPECT_FALSE(vol.exists(prefs + n)) << n;
     for (const auto& n : kept)
@@ -234,13 +240,9 @@ TEST(LeftoverEngine, RoutineLeavesAVendorFolderThatAnotherProductShares) {
     vol.write(shared + "/Paragon ExtFS/license", "x");
     vol.write(vol.home() + "/Library/Application Support/Garmin/Express/devices", "x");
     vol.write(vol.home() + "/Library/Application Support/Garmin/BaseCamp/db", "x");
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        removeWithEngine("/Library/PreferencePanes/ParagonNTFS.prefPane", "ParagonNTFS",
-                         "com.paragon-software.ntfs.prefpane");
-        removeWithEngine("/Applications/Garmin BaseCamp.app", "BaseCamp", "com.Garmin.BaseCamp");
-    }
+    const Journal journal = removeWithEngine("/Library/PreferencePanes/ParagonNTFS.prefPane",
+                                             "ParagonNTFS", "com.paragon-software.ntfs.prefpane");
+    removeWithEngine("/Applications/Garmin BaseCamp.app", "BaseCamp", "com.Garmin.BaseCamp");
     EXPECT_TRUE(vol.exists(shared + "/Paragon ExtFS/license"));
     EXPECT_TRUE(vol.exists(vol.home() + "/Library/Application Support/Garmin/Express/devices"));
     EXPECT_FALSE(vol.exists(vol.home() + "/Library/Application Support/Garmin/BaseCamp"));
@@ -256,8 +258,9 @@ TEST(LeftoverEngine, RootModePurgesOnlyItsOwnItemsFromRootsTrash) {
     vol.write("/Library/Application Support/Avira/x", "routine item");
     vol.makeBundle("/Applications/Avira.app", {{"CFBundleName", "Avira"}});
     test::ScopedEnv root("VENDREL_HOME", std::string("/private/var/root"));
-    extended_delete::run("/Applications/Avira.app", "Avira", "com.avira.antivirus", std::nullopt,
-                         Mode::Root);
+    auto context = RemovalContext::forProcess(Mode::Root);
+    extended_delete::run(context, "/Applications/Avira.app", "Avira", "com.avira.antivirus",
+                         std::nullopt);
     EXPECT_TRUE(vol.exists("/private/var/root/.Trash/Other App Data/keep"));
     EXPECT_FALSE(vol.exists("/Library/Application Support/Avira"));
     EXPECT_FALSE(vol.exists("/Applications/Avira.app"));
@@ -367,13 +370,13 @@ std::pair<size_t, size_t> removeEachInTurn(const std::string& json) {
         for (const size_t target : order) {
             const auto& app = volume.apps[target];
             SCOPED_TRACE(app.name);
-            files::moveToTrash(app.bundle);
+            auto context = RemovalContext::forProcess(Mode::User);
+            files::moveToTrash(context, app.bundle);
             const auto ownership =
                 leftovers::Ownership::forRemoval(app.bundle, app.bundleName, app.identifier);
             const auto findings = leftovers::findLeftovers(*ownership);
-            extended_delete::run(app.bundle, app.bundleName, app.identifier, std::nullopt,
-                                 Mode::User);
-            leftovers::removeFindings(findings, true);
+            extended_delete::run(context, app.bundle, app.bundleName, app.identifier, std::nullopt);
+            leftovers::removeFindings(context, findings, true);
             removed[target] = true;
 
             for (const auto& f : findings)

@@ -10,6 +10,7 @@
 #include "common/files.h"
 #include "common/journal.h"
 #include "common/processes.h"
+#include "common/removal_context.h"
 #include "common/system_info.h"
 #include "tests/support/child_process.h"
 #include "tests/support/volume.h"
@@ -75,84 +76,124 @@ using Strings = std::vector<std::string>;
 TEST(StopApplications, OnlyTheRightProcessesDie) {
     struct Row {
         const char* what;
-        std::function<bool()> call;
+        std::function<bool(RemovalContext&)> call;
         bool answer;
         std::set<size_t> killed;
     };
     const Row rows[] = {
         // By name: the first match in the workspace's list only, case-insensitively.
-        {"name foo", [] { return processes::killByName("foo"); }, true, {0}},
-        {"name BAR", [] { return processes::killByName("BAR"); }, true, {3}},
-        {"hostile name", [] { return processes::killByName("it's \"QUOTED\"\n名前"); }, true, {5}},
+        {"name foo", [](RemovalContext& c) { return processes::killByName(c, "foo"); }, true, {0}},
+        {"name BAR", [](RemovalContext& c) { return processes::killByName(c, "BAR"); }, true, {3}},
+        {"hostile name",
+         [](RemovalContext& c) { return processes::killByName(c, "it's \"QUOTED\"\n名前"); },
+         true,
+         {5}},
         // Never by the executable's file name or the display name; a bundle without
         // CFBundleName is never stopped by name.
-        {"executable name", [] { return processes::killByName("barexe"); }, false, {}},
-        {"display name", [] { return processes::killByName("Bar Deluxe"); }, false, {}},
-        {"nameless", [] { return processes::killByName("Nameless"); }, false, {}},
-        {"absent name", [] { return processes::killByName(std::nullopt); }, false, {}},
+        {"executable name",
+         [](RemovalContext& c) { return processes::killByName(c, "barexe"); },
+         false,
+         {}},
+        {"display name",
+         [](RemovalContext& c) { return processes::killByName(c, "Bar Deluxe"); },
+         false,
+         {}},
+        {"nameless",
+         [](RemovalContext& c) { return processes::killByName(c, "Nameless"); },
+         false,
+         {}},
+        {"absent name",
+         [](RemovalContext& c) { return processes::killByName(c, std::nullopt); },
+         false,
+         {}},
         // By folder: every application whose bundle path contains it, case-insensitively.
-        {"folder", [] { return processes::killInFolder("/Applications/Foo.app"); }, true, {0, 1}},
-        {"folder other case",
-         [] { return processes::killInFolder("/applications/FOO.APP"); },
+        {"folder",
+         [](RemovalContext& c) { return processes::killInFolder(c, "/Applications/Foo.app"); },
          true,
          {0, 1}},
-        {"vendor folder", [] { return processes::killInFolder("/Applications/Copy"); }, true, {2}},
+        {"folder other case",
+         [](RemovalContext& c) { return processes::killInFolder(c, "/applications/FOO.APP"); },
+         true,
+         {0, 1}},
+        {"vendor folder",
+         [](RemovalContext& c) { return processes::killInFolder(c, "/Applications/Copy"); },
+         true,
+         {2}},
         {"folder nothing runs in",
-         [] { return processes::killInFolder("/Applications/None.app"); },
+         [](RemovalContext& c) { return processes::killInFolder(c, "/Applications/None.app"); },
          true,
          {}},
-        {"absent folder", [] { return processes::killInFolder(std::nullopt); }, false, {}},
+        {"absent folder",
+         [](RemovalContext& c) { return processes::killInFolder(c, std::nullopt); },
+         false,
+         {}},
         // A folder that holds everything would force-quit every application: refused.
-        {"root folder", [] { return processes::killInFolder("/"); }, true, {}},
-        {"Applications folder", [] { return processes::killInFolder("/Applications"); }, true, {}},
-        {"empty folder", [] { return processes::killInFolder(""); }, true, {}},
+        {"root folder",
+         [](RemovalContext& c) { return processes::killInFolder(c, "/"); },
+         true,
+         {}},
+        {"Applications folder",
+         [](RemovalContext& c) { return processes::killInFolder(c, "/Applications"); },
+         true,
+         {}},
+        {"empty folder",
+         [](RemovalContext& c) { return processes::killInFolder(c, ""); },
+         true,
+         {}},
         // By a list of folders.
         {"folder list",
-         [] {
+         [](RemovalContext& c) {
              return processes::killInFolders(
-                 Strings{"/Applications/Bar.app", "/Applications/Foo.app"});
+                 c, Strings{"/Applications/Bar.app", "/Applications/Foo.app"});
          },
          true,
          {0, 1, 3}},
         {"overlapping folders",
-         [] {
+         [](RemovalContext& c) {
              return processes::killInFolders(
-                 Strings{"/Applications/Foo.app", "/Applications/Foo.app/Contents/Helpers"});
+                 c, Strings{"/Applications/Foo.app", "/Applications/Foo.app/Contents/Helpers"});
          },
          true,
          {0, 1}},
         {"list with a guarded folder",
-         [] {
-             return processes::killInFolders(Strings{"/", "/Applications/Copy/Foo.app"});
+         [](RemovalContext& c) {
+             return processes::killInFolders(c, Strings{"/", "/Applications/Copy/Foo.app"});
          },
          true,
          {2}},
-        {"empty list", [] { return processes::killInFolders(Strings{}); }, false, {}},
-        {"absent list", [] { return processes::killInFolders(std::nullopt); }, false, {}},
+        {"empty list",
+         [](RemovalContext& c) { return processes::killInFolders(c, Strings{}); },
+         false,
+         {}},
+        {"absent list",
+         [](RemovalContext& c) { return processes::killInFolders(c, std::nullopt); },
+         false,
+         {}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         Fleet fleet;
-        EXPECT_EQ(r.call(), r.answer);
+        auto context = RemovalContext::forProcess(Mode::User);
+        EXPECT_EQ(r.call(context), r.answer);
         fleet.expectOnlyKilled(r.killed);
     }
 }
 
 TEST(StopApplications, NothingRunningAnswersAsSpecifiedForEachOperation) {
     TempVolume vol;
-    EXPECT_FALSE(processes::killByName("Foo"));
-    EXPECT_TRUE(processes::killInFolder("/Applications/Foo.app"));
-    EXPECT_TRUE(processes::killInFolders(Strings{"/Applications/Foo.app"}));
+    auto context = RemovalContext::forProcess(Mode::User);
+    EXPECT_FALSE(processes::killByName(context, "Foo"));
+    EXPECT_TRUE(processes::killInFolder(context, "/Applications/Foo.app"));
+    EXPECT_TRUE(processes::killInFolders(context, Strings{"/Applications/Foo.app"}));
 }
 
 TEST(StopApplications, StoppingIsJournalledAndADryRunStopsNothing) {
     {
         Fleet fleet;
-        Journal journal;
-        JournalScope scope(journal);
-        EXPECT_TRUE(processes::killByName("Bar"));
+        auto context = RemovalContext::forProcess(Mode::User);
+        EXPECT_TRUE(processes::killByName(context, "Bar"));
         fleet.expectOnlyKilled({3});
-        auto entries = journal.entries();
+        auto entries = context.journal.entries();
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].action, JournalAction::ProcessStopped);
         EXPECT_EQ(entries[0].subject, "/Applications/Bar.app");
@@ -161,14 +202,13 @@ TEST(StopApplications, StoppingIsJournalledAndADryRunStopsNothing) {
     }
     {
         Fleet fleet;
-        Journal journal(/*dryRun=*/true);
-        JournalScope scope(journal);
-        EXPECT_TRUE(processes::killByName("Foo"));
-        EXPECT_TRUE(processes::killInFolder("/Applications"));
-        EXPECT_TRUE(processes::killInFolder("/Applications/Foo.app"));
+        auto context = RemovalContext::forProcess(Mode::User, /*dryRun=*/true);
+        EXPECT_TRUE(processes::killByName(context, "Foo"));
+        EXPECT_TRUE(processes::killInFolder(context, "/Applications"));
+        EXPECT_TRUE(processes::killInFolder(context, "/Applications/Foo.app"));
         fleet.expectOnlyKilled({});
         Strings stopped;
-        for (const auto& e : journal.entries()) {
+        for (const auto& e : context.journal.entries()) {
             if (e.action == JournalAction::ProcessStopped) {
                 EXPECT_TRUE(e.dryRun);
                 stopped.push_back(e.subject);

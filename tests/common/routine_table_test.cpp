@@ -1943,7 +1943,7 @@ void expectWellFormed(std::string_view path) {
 void expectRemovable(std::string_view tablePath) {
     SCOPED_TRACE(std::string(tablePath));
     expectWellFormed(tablePath);
-    const auto logical = resolve(tablePath);
+    const auto logical = resolve(platform::homeDirectory(), tablePath);
     ASSERT_TRUE(logical.has_value());
     const size_t star = logical->find('*');
     if (star == std::string::npos) {

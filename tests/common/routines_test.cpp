@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "common/extended_delete.h"
-#include "common/home_setting.h"
 #include "common/journal.h"
+#include "common/removal_context.h"
 #include "common/routine_interpreter.h"
 #include "common/routine_table.h"
 #include "platform/paths.h"
@@ -27,11 +27,18 @@ namespace stdfs = std::filesystem;
 namespace Engine = extended_delete;
 
 // Runs one routine of the table by its product name, as the engine does.
-void runRoutine(std::string_view name, Mode mode = Mode::User,
+void runRoutine(RemovalContext& context, std::string_view name,
                 const std::string& installPath = {}) {
     const Routine* routine = findRoutine(name);
     ASSERT_NE(routine, nullptr) << name;
-    run(*routine, mode, installPath);
+    run(context, *routine, installPath);
+}
+
+// The same as a removal of its own by this process, for tests that look only at the volume.
+void runRoutine(std::string_view name, Mode mode = Mode::User,
+                const std::string& installPath = {}) {
+    auto context = RemovalContext::forProcess(mode);
+    runRoutine(context, name, installPath);
 }
 using test::TempVolume;
 
@@ -85,12 +92,6 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-// Keeps the engine's home directory setting from leaking between tests.
-struct HomeSetting {
-    explicit HomeSetting(std::optional<std::string> home) { setHomeDirectory(home); }
-    ~HomeSetting() { setHomeDirectory(std::nullopt); }
-};
-
 // ---- Shell words ----
 
 // The single-quoted words of a rendered line (unescaped) and the text outside them.
@@ -143,7 +144,7 @@ void expectConfinedToVolume(const std::string& line, const std::string& root) {
 // match for every pattern, so that a dry run reports every removal a routine would make.
 void populateWithEveryTablePath(const TempVolume& vol) {
     const auto make = [&](std::string_view tablePath) {
-        auto logical = resolve(tablePath);
+        auto logical = resolve(vol.home(), tablePath);
         if (!logical)
             return;
         if (const size_t star = logical->find('*'); star != std::string::npos)
@@ -171,16 +172,14 @@ void populateWithEveryTablePath(const TempVolume& vol) {
 TEST(Routines, RootModeActsOnlyInsideTheVolume) {
     TempVolume vol;
     populateWithEveryTablePath(vol);
-    HomeSetting setting(vol.home());
     for (const bool userMode : {false, true}) {
         for (const Routine& r : kRoutines) {
             SCOPED_TRACE(std::string(r.name) + (userMode ? " (user mode)" : " (root mode)"));
-            Journal journal(/*dryRun=*/true);
-            {
-                JournalScope scope(journal);
-                run(r, userMode ? Mode::User : Mode::Root, "/Applications/Avira.app");
-            }
-            for (const auto& e : journal.entries()) {
+            // The requesting user is the volume's, as when the daemon acts for it.
+            RemovalContext context(userMode ? Mode::User : Mode::Root, platform::homeDirectory(),
+                                   vol.home(), /*dryRun=*/true);
+            run(context, r, "/Applications/Avira.app");
+            for (const auto& e : context.journal.entries()) {
                 switch (e.action) {
                     case JournalAction::ShellLineRun:
                         EXPECT_FALSE(userMode);
@@ -238,9 +237,10 @@ TEST(Routines, ShellLinesNameQuotedHostPaths) {
           {true, "foo"},
           {false, "rm -rf '" + root + "/Library/Baz'"}}},
     };
+    auto context = RemovalContext::forProcess(Mode::Root);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.line));
-        EXPECT_EQ(renderShellLine(c.line), c.rendered);
+        EXPECT_EQ(renderShellLine(context, c.line), c.rendered);
     }
 }
 
@@ -249,17 +249,19 @@ TEST(Routines, ShellLinesLeaveOutWhatMustNotBeTouchedAsRoot) {
     vol.write("/Users/Shared/elsewhere/file", "x");
     vol.symlink("/Users/Shared/elsewhere", "/Applications/Linked.app");   // a planted link
     vol.symlink("/Users/Shared", "/Library/Application Support/Linked");  // a linked parent
-    Journal journal;
-    JournalScope scope(journal);
+    auto context = RemovalContext::forProcess(Mode::Root);
     using Pieces = std::vector<ShellPiece>;
     // chmod would follow the link to its target; the link itself may still be removed.
-    EXPECT_EQ(renderShellLine("chmod 777 /Applications/Linked.app;rm -rf /Applications/Linked.app"),
+    EXPECT_EQ(renderShellLine(context,
+                              "chmod 777 /Applications/Linked.app;rm -rf /Applications/Linked.app"),
               (Pieces{{false, "rm -rf '" + vol.root() + "/Applications/Linked.app'"}}));
     // A path through a linked folder is not removed at all.
-    EXPECT_EQ(renderShellLine("rm -rf /Library/Application Support/Linked/elsewhere;killall Foo"),
+    EXPECT_EQ(renderShellLine(context,
+                              "rm -rf /Library/Application Support/Linked/elsewhere;killall Foo"),
               (Pieces{{true, "Foo"}}));
-    EXPECT_EQ(renderShellLine("rm -rf /Library/Application Support/Linked/elsewhere"), Pieces{});
-    EXPECT_EQ(test::subjects(journal, JournalAction::ForceRemovalRefused),
+    EXPECT_EQ(renderShellLine(context, "rm -rf /Library/Application Support/Linked/elsewhere"),
+              Pieces{});
+    EXPECT_EQ(test::subjects(context.journal, JournalAction::ForceRemovalRefused),
               (std::vector<std::string>{"/Library/Application Support/Linked/elsewhere",
                                         "/Library/Application Support/Linked/elsewhere"}));
     EXPECT_TRUE(vol.exists("/Users/Shared/elsewhere/file"));
@@ -294,7 +296,8 @@ TEST(Routines, EachScannerRunsItself) {
         ScanList only;
         only.items[only.count++] = code;
         const Step steps[] = {{StepKind::Scan, "com.probe", {}, only}};
-        run(Routine{"Probe", Argument::None, steps}, Mode::User);
+        auto context = RemovalContext::forProcess(Mode::User);
+        run(context, Routine{"Probe", Argument::None, steps});
         EXPECT_EQ(trashedOriginals(), std::vector<std::string>{expected});
     }
 }
@@ -305,17 +308,12 @@ TEST(Routines, HomeRelativeStepsNeedAUsableHome) {
     TempVolume vol;
     vol.write("/Library/Application Support/TeamViewer/system-wide", "x");
     vol.write("/Library/Fonts/TeamViewer10.otf", "x");
-    ::setenv("VENDREL_HOME", "/", 1);
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        runRoutine("TeamViewer");
-    }
-    ::setenv("VENDREL_HOME", vol.home().c_str(), 1);
+    RemovalContext context(Mode::User, "/", "/");
+    runRoutine(context, "TeamViewer");
     EXPECT_TRUE(vol.exists("/Library/Application Support/TeamViewer/system-wide"));
-    EXPECT_EQ(test::subjects(journal, JournalAction::Skipped),
+    EXPECT_EQ(test::subjects(context.journal, JournalAction::Skipped),
               std::vector<std::string>{"~/Library/Application Support/TeamViewer"});
-    EXPECT_EQ(test::movedToTrash(journal),
+    EXPECT_EQ(test::movedToTrash(context.journal),
               std::vector<std::string>{"/Library/Fonts/TeamViewer10.otf"});
 }
 
@@ -345,14 +343,11 @@ TEST(Routines, MacKeeperInUserModeStopsTrashesAndScansWithoutShell) {
     auto helper = startApp(vol, "/Library/Application Support/MacKeeper/MacKeeper Helper.app",
                            "MacKeeper Helper");
     ASSERT_TRUE(app->pid() > 0 && helper->pid() > 0);
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        runRoutine("MacKeeper", Mode::User);
-    }
+    auto context = RemovalContext::forProcess(Mode::User);
+    runRoutine(context, "MacKeeper");
     EXPECT_TRUE(app->killedWithin(kStopLimit));
     EXPECT_TRUE(helper->killedWithin(kStopLimit));
-    EXPECT_FALSE(test::hasAction(journal, JournalAction::ShellLineRun));
+    EXPECT_FALSE(test::hasAction(context.journal, JournalAction::ShellLineRun));
     // Everything went to the Trash, so it can be put back: the five paths of the routine and
     // what the scans found by "mackeeper" in the system and home folders.
     const auto trashed = trashedOriginals();
@@ -373,12 +368,9 @@ TEST(Routines, MacKeeperInUserModeStopsTrashesAndScansWithoutShell) {
 
 TEST(Routines, MacKeeperInRootModeRemovesThroughTheShellFirst) {
     MacKeeperVolume vol;
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        runRoutine("MacKeeper", Mode::Root);
-    }
-    const auto lines = test::subjects(journal, JournalAction::ShellLineRun);
+    auto context = RemovalContext::forProcess(Mode::Root);
+    runRoutine(context, "MacKeeper");
+    const auto lines = test::subjects(context.journal, JournalAction::ShellLineRun);
     ASSERT_EQ(lines.size(), 1u);
     expectConfinedToVolume(lines[0], vol.root());
     // The shell line deleted its six paths outright; the trash steps then found them gone.
@@ -401,22 +393,21 @@ TEST(Routines, MacKeeperInRootModeRemovesThroughTheShellFirst) {
 
 // ---- The user's own folder from the daemon ----
 
-TEST(Routines, AdguardReachesTheUsersFolderOnlyThroughTheHomeSetting) {
+TEST(Routines, AdguardReachesTheUsersFolderOnlyThroughTheUserHome) {
     const std::string support = "/Library/Application Support/com.adguard.Adguard";
     struct Case {
         const char* label;
         bool userMode;
-        std::optional<std::string> setting;
+        std::string userHome;
         std::vector<std::string> gone;  // the other candidates stay
     };
     const Case cases[] = {
-        {"root mode, no setting", false, std::nullopt, {}},
-        {"root mode, unusable setting", false, std::string("relative/home"), {}},
-        {"root mode, the user's home",
-         false,
-         std::string("/Users/alice"),
-         {"/Users/alice" + support}},
-        {"user mode", true, std::string("/Users/alice"), {"/Users/tester" + support}},
+        {"root mode, no user home", false, "", {}},
+        {"root mode, unusable user home", false, "relative/home", {}},
+        {"root mode, root of the volume as user home", false, "/", {}},
+        {"root mode, the user's home", false, "/Users/alice", {"/Users/alice" + support}},
+        // The application's own removal: its own home, whatever the user home says.
+        {"user mode", true, "/Users/alice", {"/Users/tester" + support}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -425,15 +416,12 @@ TEST(Routines, AdguardReachesTheUsersFolderOnlyThroughTheHomeSetting) {
                                                      "/Users/tester" + support};
         for (const auto& p : candidates)
             vol.write(p + "/settings", "x");
-        HomeSetting setting(c.setting);
-        Journal journal;
-        {
-            JournalScope scope(journal);
-            runRoutine("Adguard", c.userMode ? Mode::User : Mode::Root);
-        }
+        RemovalContext context(c.userMode ? Mode::User : Mode::Root, platform::homeDirectory(),
+                               c.userHome);
+        runRoutine(context, "Adguard");
         for (const auto& p : candidates)
             EXPECT_EQ(vol.exists(p), !contains(c.gone, p)) << p;
-        EXPECT_EQ(test::hasAction(journal, JournalAction::Skipped), c.gone.empty());
+        EXPECT_EQ(test::hasAction(context.journal, JournalAction::Skipped), c.gone.empty());
     }
 }
 
@@ -442,15 +430,12 @@ TEST(Routines, AndyDoesNothingInEitherMode) {
     vol.write("/Applications/Andy.app/Contents/Info.plist", "x");
     vol.write("/Users/tester/Library/Application Support/Andy/state", "x");
     for (const bool userMode : {true, false}) {
-        Journal journal;
-        {
-            JournalScope scope(journal);
-            if (userMode)
-                runRoutine("Andy");
-            else
-                run(routine("Andy"), Mode::Root);
-        }
-        EXPECT_TRUE(journal.entries().empty());
+        auto context = RemovalContext::forProcess(userMode ? Mode::User : Mode::Root);
+        if (userMode)
+            runRoutine(context, "Andy");
+        else
+            run(context, routine("Andy"));
+        EXPECT_TRUE(context.journal.entries().empty());
     }
     EXPECT_TRUE(vol.exists("/Applications/Andy.app/Contents/Info.plist"));
     EXPECT_TRUE(vol.exists("/Users/tester/Library/Application Support/Andy/state"));
@@ -469,12 +454,10 @@ TEST(Routines, MacFuseKeyRunsBothRoutinesAndPatternsOnlyAsRoot) {
         vol.write("/usr/local/lib/libfuse_ino64.2.dylib", "x");
         vol.write("/usr/local/lib/libzip.dylib", "x");  // matches no pattern
         // No libntfs file: the first routine's three patterns match nothing.
-        Journal journal;
-        {
-            JournalScope scope(journal);
-            Engine::run("/Library/PreferencePanes/MacFUSE.prefPane", "MacFUSE",
-                        "com.google.macfuse", std::nullopt, userMode ? Mode::User : Mode::Root);
-        }
+        auto context = RemovalContext::forProcess(userMode ? Mode::User : Mode::Root);
+        Engine::run(context, "/Library/PreferencePanes/MacFUSE.prefPane", "MacFUSE",
+                    "com.google.macfuse", std::nullopt);
+        const Journal& journal = context.journal;
         EXPECT_EQ(test::subjects(journal, JournalAction::RoutineSelected),
                   (std::vector<std::string>{"NTFS3GMacFUSE", "OSXFUSE"}));
         EXPECT_FALSE(vol.exists("/usr/local/bin/ntfs-3g"));
@@ -549,17 +532,14 @@ TEST(Routines, CrashPlanInRootModeForceRemovesItsBundleAndJob) {
     vol.write("/Library/Logs/CrashPlan/engine.log", "x");
     vol.write("/Applications/CrashPlan.app/Contents/Resources/engine.jar", "x");
     ASSERT_TRUE(menuBar->pid() > 0);
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        runRoutine("CrashPlan", Mode::Root);
-    }
+    auto context = RemovalContext::forProcess(Mode::Root);
+    runRoutine(context, "CrashPlan");
     EXPECT_TRUE(menuBar->killedWithin(kStopLimit));
     EXPECT_FALSE(vol.exists("/Applications/CrashPlan.app"));
     EXPECT_FALSE(vol.exists("/Library/LaunchDaemons/com.crashplan.engine.plist"));
     EXPECT_TRUE(contains(trashedOriginals(), "/Library/Logs/CrashPlan"));
     // The immutable flags are cleared before the bundle is force-removed.
-    const auto entries = journal.entries();
+    const auto entries = context.journal.entries();
     const auto at = [&](JournalAction action, const std::string& subject) {
         return std::find_if(entries.begin(), entries.end(),
                             [&](const JournalEntry& e) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/journal.h"
+#include "common/removal_context.h"
 #include "common/scanners.h"
 #include "platform/fs.h"
 #include "platform/plist.h"
@@ -40,7 +41,12 @@ std::vector<std::string> allLibraryFolders(const std::string& home) {
     return out;
 }
 
-using Scanner = std::function<bool(const std::string& fragment, bool isDelete)>;
+using Scanner =
+    std::function<bool(RemovalContext& context, const std::string& fragment, bool isDelete)>;
+
+RemovalContext userContext() {
+    return RemovalContext::forProcess(Mode::User);
+}
 
 struct FlatScanner {
     const char* name;
@@ -51,13 +57,19 @@ struct FlatScanner {
 std::vector<FlatScanner> flatScanners() {
     return {
         {"LaunchDaemons",
-         [](const std::string& f, bool d) { return scanners::launchDaemons(nullptr, f, d); },
+         [](RemovalContext& c, const std::string& f, bool d) {
+             return scanners::launchDaemons(c, nullptr, f, d);
+         },
          {"/Library/LaunchDaemons", "~/Library/LaunchDaemons"}},
         {"LaunchAgents",
-         [](const std::string& f, bool d) { return scanners::launchAgents(nullptr, f, d); },
+         [](RemovalContext& c, const std::string& f, bool d) {
+             return scanners::launchAgents(c, nullptr, f, d);
+         },
          {"/Library/LaunchAgents", "~/Library/LaunchAgents"}},
         {"Preferences",
-         [](const std::string& f, bool d) { return scanners::preferences(nullptr, f, d); },
+         [](RemovalContext& c, const std::string& f, bool d) {
+             return scanners::preferences(c, nullptr, f, d);
+         },
          {"/Library/Preferences", "~/Library/Preferences"}},
         {"Receipts", scanners::receipts, {"/private/var/db/receipts"}},
         {"Caches", scanners::caches, {"~/Library/Caches", "/Library/Caches"}},
@@ -85,18 +97,15 @@ TEST(Scanners, EachFlatScannerListsItsOwnFoldersInOrder) {
             vol.write(folder + "/com.foo.helper.plist", "x");
             vol.mkdir(folder + "/com.foo.data");
         }
-        Journal journal;
-        {
-            JournalScope scope(journal);
-            EXPECT_TRUE(scanner.run("com.foo", true));
-        }
+        auto context = userContext();
+        EXPECT_TRUE(scanner.run(context, "com.foo", true));
         std::vector<std::string> expected;
         for (const auto& folder : scanner.folders) {
             // Within one folder the file system's order decides; compare per folder.
             expected.push_back(expandHome(folder, vol.home()));
         }
         std::vector<std::string> foldersSeen;
-        std::vector<std::string> moved = movedToTrash(journal);
+        std::vector<std::string> moved = movedToTrash(context.journal);
         for (const auto& path : moved) {
             std::string folder = std::filesystem::path(path).parent_path().string();
             if (foldersSeen.empty() || foldersSeen.back() != folder)
@@ -128,7 +137,8 @@ TEST(Scanners, MatchIsCaseInsensitiveAtComponentBoundaries) {
     for (const auto& row : rows)
         vol.write(std::string("/Library/LaunchAgents/") + row.name, "x");
     vol.mkdir("/Library/LaunchAgents/com.foo.folder");
-    EXPECT_TRUE(scanners::launchAgents(nullptr, "com.foo", true));
+    auto context = userContext();
+    EXPECT_TRUE(scanners::launchAgents(context, nullptr, "com.foo", true));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(vol.exists(std::string("/Library/LaunchAgents/") + row.name), !row.taken);
@@ -154,9 +164,11 @@ TEST(Scanners, NothingMovesWithoutDeleteOrWithAnEmptyFragment) {
             vol.write(folder + "/.hidden", "x");
         }
         vol.mkdir("/private/var/folders/vd/ab/C/com.foo");
+        auto context = userContext();
         for (const auto& scanner : flatScanners())
-            EXPECT_TRUE(scanner.run(row.fragment, row.isDelete)) << scanner.name;
-        EXPECT_TRUE(scanners::temporaryFolders(row.fragment, row.isDelete));
+            EXPECT_TRUE(scanner.run(context, row.fragment, row.isDelete)) << scanner.name;
+        EXPECT_TRUE(scanners::temporaryFolders(context, row.fragment, row.isDelete));
+        EXPECT_TRUE(context.trashed.empty());
         for (const auto& folder : allLibraryFolders(vol.home())) {
             EXPECT_TRUE(vol.exists(folder + "/com.foo.plist")) << folder;
             EXPECT_TRUE(vol.exists(folder + "/.hidden")) << folder;
@@ -173,7 +185,8 @@ TEST(Scanners, LinkInAScannedFolderIsMovedAsALink) {
     ::setenv("VENDREL_HOME", vol.home().c_str(), 1);
     vol.symlink(outside.host("/keep"), "/Library/Caches/com.foo.link");
     vol.symlink(outside.host("/keep/data.txt"), vol.home() + "/Library/Caches/com.foo.file");
-    EXPECT_TRUE(scanners::caches("com.foo", true));
+    auto context = userContext();
+    EXPECT_TRUE(scanners::caches(context, "com.foo", true));
     EXPECT_FALSE(vol.exists("/Library/Caches/com.foo.link"));
     EXPECT_FALSE(vol.exists(vol.home() + "/Library/Caches/com.foo.file"));
     struct stat st {};
@@ -188,17 +201,13 @@ TEST(Scanners, UnusableHomeFolderSkipsTheHomeFolders) {
     for (const char* home : {"relative/home", "/", "/Users/../.."}) {
         SCOPED_TRACE(home);
         TempVolume vol;
-        ::setenv("VENDREL_HOME", home, 1);
+        RemovalContext context(Mode::User, home, home);
         for (const auto& folder : allLibraryFolders("/nohome"))
             vol.write(folder + "/com.foo.x", "x");
-        Journal journal;
-        {
-            JournalScope scope(journal);
-            for (const auto& scanner : flatScanners())
-                scanner.run("com.foo", true);
-        }
+        for (const auto& scanner : flatScanners())
+            scanner.run(context, "com.foo", true);
         std::vector<std::string> tried;
-        for (const auto& e : journal.entries())
+        for (const auto& e : context.journal.entries())
             tried.push_back(e.subject);
         for (const char* homeOnly : {"/Library/Cookies/com.foo.x", "/Library/Containers/com.foo.x",
                                      "/Library/Saved Application State/com.foo.x",
@@ -268,11 +277,8 @@ TEST(Scanners, LaunchJobsAreJudgedByTheirProgramPath) {
              job("/Applications/Foo.app/Contents/MacOS/Helper"));
     writeJob(vol, "/Library/LaunchDaemons/daemon.plist", job("/Applications/Foo.app/x"));
 
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        EXPECT_TRUE(scanners::launchAgentsByProgram("/Applications/Foo.app", true));
-    }
+    auto context = userContext();
+    EXPECT_TRUE(scanners::launchAgentsByProgram(context, "/Applications/Foo.app", true));
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(vol.exists(std::string("/Library/LaunchAgents/") + row.name), !row.taken);
@@ -285,7 +291,7 @@ TEST(Scanners, LaunchJobsAreJudgedByTheirProgramPath) {
     EXPECT_FALSE(vol.exists("/Library/LaunchAgents/binary.plist"));
     EXPECT_FALSE(vol.exists(vol.home() + "/Library/LaunchAgents/user.plist"));
     // The system folder is done before the home folder.
-    const auto moved = movedToTrash(journal);
+    const auto moved = movedToTrash(context.journal);
     ASSERT_FALSE(moved.empty());
     EXPECT_EQ(moved.back(), vol.home() + "/Library/LaunchAgents/user.plist");
 }
@@ -302,19 +308,21 @@ TEST(Scanners, LaunchJobScansNeedThreeComponentsAndAnExistingFolder) {
                 {"", false},
                 {"Applications/Foo.app", false},
                 {"/Applications/Bar.app", true}};
+    auto context = userContext();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);
-        EXPECT_EQ(scanners::launchDaemonsByProgram(row.path, true), row.result);
+        EXPECT_EQ(scanners::launchDaemonsByProgram(context, row.path, true), row.result);
         EXPECT_TRUE(vol.exists("/Library/LaunchDaemons/a.plist"));
         EXPECT_TRUE(vol.exists("/Library/LaunchDaemons/b.plist"));
     }
-    EXPECT_FALSE(scanners::launchJobsByProgram("/Applications/Foo.app", true, "/Library/Nope"));
+    EXPECT_FALSE(
+        scanners::launchJobsByProgram(context, "/Applications/Foo.app", true, "/Library/Nope"));
     // Called directly with a two-component path, the job scan takes nothing either.
-    EXPECT_TRUE(scanners::launchJobsByProgram("/usr", true, "/Library/LaunchDaemons"));
+    EXPECT_TRUE(scanners::launchJobsByProgram(context, "/usr", true, "/Library/LaunchDaemons"));
     EXPECT_TRUE(vol.exists("/Library/LaunchDaemons/b.plist"));
-    EXPECT_TRUE(scanners::launchDaemonsByProgram("/Applications/Foo.app", false));
+    EXPECT_TRUE(scanners::launchDaemonsByProgram(context, "/Applications/Foo.app", false));
     EXPECT_TRUE(vol.exists("/Library/LaunchDaemons/a.plist"));
-    EXPECT_TRUE(scanners::launchDaemonsByProgram("/Applications/Foo.app", true));
+    EXPECT_TRUE(scanners::launchDaemonsByProgram(context, "/Applications/Foo.app", true));
     EXPECT_FALSE(vol.exists("/Library/LaunchDaemons/a.plist"));
 }
 
@@ -338,12 +346,9 @@ TEST(Scanners, TemporaryFolderWalkMovesMatchingFoldersOnly) {
     vol.symlink(outside.host("/target"), base + "/T/com.foo.link");
     vol.mkdir(base + "/0/other");
     vol.mkdir("/private/var/folders/zz/com.foo");
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        EXPECT_TRUE(scanners::temporaryFolders("COM.FOO", true));
-    }
-    EXPECT_EQ(movedToTrash(journal), std::vector<std::string>{base + "/C/com.foo.app"});
+    auto context = userContext();
+    EXPECT_TRUE(scanners::temporaryFolders(context, "COM.FOO", true));
+    EXPECT_EQ(movedToTrash(context.journal), std::vector<std::string>{base + "/C/com.foo.app"});
     EXPECT_TRUE(vol.exists(base + "/T/com.foo.plist"));
     EXPECT_TRUE(vol.exists(base + "/T/com.foo.link"));
     EXPECT_TRUE(vol.exists(base + "/0/other"));
@@ -357,7 +362,8 @@ TEST(Scanners, TemporaryFolderWalkRefusesFragmentsOfItsOwnPath) {
         SCOPED_TRACE(fragment);
         TempVolume vol;
         vol.mkdir("/private/var/folders/vd/ab/C/vd.cache");
-        EXPECT_TRUE(scanners::temporaryFolders(fragment, true));
+        auto context = userContext();
+        EXPECT_TRUE(scanners::temporaryFolders(context, fragment, true));
         EXPECT_TRUE(vol.exists("/private/var/folders/vd/ab/C/vd.cache"));
     }
 }
@@ -370,13 +376,10 @@ TEST(Scanners, TemporaryFolderWalkDescendsIntoAFolderItCouldNotMove) {
     vol.write(vol.home() + "/.Trash", "not a folder");
     vol.mkdir("/private/var/folders/vd/ab/com.foo/sub");
     vol.mkdir("/private/var/folders/vd/ab/com.foo/com.foo.helper");
-    Journal journal;
-    {
-        JournalScope scope(journal);
-        scanners::temporaryFolders("com.foo", true);
-    }
+    auto context = userContext();
+    scanners::temporaryFolders(context, "com.foo", true);
     std::vector<std::string> tried;
-    for (const auto& e : journal.entries())
+    for (const auto& e : context.journal.entries())
         tried.push_back(e.subject);
     // Folders are matched on their own name: "sub" lies below a matching folder but is not
     // named after the identifier.

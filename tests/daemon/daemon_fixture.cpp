@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "common/daemon_messages.h"
+#include "common/removal_plan.h"
 #include "platform/launchd.h"
 
 extern char** environ;
@@ -57,13 +58,18 @@ std::string DaemonVolume::appExecutable() const {
     return vol_.host(daemon_messages::kTrustedClientExecutable);
 }
 
-void DaemonVolume::startLaunchd() {
+void DaemonVolume::startLaunchd(const std::vector<std::string>& allowLabels) {
     // The stand-in (and the daemon it starts as root) must only ever see this volume.
     const char* root = ::getenv("VENDREL_ROOT");
     if (!root || root != vol_.root())
         throw std::runtime_error("VENDREL_ROOT not set");
     // Its own account of what it did goes to a file beside the volume's log.
-    launchd_ = startProcess({builtProgram("vendrel-launchd")}, vol_.root() + "/launchd.log");
+    std::vector<std::string> args{builtProgram("vendrel-launchd")};
+    for (const auto& label : allowLabels) {
+        args.push_back("--allow-label");
+        args.push_back(label);
+    }
+    launchd_ = startProcess(args, vol_.root() + "/launchd.log");
     if (!waitUntil([] { return platform::launchd::list().reached; }, 20))
         throw std::runtime_error("the launchd stand-in did not come up");
 }
@@ -89,7 +95,7 @@ int DaemonVolume::installDaemon() {
     auto run = app({"install-helper"}, {"VENDREL_AUTH=allow"});
     if (run.exitCode != 0)
         throw std::runtime_error("install-helper failed: " + run.out);
-    if (!waitForLogCount("com.Vendrel.Ostrand.DaemonServer Version 1.189 NSXPC is running...", 1))
+    if (!waitForLogCount("com.Vendrel.Ostrand.DaemonServer Version 1.190 NSXPC is running...", 1))
         throw std::runtime_error("the daemon did not start");
     std::optional<int> pid;
     if (!waitUntil([&] { return (pid = daemonPid()).has_value(); }))
@@ -129,16 +135,45 @@ std::optional<int> DaemonVolume::daemonPid() const {
 
 void DaemonVolume::writeRequest(const request_files::FolderList& folders,
                                 const std::optional<request_files::CommandList>& commands,
-                                const std::optional<request_files::LeftoverList>& leftovers) const {
+                                const std::optional<request_files::PlanList>& plan) const {
     const auto contents = request_files::kInstalledContentsFolder;
     if (!request_files::writeFolderList(contents, folders))
         throw std::runtime_error("cannot write the folder list");
     request_files::removeCommandList(contents);
     if (commands && !request_files::writeCommandList(contents, *commands))
         throw std::runtime_error("cannot write the command list");
-    request_files::removeLeftoverList(contents);
-    if (leftovers && !request_files::writeLeftoverList(contents, *leftovers))
-        throw std::runtime_error("cannot write the leftover list");
+    request_files::removePlanList(contents);
+    if (plan && !request_files::writePlanList(contents, *plan))
+        throw std::runtime_error("cannot write the plan list");
+}
+
+request_files::PlanList DaemonVolume::planListFor(
+    const request_files::FolderList& folders, const std::optional<std::string>& commandList) const {
+    plan::Inputs inputs;
+    inputs.installPath = folders.installPath;
+    inputs.appName = folders.appName;
+    inputs.bundleId = folders.bundleId;
+    inputs.commandList = commandList;
+    inputs.userHome = folders.userHome;
+    inputs.daemonHome = "/private/var/root";
+    const plan::Plan own = plan::build(inputs);
+    request_files::PlanList list{folders.installPath, {folders.installPath}};
+    // As a user who confirms the plan and also checks what only the application's name
+    // links to it (those start unchecked); the user's own data stays unchecked.
+    for (const auto& item : own.items)
+        if (item.remover == plan::Remover::Daemon && (item.checked || item.nameOnly))
+            list.paths.push_back(item.path);
+    return list;
+}
+
+void DaemonVolume::writeConfirmedRequest(
+    const request_files::FolderList& folders,
+    const std::optional<request_files::CommandList>& commands) const {
+    // The daemon runs a command list only when it was fetched for this application.
+    std::optional<std::string> commandList;
+    if (commands && commands->installPath == folders.installPath)
+        commandList = commands->commands;
+    writeRequest(folders, commands, planListFor(folders, commandList));
 }
 
 request_files::FolderList DaemonVolume::folderListFor(const std::string& bundle,

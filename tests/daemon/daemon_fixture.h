@@ -31,7 +31,8 @@ class DaemonVolume {
     TempVolume& vol() { return vol_; }
     std::string appExecutable() const;  // host path of the installed Vendrel
 
-    void startLaunchd();
+    // The stand-in loads the daemon's job, and jobs with these labels besides.
+    void startLaunchd(const std::vector<std::string>& allowLabels = {});
     void stopLaunchd();
     // The installed application's command line.
     ProgramOutput app(const std::vector<std::string>& args,
@@ -45,10 +46,22 @@ class DaemonVolume {
     bool waitForLogCount(std::string_view line, int count, double seconds = 20) const;
     std::optional<int> daemonPid() const;  // the running instance, from the stand-in
 
-    void writeRequest(
+    void writeRequest(const request_files::FolderList& folders,
+                      const std::optional<request_files::CommandList>& commands = std::nullopt,
+                      const std::optional<request_files::PlanList>& plan = std::nullopt) const;
+    // The plan list the application writes when the user confirms the whole plan, having also
+    // checked the items only the application's name links to it: the checked
+    // items of the plan that the daemon will build itself for this request (the same inputs:
+    // the folder list, the command list, the requesting user's home and root's home), those it
+    // removes as root, and the bundle. Build it before anything is removed: the plan is what
+    // the volume holds now.
+    request_files::PlanList planListFor(
         const request_files::FolderList& folders,
-        const std::optional<request_files::CommandList>& commands = std::nullopt,
-        const std::optional<request_files::LeftoverList>& leftovers = std::nullopt) const;
+        const std::optional<std::string>& commandList = std::nullopt) const;
+    // writeRequest with planListFor the same request: a request the daemon acts on in full.
+    void writeConfirmedRequest(
+        const request_files::FolderList& folders,
+        const std::optional<request_files::CommandList>& commands = std::nullopt) const;
     request_files::FolderList folderListFor(const std::string& bundle,
                                             const std::string& name) const;
     // Sends one message through the installed application; the reply, or "" without one.

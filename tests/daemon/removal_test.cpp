@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 
+#include <fstream>
+
 #include "app/removal/removal_flow.h"
 #include "common/daemon_messages.h"
 #include "common/leftover_finder.h"
@@ -69,6 +71,22 @@ class AppRemoval : public ::testing::Test {
         return d.app(args, {"VENDREL_SERVER_URL=" + server.url()});
     }
 
+    // As a user who reviews the plan and also checks the folders only the application's name
+    // links to it (they start unchecked), then removes with that plan.
+    ProgramOutput removeCheckingNameFolders() {
+        const ProgramOutput plan =
+            d.app({"plan", "Foo", "--json"}, {"VENDREL_SERVER_URL=" + server.url()});
+        if (plan.exitCode != 0)
+            return plan;
+        auto json = jsonOutput(plan.out);
+        for (auto& item : json.at("items"))
+            if (item.at("reason").get<std::string>().find("name alone") != std::string::npos)
+                item["checked"] = true;
+        const std::string file = d.vol().host("/reviewed-plan.json");
+        std::ofstream(file) << json.dump();
+        return remove({"--yes", "--json", "--plan", file});
+    }
+
     bool decoysIntact() {
         const std::string h = d.vol().home();
         return d.vol().read(h + "/Documents/Foo/essay.txt") == "mine" &&
@@ -84,7 +102,7 @@ TEST_F(AppRemoval, RemovesEverythingThatBelongsToTheApplicationAndNothingElse) {
     d.installDaemon();
     makeFoo();
     serveCommandList();
-    const ProgramOutput run = remove();
+    const ProgramOutput run = removeCheckingNameFolders();
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const auto out = test::jsonOutput(run.out);
     EXPECT_TRUE(out["removed"].get<bool>());
@@ -94,17 +112,19 @@ TEST_F(AppRemoval, RemovesEverythingThatBelongsToTheApplicationAndNothingElse) {
     const std::string h = v.home();
     EXPECT_FALSE(v.exists("/Applications/Foo.app"));
     EXPECT_TRUE(v.exists(h + "/.Trash/Foo.app")) << "the application moved the bundle";
-    for (const char* gone : {"/Library/Application Support/Foo", "/Users/Shared/Foo",
-                             "/private/var/db/receipts/com.example.foo.bom",
-                             "/Library/LaunchAgents/com.example.foo.agent.plist"})
+    for (const char* gone :
+         {"/Library/Application Support/Foo", "/private/var/db/receipts/com.example.foo.bom",
+          "/Library/LaunchAgents/com.example.foo.agent.plist"})
         EXPECT_FALSE(v.exists(gone)) << gone;
+    // "/Users/Shared" holds what users made: the plan lists it unchecked, and it stays.
+    EXPECT_TRUE(v.exists("/Users/Shared/Foo/shared"));
     for (const char* gone :
          {"/Library/Application Support/Foo", "/Library/Caches/com.example.foo",
           "/Library/Cookies/com.example.foo.binarycookies", "/Library/Containers/com.example.foo",
           "/Library/Saved Application State/com.example.foo.savedState",
           "/Library/Preferences/Foo"})
         EXPECT_FALSE(v.exists(h + gone)) << gone;
-    // The command list ran as root with "~" standing for the user's home, not root's.
+    // The command list's line for the home ran with "~" standing for the user's home, not root's.
     EXPECT_TRUE(waitUntil([&] { return !v.exists(h + "/FooDownloads"); }));
     EXPECT_TRUE(decoysIntact());
 
@@ -141,7 +161,7 @@ TEST_F(AppRemovalOfAnAdministrator, SudoRestorePutsBackBothTrashesFromTheCallers
     d.installDaemon();
     makeFoo();
     serveCommandList();
-    const ProgramOutput run = remove();
+    const ProgramOutput run = removeCheckingNameFolders();
     ASSERT_EQ(run.exitCode, 0) << run.out;
     TempVolume& v = d.vol();
     ASSERT_FALSE(v.exists("/Library/Application Support/Foo/state"));
@@ -197,57 +217,5 @@ TEST_F(AppRemoval, WithoutTheDaemonTheApplicationsOwnPartStillRuns) {
 
 // A user who is not root cannot move what lies outside the home: the flow hands the checked
 // leftovers there to the daemon in the leftover list, and the report says where each went.
-TEST_F(AppRemoval, AsAUserTheCheckedLeftoversOutsideTheHomeGoThroughTheDaemon) {
-    d.installDaemon();
-    makeFoo();
-    TempVolume& v = d.vol();
-    const std::string tool = "/Library/PrivilegedHelperTools/com.example.foo.helper";
-    const std::string logs = "/Library/Logs/Foo";
-    const std::string storage = v.home() + "/Library/HTTPStorages/com.example.foo";
-    for (const auto& path : {tool, logs + "/log", storage + "/s"})
-        v.write(path, "x");
-
-    auto findings = leftovers::findLeftovers(
-        *leftovers::Ownership::forRemoval("/Applications/Foo.app", "Foo", "com.example.foo"));
-    std::erase_if(findings, [&](const auto& f) { return f.path == logs; });  // left unchecked
-    ASSERT_TRUE(std::any_of(findings.begin(), findings.end(),
-                            [&](const auto& f) { return f.path == tool && f.system; }));
-
-    auto record = std::make_shared<InstalledApp>();
-    record->name.set("Foo");
-    record->installPath.set("/Applications/Foo.app");
-    record->bundleId.set("com.example.foo");
-    auto folders = d.folderListFor("/Applications/Foo.app", "Foo");
-    folders.bundleId = "com.example.foo";
-    d.writeRequest(folders);  // what the analysis leaves for the daemon
-
-    dispatch::MainQueue mainQueue;
-    RemovalServices services;
-    std::string reply;
-    services.sendDeleteRequest = [&] {
-        reply = d.send("delete-folders-files");
-        return true;
-    };
-    RemovalFlow flow(mainQueue, services, "Mac OS X 10.12.x later");
-    flow.removesSystemItemsItself = false;
-    flow.leftoverFindings = findings;
-    flow.selected = record;
-    flow.confirmationEnded(RemovalFlow::kAlertYes);
-
-    EXPECT_EQ(reply, daemon_messages::kReplyDeleteFoldersFilesSuccess);
-    EXPECT_TRUE(flow.lastRemovalCompleted);
-    EXPECT_FALSE(v.exists(tool));
-    EXPECT_TRUE(v.exists(logs + "/log")) << "unchecked";
-    EXPECT_FALSE(v.exists(storage));
-    EXPECT_TRUE(decoysIntact());
-    std::map<std::string, std::string> went;
-    for (const auto& r : flow.removedLeftovers)
-        went[r.path] = r.destination;
-    EXPECT_EQ(went[tool], "root's Trash");
-    EXPECT_EQ(went[storage], "user's Trash");
-    EXPECT_FALSE(
-        v.exists(request_files::leftoverListPath(request_files::kInstalledContentsFolder)));
-}
-
 }  // namespace
 }  // namespace vendrel::test

@@ -17,6 +17,15 @@ namespace plist = platform::plist;
 using request_files::CommandList;
 using request_files::FolderList;
 
+// A file that only a command list removes.
+constexpr const char* kListedMarker = "/Library/Caches/com.listed.marker";
+
+// The daemon's log line for an item a plan list names that its own plan does not hold.
+std::string leftLine(const std::string& appName, const std::string& path) {
+    return "MSG DeleteFoldersFiles: not in the daemon's own plan for " + appName +
+           ", left: " + path;
+}
+
 class DaemonRequests : public ::testing::Test {
   protected:
     void SetUp() override { d.installDaemon(); }
@@ -75,7 +84,7 @@ TEST_F(DaemonRequests, LowerCaseIsDirPathRemovesTheAppAndItsLeftovers) {
     makeApp("/Applications/Foo.app", "Foo");
     auto folders = d.folderListFor("/Applications/Foo.app", "Foo");
     folders.isFolder = "yes";
-    d.writeRequest(folders);
+    d.writeConfirmedRequest(folders);
     EXPECT_EQ(d.send("delete-folders-files"), msg::kReplyDeleteFoldersFilesSuccess);
     EXPECT_EQ(d.logCount("MSG DeleteFoldersFiles: Foo -> /Applications/Foo.app -> /Users/tester"),
               1);
@@ -83,18 +92,49 @@ TEST_F(DaemonRequests, LowerCaseIsDirPathRemovesTheAppAndItsLeftovers) {
     EXPECT_TRUE(leftoversGone("Foo"));
 }
 
-TEST_F(DaemonRequests, TildeInTheCommandListIsTheRequestingUsersHome) {
+// Without a plan list the request removes the bundle and nothing else: the leftovers wait for
+// the user's choice.
+TEST_F(DaemonRequests, WithoutAPlanListOnlyTheBundleGoes) {
     makeApp("/Applications/Foo.app", "Foo");
-    d.vol().write(d.vol().home() + "/Library/FooCache/blob", "x");
-    d.vol().write("/private/var/root/Library/FooCache/blob", "root's");
+    d.vol().write(kListedMarker, "x");
     d.writeRequest(d.folderListFor("/Applications/Foo.app", "Foo"),
-                   CommandList{"rm -rf ~/Library/FooCache", "/Applications/Foo.app"});
+                   CommandList{std::string("rm -rf ") + kListedMarker, "/Applications/Foo.app"});
     EXPECT_EQ(d.send("delete-folders-files"), msg::kReplyDeleteFoldersFilesSuccess);
-    EXPECT_FALSE(d.vol().exists(d.vol().home() + "/Library/FooCache"));
-    EXPECT_TRUE(d.vol().exists("/private/var/root/Library/FooCache/blob"));
+    EXPECT_FALSE(d.vol().exists("/Applications/Foo.app"));
+    EXPECT_FALSE(leftoversGone("Foo"));
+    EXPECT_TRUE(d.vol().exists(kListedMarker));
+    EXPECT_EQ(d.logCount("MSG DeleteFoldersFiles: no plan list: only the bundle is removed"), 1)
+        << d.log();
 }
 
-// The home is never shell text now: a blank or a quote in it is just a character.
+// "~" of the command list is the requesting user's home, not root's: the daemon's own plan
+// holds the user's item and not root's. The daemon leaves items of the user's home to the
+// application (they go to the user's own Trash), so both stay here; what the daemon's plan
+// lacks is logged as left.
+TEST_F(DaemonRequests, TildeInTheCommandListIsTheRequestingUsersHome) {
+    makeApp("/Applications/Foo.app", "Foo");
+    const std::string usersItem = d.vol().home() + "/Library/FooCache";
+    const std::string rootsItem = "/private/var/root/Library/FooCache";
+    d.vol().write(usersItem + "/blob", "x");
+    d.vol().write(rootsItem + "/blob", "root's");
+    const auto folders = d.folderListFor("/Applications/Foo.app", "Foo");
+    const std::string list = "rm -rf ~/Library/FooCache";
+    auto plan = d.planListFor(folders, list);
+    plan.paths.push_back(usersItem);
+    plan.paths.push_back(rootsItem);
+    d.writeRequest(folders, CommandList{list, "/Applications/Foo.app"}, plan);
+    EXPECT_EQ(d.send("delete-folders-files"), msg::kReplyDeleteFoldersFilesSuccess);
+    EXPECT_FALSE(d.vol().exists("/Applications/Foo.app"));
+    EXPECT_TRUE(leftoversGone("Foo"));
+    EXPECT_EQ(d.logCount(leftLine("Foo", rootsItem)), 1) << d.log();
+    EXPECT_EQ(d.logCount(leftLine("Foo", usersItem)), 0) << d.log();
+    EXPECT_EQ(d.log().find("refused line"), std::string::npos) << d.log();
+    EXPECT_EQ(d.vol().read(rootsItem + "/blob"), "root's");
+    EXPECT_TRUE(d.vol().exists(usersItem + "/blob"));
+}
+
+// The home is never shell text now: a blank or a quote in it is just a character. A command
+// list fetched for another application is not run, even when the plan list names its items.
 TEST_F(DaemonRequests, CommandListIsRunOnlyForItsOwnApp) {
     struct Case {
         const char* name;
@@ -110,10 +150,20 @@ TEST_F(DaemonRequests, CommandListIsRunOnlyForItsOwnApp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         makeApp("/Applications/Foo.app", "Foo");
-        d.vol().write(c.home + "/Library/FooCache/blob", "x");
+        const std::string usersItem = c.home + "/Library/FooCache";
+        d.vol().write(usersItem + "/blob", "x");
+        d.vol().write(kListedMarker, "x");
         auto folders = d.folderListFor("/Applications/Foo.app", "Foo");
         folders.userHome = c.home;
-        d.writeRequest(folders, CommandList{"rm -rf ~/Library/FooCache", c.commandListFor});
+        const std::string list =
+            "rm -rf ~/Library/FooCache\nrm -rf " + std::string(kListedMarker) + "\n";
+        // The plan as the list would make it, whoever it was fetched for.
+        auto plan = d.planListFor(folders, list);
+        ASSERT_NE(std::find(plan.paths.begin(), plan.paths.end(), kListedMarker), plan.paths.end());
+        plan.paths.push_back(usersItem);
+        d.writeRequest(folders, CommandList{list, c.commandListFor}, plan);
+        const int usersBefore = d.logCount(leftLine("Foo", usersItem));
+        const int markerBefore = d.logCount(leftLine("Foo", kListedMarker));
         EXPECT_EQ(d.send("delete-folders-files"), msg::kReplyDeleteFoldersFilesSuccess);
         if (!c.runs) {
             EXPECT_NE(d.log().find("MSG DeleteFoldersFiles: the command list was fetched for \"" +
@@ -123,7 +173,15 @@ TEST_F(DaemonRequests, CommandListIsRunOnlyForItsOwnApp) {
         }
         // The rest of the request ran either way.
         EXPECT_FALSE(d.vol().exists("/Applications/Foo.app"));
-        EXPECT_EQ(d.vol().exists(c.home + "/Library/FooCache"), !c.runs);
+        EXPECT_TRUE(leftoversGone("Foo"));
+        EXPECT_EQ(d.vol().exists(kListedMarker), !c.runs);
+        // The user's item was in the daemon's own plan exactly when the list ran; the daemon
+        // leaves it to the application either way.
+        const int expectedLeft = c.runs ? 0 : 1;
+        EXPECT_EQ(d.logCount(leftLine("Foo", usersItem)) - usersBefore, expectedLeft) << d.log();
+        EXPECT_EQ(d.logCount(leftLine("Foo", kListedMarker)) - markerBefore, expectedLeft)
+            << d.log();
+        EXPECT_TRUE(d.vol().exists(usersItem + "/blob"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/daemon_messages.h"
@@ -17,7 +18,7 @@ namespace {
 namespace msg = daemon_messages;
 namespace stdfs = std::filesystem;
 using request_files::CommandList;
-using request_files::LeftoverList;
+using request_files::PlanList;
 
 constexpr uid_t kStranger = 65534;  // "nobody": in the user database, administers nothing
 constexpr const char* kStrangerHome = "/Users/nobody";
@@ -45,12 +46,12 @@ class DaemonTrust : public ::testing::Test {
     // The request files as the stranger's application would write them.
     void writeStrangersRequest(const request_files::FolderList& folders,
                                const std::optional<CommandList>& commands = std::nullopt,
-                               const std::optional<LeftoverList>& leftovers = std::nullopt) {
-        d.writeRequest(folders, commands, leftovers);
+                               const std::optional<PlanList>& plan = std::nullopt) {
+        d.writeRequest(folders, commands, plan);
         const std::string contents(request_files::kInstalledContentsFolder);
         for (const auto& file :
              {request_files::folderListPath(contents), request_files::commandListPath(contents),
-              request_files::leftoverListPath(contents)})
+              request_files::planListPath(contents)})
             if (d.vol().exists(file))
                 chownTree(file, kStranger);
     }
@@ -58,7 +59,7 @@ class DaemonTrust : public ::testing::Test {
         const std::string contents(request_files::kInstalledContentsFolder);
         return !d.vol().exists(request_files::folderListPath(contents)) &&
                !d.vol().exists(request_files::commandListPath(contents)) &&
-               !d.vol().exists(request_files::leftoverListPath(contents));
+               !d.vol().exists(request_files::planListPath(contents));
     }
 
     DaemonVolume d;
@@ -90,9 +91,18 @@ TEST_F(DaemonTrust, AStrangerReachesOnlyItsOwnBundleAndHome) {
         SCOPED_TRACE(row.name);
         auto folders = d.folderListFor(row.bundle, row.name == rows[2].name ? "Mine" : "Root");
         folders.userHome = row.home;
-        writeStrangersRequest(folders, CommandList{"rm -rf /Library/Caches/com.example.Mine;"
-                                                   "rm -rf ~/Library/Caches/com.example.Mine",
-                                                   row.bundle});
+        const std::string list =
+            "rm -rf /Library/Caches/com.example.Mine;rm -rf ~/Library/Caches/com.example.Mine";
+        // The stranger confirms everything its own plan names, outside its home too.
+        auto plan = d.planListFor(folders, list);
+        if (!row.refusal) {
+            for (const char* outside :
+                 {"/Library/Caches/com.example.Mine", "/Library/Application Support/Mine"})
+                EXPECT_NE(std::find(plan.paths.begin(), plan.paths.end(), outside),
+                          plan.paths.end())
+                    << outside;
+        }
+        writeStrangersRequest(folders, CommandList{list, row.bundle}, plan);
         const std::string reply = d.sendAs(kStranger, "delete-folders-files");
         EXPECT_TRUE(requestFilesGone());
         if (row.refusal) {
@@ -104,8 +114,9 @@ TEST_F(DaemonTrust, AStrangerReachesOnlyItsOwnBundleAndHome) {
         }
         EXPECT_EQ(reply, msg::kReplyDeleteFoldersFilesSuccess);
         EXPECT_FALSE(d.vol().exists("/Applications/Mine.app"));
-        EXPECT_FALSE(
-            d.vol().exists(std::string(kStrangerHome) + "/Library/Caches/com.example.Mine"));
+        // What lies in its home is the application's part: it goes to the user's own Trash.
+        EXPECT_TRUE(
+            d.vol().exists(std::string(kStrangerHome) + "/Library/Caches/com.example.Mine/x"));
         // Outside its home the stranger reaches nothing, not even through the command list.
         EXPECT_TRUE(d.vol().exists("/Library/Application Support/Mine/state"));
         EXPECT_EQ(d.vol().read("/Library/Caches/com.example.Mine/x"), "system's");
@@ -113,10 +124,10 @@ TEST_F(DaemonTrust, AStrangerReachesOnlyItsOwnBundleAndHome) {
     EXPECT_TRUE(d.vol().exists("/Applications/Root.app/Contents/Info.plist"));
 }
 
-// Attack: the leftover list names what the application wants removed outside the home, so
+// Attack: the plan list names what the application wants removed outside the home, so
 // whoever writes it could name anything. The daemon removes only the listed paths that its
-// own search finds for the same application; what the user left unchecked stays too.
-TEST_F(DaemonTrust, ALeftoverListOnlyChoosesAmongWhatTheDaemonFindsItself) {
+// own plan holds for the same application; what the user left unchecked stays too.
+TEST_F(DaemonTrust, APlanListOnlyChoosesAmongWhatTheDaemonFindsItself) {
     makeApp("/Applications/Foo.app", "Foo");
     makeApp("/Applications/FooBar.app", "FooBar");
     d.vol().makeBundle("/Applications/FooBar.app",
@@ -124,12 +135,13 @@ TEST_F(DaemonTrust, ALeftoverListOnlyChoosesAmongWhatTheDaemonFindsItself) {
     const std::string fooTool = "/Library/PrivilegedHelperTools/com.example.Foo.helper";
     const std::string fooLogs = "/Library/Logs/Foo";  // found, but the user unchecked it
     const std::string otherTool = "/Library/PrivilegedHelperTools/com.example.FooBar.helper";
-    for (const auto& path :
-         {fooTool, fooLogs + "/log", otherTool, std::string("/private/etc/hosts")})
+    const std::string othersCache = "/Users/other/Library/Caches/com.example.Foo";
+    for (const auto& path : {fooTool, fooLogs + "/log", otherTool,
+                             std::string("/private/etc/hosts"), othersCache + "/x"})
         d.vol().write(path, "x");
     const std::vector<std::string> hostile{otherTool, "/private/etc/hosts",
                                            "/Library/PrivilegedHelperTools/../Logs/Foo",
-                                           "/Library/PrivilegedHelperTools"};
+                                           "/Library/PrivilegedHelperTools", othersCache};
     std::vector<std::string> listed{fooTool};
     listed.insert(listed.end(), hostile.begin(), hostile.end());
 
@@ -143,19 +155,21 @@ TEST_F(DaemonTrust, ALeftoverListOnlyChoosesAmongWhatTheDaemonFindsItself) {
           Row{"written for this one", "/Applications/Foo.app", true}}) {
         SCOPED_TRACE(row.name);
         d.writeRequest(d.folderListFor("/Applications/Foo.app", "Foo"), std::nullopt,
-                       LeftoverList{row.listFor, listed});
+                       PlanList{row.listFor, listed});
         EXPECT_EQ(d.send("delete-folders-files"), msg::kReplyDeleteFoldersFilesSuccess);
         EXPECT_TRUE(requestFilesGone());
         EXPECT_EQ(d.vol().exists(fooTool), !row.removes);
         d.vol().makeBundle("/Applications/Foo.app", {{"CFBundleName", "Foo"}});
     }
     EXPECT_TRUE(d.vol().exists(fooLogs + "/log"));
-    for (const auto& path : {otherTool, std::string("/private/etc/hosts")})
+    for (const auto& path : {otherTool, std::string("/private/etc/hosts"), othersCache + "/x"})
         EXPECT_EQ(d.vol().read(path), "x") << path;
     EXPECT_TRUE(d.vol().exists("/Library/PrivilegedHelperTools"));
-    EXPECT_NE(d.log().find("leftover not removed, not found for Foo: " + otherTool),
-              std::string::npos)
-        << d.log();
+    for (const auto& path : hostile)
+        EXPECT_NE(d.log().find("not in the daemon's own plan for Foo, left: " + path),
+                  std::string::npos)
+            << path << "\n"
+            << d.log();
     EXPECT_NE(d.log().find("not for this application: not used"), std::string::npos);
 
     // A user who administers nothing reaches nothing outside its home, listed or not.
@@ -166,8 +180,7 @@ TEST_F(DaemonTrust, ALeftoverListOnlyChoosesAmongWhatTheDaemonFindsItself) {
     chownTree(kStrangerHome, kStranger);
     auto folders = d.folderListFor("/Applications/Mine.app", "Mine");
     folders.userHome = kStrangerHome;
-    writeStrangersRequest(folders, std::nullopt,
-                          LeftoverList{"/Applications/Mine.app", {mineTool}});
+    writeStrangersRequest(folders, std::nullopt, PlanList{"/Applications/Mine.app", {mineTool}});
     EXPECT_EQ(d.sendAs(kStranger, "delete-folders-files"), msg::kReplyDeleteFoldersFilesSuccess);
     EXPECT_FALSE(d.vol().exists("/Applications/Mine.app"));
     EXPECT_TRUE(d.vol().exists(mineTool));
@@ -245,16 +258,19 @@ TEST_F(DaemonTrust, AHostileCommandListRemovesOnlyWhatItMay) {
         "\n"
         "rm -rf /Library/Preferences/com.victim.plist;touch /pwned\n"
         "echo `id` > /pwned && rm -rf /\n";
-    d.writeRequest(d.folderListFor("/Applications/Foo.app", "Foo"),
-                   CommandList{list, "/Applications/Foo.app"});
+    // Confirmed as a whole, so the sound lines' items are the user's choice.
+    d.writeConfirmedRequest(d.folderListFor("/Applications/Foo.app", "Foo"),
+                            CommandList{list, "/Applications/Foo.app"});
     EXPECT_EQ(d.send("delete-folders-files"), msg::kReplyDeleteFoldersFilesSuccess);
     EXPECT_EQ(outside.read("/precious/file"), "keep");
     EXPECT_FALSE(d.vol().exists("/pwned"));
-    EXPECT_FALSE(d.vol().exists(d.vol().home() + "/Library/FooCache"));
     // "rm -rf <its own file>" is a sound line on its own, so it acted: into root's Trash.
     EXPECT_FALSE(d.vol().exists("/Library/Preferences/com.victim.plist"));
     EXPECT_TRUE(d.vol().exists("/private/var/root/.Trash/com.victim.plist"));
-    EXPECT_TRUE(d.vol().exists("/private/var/root/.Trash/FooCache"));
+    // The sound line in the home is the application's part (into the user's own Trash): the
+    // daemon leaves it.
+    EXPECT_TRUE(d.vol().exists(d.vol().home() + "/Library/FooCache/blob"));
+    EXPECT_FALSE(d.vol().exists("/private/var/root/.Trash/FooCache"));
     for (const std::string& refused :
          {std::string("rm -rf ~/../../Library/Preferences"), "rm -rf " + outside.host("/precious"),
           std::string("touch /pwned"), std::string("echo `id` > /pwned && rm -rf /")})

@@ -2,15 +2,20 @@
 // real server stand-in. What moves between the three pages, the alerts' texts and buttons,
 // and when the untrusted-applications tip appears.
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/removal/removal_flow.h"
 #include "app/ui/hover_image_button.h"
 #include "app/ui/hover_link.h"
-#include "app/ui/leftover_findings.h"
 #include "tests/ui/window_fixture.h"
 
 namespace vendrel::test {
@@ -70,8 +75,8 @@ TEST_F(WindowTest, PagesMoveAsTheUserActs) {
     EXPECT_TRUE(form().analysedDifficulty->text().startsWith("Uninstall Difficulty: "));
     EXPECT_EQ(form().filesTable->model()->rowCount(), 3)
         << "Info.plist, the executable, one resource";
-    EXPECT_FALSE(form().leftoversEmpty->isHidden()) << "no finder yet: the empty state";
-    EXPECT_TRUE(form().leftoversList->isHidden());
+    EXPECT_FALSE(form().planEmpty->isHidden()) << "no plan source: the plan is made later";
+    EXPECT_TRUE(form().planTree->isHidden());
 
     // Back: Step_1 rebuilt, nothing selected.
     click(form().backToStep1Button);
@@ -245,31 +250,209 @@ TEST_F(WindowTest, ARemovalThatLeavesTheBundleIsNotShownAsASuccess) {
     EXPECT_TRUE(vol.exists("/Applications/Pebblecourt.app/Contents/Info.plist"));
 }
 
-// The leftover finder's findings are listed checked beside the files; what the user unchecks
-// stays, the rest goes with the application.
-TEST_F(WindowTest, CheckedLeftoversGoWithTheApplicationAndUncheckedOnesStay) {
-    addApp("Pebblecourt", "com.pebblecourt.app");
-    const std::string storage = vol.home() + "/Library/HTTPStorages/com.pebblecourt.app";
-    const std::string scripts = vol.home() + "/Library/Application Scripts/com.pebblecourt.app";
-    vol.write(storage + "/cookies", "x");
-    vol.write(scripts + "/hook.scpt", "x");
-    window().setLeftoverSource(ui::finderLeftovers);
+// An application with a cache, a support folder and a preference, and a document of the
+// user's named after it that the maker's removal list names; the window's plan comes from
+// the same use case the desktop application wires.
+class PlanWindowTest : public WindowTest {
+  protected:
+    PlanWindowTest() {
+        addApp("Pebblecourt", "com.pebblecourt.app");
+        vol.write(cache + "/cache.db", "cached");
+        vol.write(support + "/state.json", "{}");
+        vol.write(preference, "<plist/>");
+        vol.write(document + "/notes.txt", "the user's own notes");
+        server.put("/qd_default_update_rw/removal_database/pebblecourt.app.txt",
+                   "rm -rf ~/Documents/Pebblecourt\n");
+        window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
+    }
+
+    // The row of the plan tab that holds `path` under `role` (the item's row, or the line
+    // with its reason), or null.
+    QTreeWidgetItem* planRow(const std::string& path, int role = MainWindow::kPlanPathRole) {
+        QTreeWidget* tree = form().planTree;
+        for (int g = 0; g < tree->topLevelItemCount(); ++g)
+            for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c) {
+                QTreeWidgetItem* row = tree->topLevelItem(g)->child(c);
+                if (row->data(0, role).toString().toStdString() == path)
+                    return row;
+            }
+        return nullptr;
+    }
+    // A real click on a row's check box, where the view's style draws it.
+    void clickCheckBox(QTreeWidgetItem* row) {
+        QTreeWidget* tree = form().planTree;
+        tree->scrollToItem(row);
+        QStyleOptionViewItem option;
+        option.initFrom(tree->viewport());
+        // The row's rectangle starts where its first column's cell does, after the indentation.
+        option.rect = tree->visualItemRect(row);
+        option.rect.setRight(tree->header()->sectionViewportPosition(0) + tree->columnWidth(0) - 1);
+        option.features =
+            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.text = row->text(0);
+        const QRect box =
+            tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
+    }
+    const plan::Item* planItem(const std::string& path) { return window().plan().find(path); }
+    std::string planPaths() {
+        std::string paths;
+        for (const auto& item : window().plan().items)
+            paths += "\n  " + item.path;
+        return paths;
+    }
+    // A real click on the plan's tab.
+    void openPlanTab() {
+        QTabBar* tabs = form().resultTabs->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        ASSERT_EQ(form().resultTabs->currentWidget(), form().planTab);
+    }
+
+    const std::string bundle = "/Applications/Pebblecourt.app";
+    const std::string cache = vol.home() + "/Library/Caches/com.pebblecourt.app";
+    const std::string support = vol.home() + "/Library/Application Support/com.pebblecourt.app";
+    const std::string preference = vol.home() + "/Library/Preferences/com.pebblecourt.app.plist";
+    const std::string document = vol.home() + "/Documents/Pebblecourt";
+};
+
+TEST_F(PlanWindowTest, ThePlanTabListsEveryItemUnderItsLocationAndTheUsersChecksReachThePlan) {
     startWindow();
     clickTile("Pebblecourt");
     analyse();
-    ASSERT_TRUE(pumpUntil([&] { return window().leftovers().size() == 2; }));
-    QTreeWidget* list = form().leftoversList;
-    ASSERT_EQ(list->topLevelItemCount(), 2);
-    for (int i = 0; i < 2; ++i) {
-        QTreeWidgetItem* item = list->topLevelItem(i);
-        EXPECT_EQ(item->checkState(0), Qt::Checked);
-        if (item->text(0).toStdString() == scripts)
-            item->setCheckState(0, Qt::Unchecked);
+    openPlanTab();
+    ASSERT_TRUE(form().planTree->isVisible());
+    struct Expected {
+        std::string path;
+        QString location;
+        bool checked;
+    };
+    const Expected expected[] = {
+        {bundle, "/Applications", true},
+        {cache, "~/Library/Caches", true},
+        {support, "~/Library/Application Support", true},
+        {preference, "~/Library/Preferences", true},
+        {document, "~/Documents", false},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.path);
+        QTreeWidgetItem* row = planRow(e.path);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->parent(), nullptr);
+        EXPECT_EQ(row->parent()->text(0), e.location);
+        EXPECT_EQ(row->checkState(0), e.checked ? Qt::Checked : Qt::Unchecked);
+        EXPECT_EQ(row->text(3), "you, to your Trash") << "everything lies in the user's home";
     }
+    EXPECT_EQ(window().plan().items.size(), std::size(expected))
+        << "nothing else is planned:" << planPaths();
+    QTreeWidgetItem* doc = planRow(document);
+    EXPECT_EQ(doc->text(2), "user data");
+    QTreeWidgetItem* reason = planRow(document, MainWindow::kPlanReasonRole);
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->parent()->indexOfChild(reason), reason->parent()->indexOfChild(doc) + 1)
+        << "the line under the item";
+    EXPECT_EQ(reason->text(0), "↳ Left unchecked: the user's own data (in ~/Documents)");
+    EXPECT_TRUE(doc->toolTip(0).contains("Left unchecked: the user's own data"));
+    EXPECT_EQ(planRow(cache, MainWindow::kPlanReasonRole), nullptr) << "checked: no reason";
+    EXPECT_EQ(form().resultTabs->tabText(1), "Removal plan (4 of 5 items checked)");
+
+    // The user's clicks, and what they leave in the plan the removal will carry out.
+    clickCheckBox(planRow(cache));
+    EXPECT_FALSE(planItem(cache)->checked);
+    clickCheckBox(planRow(bundle));
+    EXPECT_EQ(planRow(bundle)->checkState(0), Qt::Checked) << "the application always goes";
+    EXPECT_TRUE(planItem(bundle)->checked);
+    QTreeWidgetItem* preferences = planRow(preference)->parent();
+    for (Qt::CheckState state : {Qt::Unchecked, Qt::Checked}) {
+        clickCheckBox(preferences);  // a location's own box: all of its items
+        EXPECT_EQ(planRow(preference)->checkState(0), state);
+        EXPECT_EQ(planItem(preference)->checked, state == Qt::Checked);
+    }
+    clickCheckBox(doc);
+    clickCheckBox(doc);
+    EXPECT_FALSE(planItem(document)->checked);
+    EXPECT_EQ(form().resultTabs->tabText(1), "Removal plan (3 of 5 items checked)");
+
+    click(form().completeUninstallButton);
+    QMessageBox* sheet = window().openAlert();
+    ASSERT_NE(sheet, nullptr);
+    const QString text = sheet->informativeText();
+    EXPECT_TRUE(
+        text.startsWith("Are you sure you want to remove Pebblecourt ?\n\n3 items will be "
+                        "removed, "))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(" altogether. 2 unchecked items stay.")) << text.toStdString();
+}
+
+TEST_F(PlanWindowTest, TheRemovalLeavesWhatWasUncheckedAndRestorePutsTheRestBack) {
+    startWindow();
+    clickTile("Pebblecourt");
+    analyse();
+    openPlanTab();
+    clickCheckBox(planRow(cache));
+    ASSERT_FALSE(planItem(cache)->checked);
     answerRemoval("YES");
-    EXPECT_EQ(window().currentPage(), "Step_US");
-    EXPECT_FALSE(vol.exists(storage + "/cookies"));
-    EXPECT_TRUE(vol.exists(scripts + "/hook.scpt"));
+    ASSERT_EQ(window().currentPage(), "Step_US");
+    for (const std::string& gone : {bundle, support, preference})
+        EXPECT_FALSE(vol.exists(gone)) << gone;
+    EXPECT_TRUE(vol.exists(cache + "/cache.db")) << "unchecked";
+    EXPECT_TRUE(vol.exists(document + "/notes.txt")) << "unchecked from the start";
+
+    EXPECT_EQ(form().resultName->text(), "Pebblecourt has been successfully removed.");
+    EXPECT_EQ(form().stayedList->topLevelItemCount(), 0);
+    EXPECT_EQ(form().stayedHeading->text(), "Nothing that was checked is left behind.");
+    EXPECT_EQ(form().keptLabel->text(), "2 items you left unchecked were kept.")
+        << form().keptLabel->toolTip().toStdString();
+    EXPECT_FALSE(form().restartNote->isVisible());
+    ASSERT_TRUE(form().restoreButton->isVisible());
+    EXPECT_EQ(rowOf("Pebblecourt"), -1);
+
+    bool restored = false;
+    QObject::connect(&window(), &MainWindow::restoreEnded, [&] { restored = true; });
+    click(form().restoreButton);
+    ASSERT_TRUE(pumpUntil([&] { return restored; })) << "the restore did not end";
+    for (const std::string& back :
+         {bundle + "/Contents/Info.plist", support + "/state.json", preference})
+        EXPECT_TRUE(vol.exists(back)) << back;
+    EXPECT_EQ(vol.read(support + "/state.json"), "{}");
+    EXPECT_EQ(vol.read(cache + "/cache.db"), "cached");
+    QMessageBox* report = window().openAlert();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->text(), "Pebblecourt was put back.");
+    EXPECT_TRUE(report->informativeText().startsWith("Put back:"))
+        << report->informativeText().toStdString();
+    EXPECT_TRUE(report->informativeText().contains(QString::fromStdString(bundle)));
+    EXPECT_FALSE(form().restoreButton->isEnabled()) << "everything is back";
+    EXPECT_GE(rowOf("Pebblecourt"), 0) << "the catalogue was rebuilt";
+}
+
+// A checked item that no remover reaches (a plan handed in from outside may name one) stays;
+// the result page says so with the reason and the advice, and does not call it a success.
+TEST_F(PlanWindowTest, WhatStaysIsListedWithWhyAndWhatToDo) {
+    const std::string stray = vol.home() + "/Library/Fonts/Ornament.otf";
+    vol.write(stray, "font");
+    window().setPlanSource([stray](const InstalledApp& app) {
+        plan::Plan plan = RemovalFlow::planFor(app);
+        plan::Item item;
+        item.path = stray;
+        item.location = "~/Library/Fonts";
+        item.evidence = "installed with the application";
+        plan.items.push_back(item);
+        return plan;
+    });
+    startWindow();
+    clickTile("Pebblecourt");
+    analyse();
+    answerRemoval("YES");
+    ASSERT_EQ(window().currentPage(), "Step_US");
+    EXPECT_EQ(form().resultName->text(),
+              "Pebblecourt was removed, but 1 item of it is still there.");
+    ASSERT_EQ(form().stayedList->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = form().stayedList->topLevelItem(0);
+    EXPECT_EQ(row->text(0).toStdString(), stray);
+    EXPECT_EQ(row->text(1), "it is still there");
+    EXPECT_EQ(row->text(2), "Remove it again, or move it to the Trash yourself.");
+    EXPECT_EQ(form().stayedHeading->text(), "What stayed (1 item)");
+    EXPECT_TRUE(vol.exists(stray));
 }
 
 TEST_F(WindowTest, TheWindowAnswersWhileAnAnalysisAndARemovalRun) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/removal/removal_flow.h"
 #include "tests/daemon/daemon_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/ui/window_fixture.h"
@@ -24,7 +25,7 @@ TEST(WindowRemovalWithDaemon, RemovesTheApplicationAndItsLeftoversAsRoot) {
         "/Applications/Ashgrove Sync.app",
         {{"CFBundleName", "Ashgrove Sync"}, {"CFBundleIdentifier", "com.ashgrove.sync"}});
     vol.write("/Applications/Ashgrove Sync.app/Contents/MacOS/Ashgrove Sync", "binary");
-    vol.write("/Library/Application Support/Ashgrove Sync/state.db", "state");
+    vol.write("/Library/Application Support/com.ashgrove.sync/state.db", "state");
     vol.write(vol.home() + "/Library/Caches/com.ashgrove.sync/cache", "cache");
     vol.write("/Library/Application Support/Pebblecourt/keep.db", "not Ashgrove's");
 
@@ -41,7 +42,7 @@ TEST(WindowRemovalWithDaemon, RemovesTheApplicationAndItsLeftoversAsRoot) {
     EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
 
     EXPECT_FALSE(vol.exists("/Applications/Ashgrove Sync.app"));
-    EXPECT_FALSE(vol.exists("/Library/Application Support/Ashgrove Sync"))
+    EXPECT_FALSE(vol.exists("/Library/Application Support/com.ashgrove.sync"))
         << "the daemon's sweep as root";
     EXPECT_FALSE(vol.exists(vol.home() + "/Library/Caches/com.ashgrove.sync"));
     EXPECT_TRUE(vol.exists("/Library/Application Support/Pebblecourt/keep.db"));
@@ -56,6 +57,7 @@ TEST(WindowRemovalInner, RemoveFromTheWindow) {
         GTEST_SKIP() << "run by WindowRemovalWithDaemon";
     ui::MainWindow window;
     window.resize(1000, 700);
+    window.setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
     bool started = false, presented = false, ended = false;
     QObject::connect(&window, &ui::MainWindow::startUpFinished, [&] { started = true; });
     QObject::connect(&window, &ui::MainWindow::analysisPresented, [&] { presented = true; });
@@ -73,7 +75,12 @@ TEST(WindowRemovalInner, RemoveFromTheWindow) {
     const QModelIndex index = grid->model()->index(row, 0);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     QTest::mouseClick(window.form().runAnalysisButton, Qt::LeftButton);
-    ASSERT_TRUE(pumpUntil([&] { return presented; }));
+    ASSERT_TRUE(pumpUntil([&] { return presented && window.isPlanReady(); }));
+    const plan::Item* support =
+        window.plan().find("/Library/Application Support/com.ashgrove.sync");
+    ASSERT_NE(support, nullptr) << "the root sweep's find is planned";
+    EXPECT_EQ(support->remover, plan::Remover::Daemon);
+    EXPECT_TRUE(support->checked);
     QTest::mouseClick(window.form().completeUninstallButton, Qt::LeftButton);
     QMessageBox* sheet = window.openAlert();
     ASSERT_NE(sheet, nullptr);
@@ -81,6 +88,7 @@ TEST(WindowRemovalInner, RemoveFromTheWindow) {
     ASSERT_TRUE(pumpUntil([&] { return ended; }, 60000));
     EXPECT_EQ(window.currentPage(), "Step_US");
     EXPECT_EQ(window.form().resultName->text(), "Ashgrove Sync has been successfully removed.");
+    EXPECT_EQ(window.form().stayedList->topLevelItemCount(), 0);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // the start-up installation succeed (the stand-in's blessing writes the files), "deny" makes
 // it fail.
 //
-//   WindowTest: vol (applications made with addApp), server, window(), startWindow()
+//   WindowTest: vol (applications made with addApp), server, window(), startWindow(),
+//               analyse() (waits for the result and the removal plan), answerRemoval()
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "app/ui/catalogue_grid.h"
 #include "app/ui/main_window.h"
@@ -22,6 +24,11 @@
 #include "tests/support/server.h"
 #include "tests/support/volume.h"
 #include "ui_main_window.h"
+
+// GoogleTest prints a QString of a failed comparison as its text, not as its bytes.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace vendrel::test {
 
@@ -124,6 +131,8 @@ class WindowTest : public ::testing::Test {
         click(form().runAnalysisButton);
         ASSERT_TRUE(pumpUntil([&] { return presented; })) << "no analysis result";
         QObject::disconnect(c);
+        // Complete Uninstall waits for the removal plan, which follows the result.
+        ASSERT_TRUE(pumpUntil([&] { return window().isPlanReady(); })) << "no removal plan";
     }
     // Presses Complete Uninstall and answers the confirmation sheet; waits for the end of
     // a removal that was started.

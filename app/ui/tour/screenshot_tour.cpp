@@ -1,10 +1,11 @@
 // vendrel-screenshots <folder> [application]: opens the main window on the volume that
 // VENDREL_ROOT names, walks it as a user would (choose the application, run the analysis,
 // confirm its removal) and saves a picture of each page into <folder>:
-//   step1-catalogue.png, step2-analysis.png, step2-leftovers.png, step2-confirmation.png,
-//   step3-result.png, and the other windows on the way (untrusted-applications tip, reviews,
-//   About, the helper's password dialog, analysis progress, difficulty tip, self-removal
-//   confirmation; the last two are closed, never confirmed)
+//   step1-catalogue.png, step2-analysis.png, step2-plan.png, step2-confirmation.png,
+//   step3-result.png, step3-restored.png (the Restore button's report; the removal is put
+//   back, so the walk can be run again on the same volume), and the other windows on the way
+//   (untrusted-applications tip, reviews, About, the helper's password dialog, analysis progress,
+//   difficulty tip, self-removal confirmation; the last two are closed, never confirmed)
 // It drives the real window and the real logic; the removal really happens on that volume.
 // Run it on a display (a real one, or Xvfb).
 #include <QAbstractButton>
@@ -17,10 +18,10 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/removal/removal_flow.h"
 #include "app/ui/admin_password_dialog.h"
 #include "app/ui/catalogue_grid.h"
 #include "app/ui/edit_keys.h"
-#include "app/ui/leftover_findings.h"
 #include "app/ui/main_window.h"
 #include "ui_main_window.h"
 
@@ -77,8 +78,9 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
 
     MainWindow window;
-    // As the desktop application wires it: the leftovers tab is filled by the finder.
-    window.setLeftoverSource(vendrel::ui::finderLeftovers);
+    // As the desktop application wires it.
+    window.setPlanSource(
+        [](const vendrel::InstalledApp& chosen) { return vendrel::RemovalFlow::planFor(chosen); });
     window.resize(1040, 720);
     window.move(40, 30);
     window.show();
@@ -131,11 +133,12 @@ int main(int argc, char** argv) {
     save(window, folder + QStringLiteral("/analysis-progress.png"), 0);
     if (!waitFor([&] { return presented; }))
         return fail("the analysis did not finish");
+    // The plan is built after the analysis has presented its result.
+    if (!waitFor([&] { return window.isPlanReady(); }))
+        return fail("the removal plan was not made");
     save(window, folder + QStringLiteral("/step2-analysis.png"));
-    // The finder runs beside the analysis and may answer just after it.
-    waitFor([&] { return window.form().leftoversList->topLevelItemCount() > 0; }, 5000);
-    window.form().resultTabs->setCurrentWidget(window.form().leftoversTab);
-    save(window, folder + QStringLiteral("/step2-leftovers.png"));
+    window.form().resultTabs->setCurrentWidget(window.form().planTab);
+    save(window, folder + QStringLiteral("/step2-plan.png"));
     window.form().resultTabs->setCurrentWidget(window.form().filesTab);
     window.showDifficultyTip();
     save(window, folder + QStringLiteral("/difficulty-tip.png"));
@@ -154,6 +157,17 @@ int main(int argc, char** argv) {
     if (!waitFor([&] { return ended; }))
         return fail("the removal did not end");
     save(window, folder + QStringLiteral("/step3-result.png"));
+    if (window.currentPage() == QStringLiteral("Step_US") &&
+        window.form().restoreButton->isVisible()) {
+        bool restored = false;
+        QObject::connect(&window, &MainWindow::restoreEnded, [&] { restored = true; });
+        window.form().restoreButton->click();
+        if (!waitFor([&] { return restored; }))
+            return fail("the restore did not end");
+        save(window, folder + QStringLiteral("/step3-restored.png"));
+        if (QMessageBox* report = window.openAlert())
+            report->close();
+    }
     window.askSelfRemoval();
     save(window, folder + QStringLiteral("/self-removal.png"));
     window.selfRemovalWindow()->closeSheet();

@@ -1,0 +1,412 @@
+#include "common/removal_plan.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "common/command_list.h"
+#include "common/extended_delete.h"
+#include "common/files.h"
+#include "common/leftover_match.h"
+#include "common/removal_context.h"
+#include "common/sweep_support.h"
+#include "platform/fs.h"
+#include "platform/paths.h"
+#include "platform/strings.h"
+
+namespace vendrel::plan {
+namespace {
+
+using platform::appendPathComponent;
+
+// `path` is `folder` or lies below it (component-wise, ignoring case as a volume does).
+bool within(std::string_view path, std::string_view folder) {
+    if (folder.empty() || path.size() < folder.size())
+        return false;
+    if (platform::compareOptions65(path.substr(0, folder.size()), folder) != 0 ||
+        path.substr(0, folder.size()).size() != folder.size())
+        return false;
+    return path.size() == folder.size() || path[folder.size()] == '/' || folder.back() == '/';
+}
+
+bool strictlyWithin(std::string_view path, std::string_view folder) {
+    return path.size() > folder.size() && within(path, folder);
+}
+
+std::optional<uint64_t> measure(const std::string& path) {
+    if (platform::fs::isSymbolicLink(path))
+        return 0;
+    if (platform::fs::isDirectory(path))
+        return files::folderSize(path);
+    return files::fileSize(path);
+}
+
+// The folder an item is shown under: its parent, with the user's home written "~".
+std::string locationOf(const std::string& path, const std::string& home) {
+    std::string parent = platform::deletingLastPathComponent(path);
+    if (!home.empty() && within(parent, home))
+        parent = "~" + parent.substr(home.size());
+    return parent;
+}
+
+// Folders of a home that hold what the user made, not what an application keeps.
+constexpr std::string_view kUserFolders[] = {"Documents", "Desktop",  "Downloads", "Movies",
+                                             "Music",     "Pictures", "Public"};
+
+std::optional<std::string> userDataReason(const std::string& path, const std::string& home) {
+    for (auto folder : kUserFolders)
+        if (!home.empty() && within(path, appendPathComponent(home, folder)))
+            return "the user's own data (in ~/" + std::string(folder) + ")";
+    if (within(path, "/Users/Shared"))
+        return "the user's own data (in /Users/Shared)";
+    return std::nullopt;
+}
+
+constexpr std::string_view kSystemFolders[] = {
+    "/Library/LaunchDaemons",    "/Library/LaunchAgents",      "/Library/PrivilegedHelperTools",
+    "/Library/Extensions",       "/System/Library/Extensions", "/private/var/db/receipts",
+    "/Library/SystemExtensions", "/Library/PreferencePanes",   "/Library/Internet Plug-Ins",
+};
+
+bool isSystemComponent(const std::string& path, const std::string& home) {
+    for (auto folder : kSystemFolders)
+        if (within(path, folder))
+            return true;
+    return !home.empty() && within(path, appendPathComponent(home, "Library/LaunchAgents"));
+}
+
+std::string findingEvidence(const leftovers::Finding& f) {
+    switch (f.rule) {
+        case leftovers::Rule::Identifier:
+            return "carries the identifier " + f.evidence;
+        case leftovers::Rule::Name:
+            return "named after the application \"" + f.evidence + "\"";
+        case leftovers::Rule::VendorFolder:
+            return "named after the application in its maker's folder (" + f.evidence + ")";
+        case leftovers::Rule::TeamIdentifier:
+            return "named with the developer's team identifier " + f.evidence;
+        case leftovers::Rule::ProgramPath:
+            return "runs a program of the application: " + f.evidence;
+    }
+    return f.evidence;
+}
+
+class Builder {
+  public:
+    explicit Builder(const Inputs& in) : in_(in) {
+        plan_.appName = in.appName;
+        plan_.installPath = in.installPath;
+        plan_.bundleId = platform::trimWhitespaceAndNewlines(in.bundleId);
+        plan_.userHome = in.userHome;
+        plan_.commandList = in.commandList;
+    }
+
+    Plan build() {
+        Item bundle;
+        bundle.path = in_.installPath;
+        bundle.size = in_.bundleSize ? in_.bundleSize : measure(in_.installPath);
+        bundle.source = "bundle";
+        bundle.evidence = "the application itself";
+        bundle.kind = Kind::Bundle;
+        bundle.location = locationOf(in_.installPath, in_.userHome);
+        plan_.items.push_back(std::move(bundle));
+        seen_.insert(in_.installPath);
+
+        ownership_ = leftovers::Ownership::forRemoval(in_.installPath, in_.appName, in_.bundleId,
+                                                      in_.userHome);
+        // The application's run (user mode, the user's home), then the daemon's (root mode,
+        // root's own home for "~", the user's home for the command list and the user's own
+        // folders), exactly as each will run.
+        dryRun(Mode::User, in_.userHome, std::nullopt);
+        dryRun(Mode::Root, in_.daemonHome, in_.commandList);
+        if (in_.withFinder) {
+            plan_.findings = leftovers::findLeftovers(*ownership_, in_.userHome);
+            for (const auto& f : plan_.findings)
+                addFinding(f);
+        }
+        finish();
+        return std::move(plan_);
+    }
+
+  private:
+    void dryRun(Mode mode, const std::string& ownHome, const std::optional<std::string>& list) {
+        RemovalContext context(mode, ownHome, in_.userHome, /*dryRun=*/true);
+        context.ownership = ownership_;
+        extended_delete::run(context, in_.installPath, in_.appName, in_.bundleId, list);
+        for (const auto& e : context.journal.entries())
+            take(e);
+    }
+
+    void take(const JournalEntry& e) {
+        switch (e.action) {
+            case JournalAction::MovedToTrash:
+            case JournalAction::ForceRemoved:
+                addPath(e.subject, e.source);
+                break;
+            case JournalAction::PatternRemoved: {
+                size_t start = 0;
+                while (start <= e.detail.size()) {
+                    const size_t end = std::min(e.detail.find('\n', start), e.detail.size());
+                    if (end > start)
+                        addPath(e.detail.substr(start, end - start), e.source);
+                    start = end + 1;
+                }
+                break;
+            }
+            case JournalAction::ShellLineRun:
+                if (e.detail == command_list::kActionLine)
+                    addAction(e.subject, e.source);
+                break;
+            case JournalAction::Skipped:
+                addClaimed(e);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // A path the dry run would remove. The bundle is planned already; the self-removal's
+    // fixed items are the product's own.
+    void addPath(const std::string& path, const std::string& source) {
+        if (path.empty() || path.front() != '/' || !seen_.insert(path).second)
+            return;
+        Item item;
+        item.path = path;
+        item.source = source;
+        item.evidence = evidenceFor(path, source);
+        item.nameOnly = nameOnly_;
+        plan_.items.push_back(std::move(item));
+    }
+
+    void addAction(const std::string& line, const std::string& source) {
+        if (!seen_.insert(line).second)
+            return;
+        Item item;
+        item.path = line;
+        item.source = source;
+        item.evidence = "a line of the maker's removal list for this application";
+        item.kind = Kind::SystemComponent;
+        item.remover = Remover::Daemon;
+        item.location = "Commands run as root";
+        plan_.items.push_back(std::move(item));
+    }
+
+    // An entry a remover left because another installed application claims it: shown, but
+    // unchecked, so that the user decides.
+    void addClaimed(const JournalEntry& e) {
+        for (auto marker : {leftovers::kClaimedBy, leftovers::kSharedWith}) {
+            if (e.detail.rfind(marker, 0) != 0 || e.subject.empty() || e.subject.front() != '/')
+                continue;
+            if (!platform::fs::attributesOfItem(e.subject) || !seen_.insert(e.subject).second)
+                return;
+            Item item;
+            item.path = e.subject;
+            item.source = e.source;
+            item.evidence = evidenceFor(e.subject, e.source);
+            item.kind = Kind::Shared;
+            item.checked = false;
+            item.reason = "it " + e.detail;
+            plan_.items.push_back(std::move(item));
+            return;
+        }
+    }
+
+    void addFinding(const leftovers::Finding& f) {
+        if (!seen_.insert(f.path).second)
+            return;
+        Item item;
+        item.path = f.path;
+        item.size = f.size;
+        item.source = "finder: " + std::string(leftovers::toString(f.rule));
+        item.evidence = findingEvidence(f);
+        nameOnly_ = f.rule == leftovers::Rule::Name || f.rule == leftovers::Rule::VendorFolder;
+        plan_.items.push_back(std::move(item));
+        plan_.items.back().nameOnly = nameOnly_;
+    }
+
+    std::string evidenceFor(const std::string& path, const std::string& source) {
+        nameOnly_ = false;
+        const std::string entry = platform::lastPathComponent(path);
+        if (source.rfind("routine ", 0) == 0)
+            return "named by the product's cleanup routine (" + source.substr(8) + ")";
+        if (source.rfind("command list: ", 0) == 0)
+            return "named by the maker's removal list: " + source.substr(14);
+        if (source == "self-removal")
+            return "part of Vendrel's own installation";
+        if (source.find("launch jobs by program") != std::string::npos) {
+            if (auto program = sweep::launchJobProgram(path))
+                return "runs " + *program;
+            return "a launch job of the application";
+        }
+        const std::string& id = plan_.bundleId;
+        if (!id.empty() && leftovers::identifierMatches(entry, id))
+            return "carries the identifier " + id;
+        if (leftovers::nameMatches(entry, in_.appName)) {
+            nameOnly_ = true;
+            return "named after the application \"" + in_.appName + "\"";
+        }
+        return "matched by " + source;
+    }
+
+    // Kinds, removers, the unchecked reasons, sizes and order; items inside another item go
+    // with it and are not listed again.
+    void finish() {
+        auto& items = plan_.items;
+        std::stable_sort(items.begin() + 1, items.end(), [](const Item& a, const Item& b) {
+            return a.path.size() < b.path.size();
+        });
+        std::vector<Item> kept;
+        kept.reserve(items.size());
+        for (auto& item : items) {
+            const bool nested =
+                !item.isAction() && std::any_of(kept.begin(), kept.end(), [&](const Item& k) {
+                    return !k.isAction() && strictlyWithin(item.path, k.path);
+                });
+            if (!nested)
+                kept.push_back(std::move(item));
+        }
+        items = std::move(kept);
+
+        const std::string& home = in_.userHome;
+        for (auto& item : items) {
+            if (item.isAction())
+                continue;
+            item.location = locationOf(item.path, home);
+            if (!item.size)
+                item.size = measure(item.path);
+            const bool inHome = !home.empty() && within(item.path, home);
+            item.remover =
+                item.kind == Kind::Bundle || inHome ? Remover::Application : Remover::Daemon;
+            if (item.kind == Kind::Bundle || item.kind == Kind::Shared)
+                continue;
+            if (auto why = userDataReason(item.path, home)) {
+                item.kind = Kind::UserData;
+                item.checked = false;
+                item.reason = *why;
+            } else if (isSystemComponent(item.path, home)) {
+                item.kind = Kind::SystemComponent;
+            }
+            // A name is no proof: another program, or the user, may keep a folder of that name.
+            if (item.checked && item.nameOnly) {
+                item.checked = false;
+                item.reason =
+                    "matched by the application's name alone (no identifier, routine, "
+                    "removal list or program links it to the application)";
+            }
+        }
+        std::stable_sort(items.begin() + 1, items.end(), [](const Item& a, const Item& b) {
+            if (a.isAction() != b.isAction())
+                return !a.isAction();
+            if (a.location != b.location)
+                return a.location < b.location;
+            return a.path < b.path;
+        });
+    }
+
+    const Inputs& in_;
+    Plan plan_;
+    std::shared_ptr<const leftovers::Ownership> ownership_;
+    std::unordered_set<std::string> seen_{};
+    bool nameOnly_ = false;
+};
+
+}  // namespace
+
+std::string_view toString(Remover remover) {
+    return remover == Remover::Daemon ? "daemon" : "application";
+}
+
+std::string_view toString(Kind kind) {
+    switch (kind) {
+        case Kind::Bundle:
+            return "bundle";
+        case Kind::ApplicationData:
+            return "application data";
+        case Kind::UserData:
+            return "user data";
+        case Kind::Shared:
+            return "shared";
+        case Kind::SystemComponent:
+            return "system component";
+    }
+    return "application data";
+}
+
+std::optional<Remover> removerFromString(std::string_view text) {
+    for (auto r : {Remover::Application, Remover::Daemon})
+        if (toString(r) == text)
+            return r;
+    return std::nullopt;
+}
+
+std::optional<Kind> kindFromString(std::string_view text) {
+    for (auto k :
+         {Kind::Bundle, Kind::ApplicationData, Kind::UserData, Kind::Shared, Kind::SystemComponent})
+        if (toString(k) == text)
+            return k;
+    return std::nullopt;
+}
+
+const Item* Plan::find(std::string_view path) const {
+    for (const auto& item : items)
+        if (item.path == path)
+            return &item;
+    return nullptr;
+}
+
+Item* Plan::find(std::string_view path) {
+    return const_cast<Item*>(std::as_const(*this).find(path));
+}
+
+std::vector<std::string> Plan::checkedPaths() const {
+    std::vector<std::string> out;
+    for (const auto& item : items)
+        if (item.checked)
+            out.push_back(item.path);
+    return out;
+}
+
+std::vector<std::string> Plan::checkedPaths(Remover remover) const {
+    std::vector<std::string> out;
+    for (const auto& item : items)
+        if (item.checked && item.remover == remover)
+            out.push_back(item.path);
+    return out;
+}
+
+uint64_t Plan::checkedSize() const {
+    uint64_t total = 0;
+    for (const auto& item : items)
+        if (item.checked)
+            total += item.size.value_or(0);
+    return total;
+}
+
+size_t Plan::checkedCount() const {
+    return static_cast<size_t>(
+        std::count_if(items.begin(), items.end(), [](const Item& i) { return i.checked; }));
+}
+
+Plan build(const Inputs& inputs) {
+    return Builder(inputs).build();
+}
+
+std::vector<leftovers::Finding> checkedFindings(const Plan& plan) {
+    std::vector<leftovers::Finding> out;
+    for (const auto& f : plan.findings)
+        if (const Item* item = plan.find(f.path); item && item->checked)
+            out.push_back(f);
+    return out;
+}
+
+std::vector<std::string> narrowTo(Plan& own, const std::vector<std::string>& wantedChecked) {
+    std::unordered_set<std::string> wanted(wantedChecked.begin(), wantedChecked.end());
+    for (auto& item : own.items)
+        item.checked = wanted.count(item.path) > 0;
+    std::vector<std::string> unknown;
+    for (const auto& path : wantedChecked)
+        if (!own.find(path))
+            unknown.push_back(path);
+    return unknown;
+}
+
+}  // namespace vendrel::plan

@@ -1,0 +1,395 @@
+// The removal history written ahead, on real temporary volumes: a removal killed with SIGKILL
+// at any point leaves a record that a restore completes from; a restore run again (or after
+// one cut short) finishes the job; forged records put nothing outside the places a removal
+// may touch; `history` and `restore --id` through the real program.
+#include "app/removal/removal_history.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "platform/fs.h"
+#include "platform/paths.h"
+#include "platform/plist.h"
+#include "platform/trash.h"
+#include "tests/support/vendrel_command.h"
+#include "tests/support/volume.h"
+
+namespace vendrel {
+namespace {
+
+namespace stdfs = std::filesystem;
+using Clock = std::chrono::system_clock;
+using removal_history::Recorder;
+
+// Where a removal run in a child process kills itself.
+enum class Stop {
+    AfterStart,         // the record exists, nothing announced
+    BeforeMove,         // item announced, still in place
+    InTrashUnrecorded,  // item renamed into the Trash, the Trash's put-back record unwritten
+    InsideMove,         // item in the Trash, the record not told where
+    AfterMove,          // item in the Trash, the record told where
+    AfterFinish,        // the whole removal done
+    Never,
+};
+
+class History : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const auto& [path, content] : files)
+            vol.write(path, content);
+    }
+
+    // The removal's moves in order. A sweep may take an item out of a folder before it takes
+    // the folder: "Support/Foo/cache" leaves before "Support/Foo".
+    std::vector<std::string> moves() const {
+        return {"/Applications/Foo.app", lib + "/Application Support/Foo/cache",
+                lib + "/Application Support/Foo", lib + "/Caches/org.foo.Foo",
+                lib + "/Preferences/org.foo.Foo.plist"};
+    }
+
+    // Runs the removal in a child process with a Recorder around each move, as the removal
+    // context's hooks do, and kills it with SIGKILL at `stop` of move `at`.
+    void removeInChild(Stop stop, size_t at) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const auto halt = [&](Stop here, size_t i) {
+                if (here == stop &&
+                    (i == at || here == Stop::AfterStart || here == Stop::AfterFinish))
+                    ::raise(SIGKILL);
+            };
+            Recorder recorder(vol.home(), "Foo", "/Applications/Foo.app", Clock::now());
+            halt(Stop::AfterStart, 0);
+            const auto list = moves();
+            for (size_t i = 0; i < list.size(); ++i) {
+                recorder.willMove(list[i]);
+                halt(Stop::BeforeMove, i);
+                if (stop == Stop::InTrashUnrecorded && i == at) {
+                    stdfs::rename(
+                        vol.host(list[i]),
+                        vol.host(vol.home() + "/.Trash/" + platform::lastPathComponent(list[i])));
+                    ::raise(SIGKILL);
+                }
+                const auto moved = platform::trash::moveToTrash(list[i]);
+                if (!moved.moved)
+                    ::_exit(3);
+                halt(Stop::InsideMove, i);
+                recorder.moved(list[i], moved.trashedPath);
+                halt(Stop::AfterMove, i);
+            }
+            recorder.finish(Clock::now());
+            halt(Stop::AfterFinish, 0);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (stop == Stop::Never)
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        else
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    }
+
+    // What lies in the user's Trash besides the put-back records' folder.
+    std::vector<std::string> inTrash() const {
+        std::vector<std::string> names;
+        for (const auto& name : platform::fs::contentsOfDirectory(vol.home() + "/.Trash"))
+            if (name != ".Vendrel-PutBack")
+                names.push_back(name);
+        return names;
+    }
+
+    void expectAllInPlace() const {
+        for (const auto& [path, content] : files)
+            EXPECT_EQ(vol.read(path), content) << path;
+        EXPECT_EQ(inTrash(), std::vector<std::string>{});
+    }
+
+    static std::vector<std::string> originals(const std::vector<removal_history::Item>& items) {
+        std::vector<std::string> out;
+        for (const auto& i : items)
+            out.push_back(i.originalPath);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    test::TempVolume vol;
+    const std::string lib = vol.home() + "/Library";
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"/Applications/Foo.app/Contents/MacOS/Foo", "binary"},
+        {lib + "/Application Support/Foo/cache/blob", "cached"},
+        {lib + "/Application Support/Foo/settings.db", "settings"},
+        {lib + "/Caches/org.foo.Foo/Cache.db", "cache db"},
+        {lib + "/Preferences/org.foo.Foo.plist", "prefs"},
+    };
+};
+
+TEST_F(History, RemovalKilledAnywhereIsPutBackWholeAndASecondRestoreFindsAllBack) {
+    struct Case {
+        Stop stop;
+        size_t at;
+        size_t inTrashAfterKill;  // moves that reached the Trash
+    };
+    const Case cases[] = {
+        {Stop::AfterStart, 0, 0}, {Stop::BeforeMove, 0, 0},  {Stop::InsideMove, 0, 1},
+        {Stop::BeforeMove, 2, 2}, {Stop::InsideMove, 2, 3},  {Stop::AfterMove, 2, 3},
+        {Stop::InsideMove, 4, 5}, {Stop::AfterFinish, 0, 5}, {Stop::Never, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stop " + std::to_string(static_cast<int>(c.stop)) + " at move " +
+                     std::to_string(c.at));
+        removeInChild(c.stop, c.at);
+        ASSERT_EQ(inTrash().size(), c.inTrashAfterKill);
+
+        const auto removals = removal_history::load(vol.home());
+        ASSERT_EQ(removals.size(), 1u);
+        const auto& removal = removals[0];
+        EXPECT_EQ(removal.finished, c.stop == Stop::AfterFinish || c.stop == Stop::Never);
+        EXPECT_EQ(removal.appName, "Foo");
+        EXPECT_FALSE(removal.id.empty());
+        // Every item that reached the Trash is named by the record.
+        for (const auto& r : platform::trash::records(vol.home() + "/.Trash"))
+            EXPECT_TRUE(std::any_of(removal.items.begin(), removal.items.end(), [&](auto& i) {
+                return i.originalPath == r.originalPath;
+            })) << r.originalPath;
+
+        const auto first = removal_history::restore(removal, Clock::now(), vol.home());
+        EXPECT_TRUE(first.notRestored.empty()) << first.notRestored.front().first.originalPath
+                                               << ": " << first.notRestored.front().second;
+        EXPECT_EQ(first.restored.size(), c.inTrashAfterKill);
+        expectAllInPlace();
+
+        const auto second = removal_history::restore(removal, Clock::now(), vol.home());
+        EXPECT_TRUE(second.restored.empty());
+        EXPECT_TRUE(second.notRestored.empty());
+        EXPECT_EQ(originals(second.alreadyInPlace), originals(removal.items));
+
+        for (const auto& r : removals)
+            platform::fs::removeItem(vol.home() + "/Library/Application Support/Vendrel/Removals/" +
+                                     r.id + ".plist");
+    }
+}
+
+// A kill that lands wherever the child happens to be, in the middle of a record's rewrite
+// included.
+TEST_F(History, RemovalKilledAtAnUnchosenMomentIsPutBackWhole) {
+    std::vector<std::string> many;
+    for (int i = 0; i < 40; ++i) {
+        many.push_back(lib + "/Caches/org.foo.Foo/part" + std::to_string(i));
+        vol.write(many.back(), std::to_string(i));
+    }
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        Recorder recorder(vol.home(), "Foo", "/Applications/Foo.app", Clock::now());
+        for (const auto& path : many) {
+            recorder.willMove(path);
+            const auto moved = platform::trash::moveToTrash(path);
+            recorder.moved(path, moved.trashedPath);
+        }
+        ::_exit(0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (inTrash().size() < 10 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+
+    const auto removals = removal_history::load(vol.home());
+    ASSERT_EQ(removals.size(), 1u);
+    const auto report = removal_history::restore(removals[0], Clock::now(), vol.home());
+    EXPECT_TRUE(report.notRestored.empty());
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(vol.read(many[i]), std::to_string(i));
+    EXPECT_EQ(inTrash(), std::vector<std::string>{});
+}
+
+// A restore cut short: some items already put back (their records dropped), one moved back
+// just before its record could be dropped. Running it again finishes the job.
+TEST_F(History, RestoreCutShortIsFinishedByTheNextOne) {
+    removeInChild(Stop::Never, 0);
+    const auto removal = removal_history::load(vol.home()).at(0);
+    auto records = platform::trash::records(vol.home() + "/.Trash");
+    ASSERT_EQ(records.size(), 5u);
+    // Newest first, as a restore goes.
+    ASSERT_TRUE(platform::trash::putBack(records[4]).moved);
+    ASSERT_TRUE(platform::trash::putBack(records[3]).moved);
+    stdfs::rename(vol.host(records[2].trashedPath), vol.host(records[2].originalPath));
+
+    const auto report = removal_history::restore(removal, Clock::now(), vol.home());
+    EXPECT_TRUE(report.notRestored.empty());
+    EXPECT_EQ(report.restored.size(), 2u);
+    EXPECT_EQ(report.alreadyInPlace.size(), 3u);
+    expectAllInPlace();
+}
+
+// Something new where an item was is never overwritten, and the item stays in the Trash.
+TEST_F(History, RestoreLeavesWhatNowLiesAtTheOriginalPlace) {
+    removeInChild(Stop::InsideMove, 4);  // the preferences moved, the record not told where
+    vol.write(lib + "/Preferences/org.foo.Foo.plist", "new prefs");
+    const auto report =
+        removal_history::restore(removal_history::load(vol.home()).at(0), Clock::now(), vol.home());
+    ASSERT_EQ(report.notRestored.size(), 1u);
+    EXPECT_EQ(report.notRestored[0].first.originalPath, lib + "/Preferences/org.foo.Foo.plist");
+    EXPECT_EQ(vol.read(lib + "/Preferences/org.foo.Foo.plist"), "new prefs");
+    EXPECT_EQ(inTrash().size(), 1u);
+}
+
+// Records lie where anything running as the user can write them. A forged one, naming
+// another user's home, a system folder, or a folder whose items run as root (with a matching
+// item and put-back record planted in the Trash), puts nothing there.
+TEST_F(History, ForgedRecordsPutNothingOutsideTheAllowedPlaces) {
+    const std::vector<std::string> forged = {
+        "/Library/LaunchDaemons/x.plist",
+        "/library/launchdaemons/y.plist",  // the Mac's volumes ignore case
+        "/Library/PrivilegedHelperTools/helper",
+        "/private/etc/sudoers.d/x",
+        "/Users/other/Library/LaunchAgents/x.plist",
+        vol.home() + "/../other/Library/LaunchAgents/y.plist",
+    };
+    Recorder recorder(vol.home(), "Foo", "/Applications/Foo.app", Clock::now());
+    for (size_t i = 0; i < forged.size(); ++i) {
+        const std::string planted = vol.home() + "/Documents/" + std::to_string(i);
+        vol.write(planted, "payload");
+        const auto moved = platform::trash::moveToTrash(planted);
+        ASSERT_TRUE(moved.moved);
+        // The put-back record rewritten to name the forged place, as anyone writing the
+        // Trash can; the history names it too, some with the trashed place, some by intent.
+        const std::string recordFile = vol.home() + "/.Trash/.Vendrel-PutBack/" +
+                                       platform::lastPathComponent(moved.trashedPath) + ".plist";
+        auto record = *platform::plist::readDictionary(recordFile);
+        record["OriginalPath"] = forged[i];
+        ASSERT_TRUE(platform::plist::writeXmlFile(recordFile, platform::plist::Value(record)));
+        recorder.willMove(forged[i]);
+        if (i % 2 == 0)
+            recorder.moved(forged[i], moved.trashedPath);
+    }
+    // And a genuine-looking history item whose Trash record was rewritten afterwards.
+    vol.write(lib + "/Caches/org.foo.Foo/Cache.db", "x");
+    recorder.willMove(lib + "/Caches/org.foo.Foo");
+    const auto moved = platform::trash::moveToTrash(lib + "/Caches/org.foo.Foo");
+    recorder.moved(lib + "/Caches/org.foo.Foo", moved.trashedPath);
+    const std::string recordFile = vol.home() + "/.Trash/.Vendrel-PutBack/" +
+                                   platform::lastPathComponent(moved.trashedPath) + ".plist";
+    auto record = *platform::plist::readDictionary(recordFile);
+    record["OriginalPath"] = "/Library/LaunchDaemons/z.plist";
+    ASSERT_TRUE(platform::plist::writeXmlFile(recordFile, platform::plist::Value(record)));
+    recorder.finish(Clock::now());
+
+    const auto trashedBefore = inTrash();
+    const auto report =
+        removal_history::restore(removal_history::load(vol.home()).at(0), Clock::now(), vol.home());
+    EXPECT_TRUE(report.restored.empty());
+    EXPECT_EQ(report.notRestored.size(), forged.size() + 1);
+    for (const auto& path : forged)
+        EXPECT_FALSE(vol.exists(path)) << path;
+    EXPECT_FALSE(vol.exists("/Library/LaunchDaemons/z.plist"));
+    EXPECT_FALSE(vol.exists("/Users/other"));
+    EXPECT_EQ(inTrash(), trashedBefore);
+}
+
+TEST_F(History, RecordsReadBackOldAndNewTogether) {
+    // A record written at the end of a removal, before records were written ahead: no
+    // "Finished", every item with its trashed place. A rewrite's leftover temporary file is
+    // no record.
+    const std::string removals = lib + "/Application Support/Vendrel/Removals";
+    vol.write(removals + "/1000.plist",
+              platform::plist::toXml(platform::plist::Value(platform::plist::Dictionary{
+                  {"AppName", "Old"},
+                  {"InstallPath", "/Applications/Old.app"},
+                  {"Started", 1.0},
+                  {"Ended", 2.5},
+                  {"Items", platform::plist::Array{platform::plist::Dictionary{
+                                {"OriginalPath", "/a"}, {"TrashedPath", "/t/a"}}}}})));
+    vol.write(removals + "/1000.plist.vendrel-tmp-1-0", "<plist");
+    // Two removals that start within one millisecond keep two records.
+    const auto started = Clock::now();
+    Recorder a(vol.home(), "A", "/Applications/A.app", started);
+    Recorder b(vol.home(), "B", "/Applications/B.app", started);
+    EXPECT_NE(a.id(), b.id());
+    a.willMove("/Applications/A.app");
+    b.finish(started + std::chrono::seconds(1));
+    EXPECT_TRUE(a.durable());
+
+    const auto loaded = removal_history::load(vol.home());
+    ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(loaded[0].id, "1000");
+    EXPECT_TRUE(loaded[0].finished);
+    EXPECT_EQ(loaded[0].ended, Clock::time_point(std::chrono::milliseconds(2500)));
+    ASSERT_EQ(loaded[0].items.size(), 1u);
+    EXPECT_EQ(loaded[0].items[0].trashedPath, "/t/a");
+    EXPECT_EQ(loaded[1].id, a.id());
+    EXPECT_FALSE(loaded[1].finished);
+    ASSERT_EQ(loaded[1].items.size(), 1u);
+    EXPECT_TRUE(loaded[1].items[0].intentOnly());
+    EXPECT_EQ(loaded[2].id, b.id());
+    EXPECT_TRUE(loaded[2].finished);
+}
+
+TEST_F(History, TwoThreadsSharingARecorderLoseNoMove) {
+    Recorder recorder(vol.home(), "Foo", "/Applications/Foo.app", Clock::now());
+    const auto work = [&](const std::string& prefix) {
+        for (int i = 0; i < 25; ++i) {
+            const std::string path = prefix + std::to_string(i);
+            recorder.willMove(path);
+            recorder.moved(path, vol.home() + "/.Trash/" + platform::lastPathComponent(path));
+        }
+    };
+    std::thread one(work, lib + "/Caches/one"), two(work, lib + "/Caches/two");
+    one.join();
+    two.join();
+    const auto items = removal_history::load(vol.home()).at(0).items;
+    EXPECT_EQ(items.size(), 50u);
+    EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](auto& i) { return i.intentOnly(); }));
+}
+
+// Through the real program: `history --json` lists the removals, oldest first, and
+// `restore --id` puts back the one named, twice without harm.
+TEST_F(History, HistoryJsonAndRestoreByIdThroughTheProgram) {
+    removeInChild(Stop::InsideMove, 2);  // cut short
+    const auto cutShort = removal_history::load(vol.home()).at(0);
+    {
+        Recorder other(vol.home(), "Bar", "/Applications/Bar.app", Clock::now());
+        other.finish(Clock::now());
+    }
+
+    const auto run = test::runVendrel({"history", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const auto out = test::jsonOutput(run.out);
+    ASSERT_EQ(out.size(), 2u) << run.out;
+    const auto& first = out[0];
+    EXPECT_EQ(first.at("id"), cutShort.id);
+    EXPECT_EQ(first.at("appName"), "Foo");
+    EXPECT_EQ(first.at("installPath"), "/Applications/Foo.app");
+    EXPECT_EQ(first.at("finished"), false);
+    EXPECT_TRUE(first.at("ended").is_null());
+    EXPECT_EQ(first.at("started").get<std::string>().back(), 'Z');
+    ASSERT_EQ(first.at("items").size(), 3u) << run.out;
+    EXPECT_EQ(first.at("items")[0].at("originalPath"), "/Applications/Foo.app");
+    EXPECT_EQ(first.at("items")[0].at("trashedPath"), vol.home() + "/.Trash/Foo.app");
+    EXPECT_TRUE(first.at("items")[2].at("trashedPath").is_null());
+    EXPECT_EQ(out[1].at("appName"), "Bar");
+    EXPECT_EQ(out[1].at("finished"), true);
+
+    const auto restore = test::runVendrel({"restore", "--id", cutShort.id}, true);
+    EXPECT_EQ(restore.exitCode, 0) << restore.out;
+    expectAllInPlace();
+    const auto again = test::runVendrel({"restore", "--id", cutShort.id}, true);
+    EXPECT_EQ(again.exitCode, 0) << again.out;
+    EXPECT_EQ(again.out.find("put back:"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("already back: /Applications/Foo.app"), std::string::npos)
+        << again.out;
+
+    const auto unknown = test::runVendrel({"restore", "--id", "12"}, true);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.out.find("no removal with the id \"12\""), std::string::npos) << unknown.out;
+}
+
+}  // namespace
+}  // namespace vendrel
