@@ -1,6 +1,7 @@
 #include "common/removal_plan.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "common/command_list.h"
@@ -109,7 +110,7 @@ class Builder {
         bundle.kind = Kind::Bundle;
         bundle.location = locationOf(in_.installPath, in_.userHome);
         plan_.items.push_back(std::move(bundle));
-        seen_.insert(in_.installPath);
+        listed_.emplace(in_.installPath, 0);
 
         ownership_ = leftovers::Ownership::forRemoval(in_.installPath, in_.appName, in_.bundleId,
                                                       in_.userHome);
@@ -167,18 +168,41 @@ class Builder {
     // A path the dry run would remove. The bundle is planned already; the self-removal's
     // fixed items are the product's own.
     void addPath(const std::string& path, const std::string& source) {
-        if (path.empty() || path.front() != '/' || !seen_.insert(path).second)
+        if (path.empty() || path.front() != '/')
+            return;
+        const std::string evidence = evidenceFor(path, source);
+        if (strengthen(path, source, evidence) || !list(path))
             return;
         Item item;
         item.path = path;
         item.source = source;
-        item.evidence = evidenceFor(path, source);
+        item.evidence = evidence;
         item.nameOnly = nameOnly_;
         plan_.items.push_back(std::move(item));
     }
 
+    // True when `path` is not listed yet; lists it.
+    bool list(const std::string& path) { return listed_.emplace(path, plan_.items.size()).second; }
+
+    // A path one remover found by the application's name alone and another by better
+    // evidence (its identifier, a routine row, the maker's list) is known by the better one.
+    // True when `path` was listed already.
+    bool strengthen(const std::string& path, const std::string& source,
+                    const std::string& evidence) {
+        const auto it = listed_.find(path);
+        if (it == listed_.end())
+            return false;
+        Item& item = plan_.items[it->second];
+        if (item.nameOnly && !nameOnly_ && item.kind != Kind::Shared) {
+            item.source = source;
+            item.evidence = evidence;
+            item.nameOnly = false;
+        }
+        return true;
+    }
+
     void addAction(const std::string& line, const std::string& source) {
-        if (!seen_.insert(line).second)
+        if (!list(line))
             return;
         Item item;
         item.path = line;
@@ -196,7 +220,7 @@ class Builder {
         for (auto marker : {leftovers::kClaimedBy, leftovers::kSharedWith}) {
             if (e.detail.rfind(marker, 0) != 0 || e.subject.empty() || e.subject.front() != '/')
                 continue;
-            if (!platform::fs::attributesOfItem(e.subject) || !seen_.insert(e.subject).second)
+            if (!platform::fs::attributesOfItem(e.subject) || !list(e.subject))
                 return;
             Item item;
             item.path = e.subject;
@@ -211,16 +235,17 @@ class Builder {
     }
 
     void addFinding(const leftovers::Finding& f) {
-        if (!seen_.insert(f.path).second)
+        const std::string source = "finder: " + std::string(leftovers::toString(f.rule));
+        nameOnly_ = f.rule == leftovers::Rule::Name || f.rule == leftovers::Rule::VendorFolder;
+        if (strengthen(f.path, source, findingEvidence(f)) || !list(f.path))
             return;
         Item item;
         item.path = f.path;
         item.size = f.size;
-        item.source = "finder: " + std::string(leftovers::toString(f.rule));
+        item.source = source;
         item.evidence = findingEvidence(f);
-        nameOnly_ = f.rule == leftovers::Rule::Name || f.rule == leftovers::Rule::VendorFolder;
+        item.nameOnly = nameOnly_;
         plan_.items.push_back(std::move(item));
-        plan_.items.back().nameOnly = nameOnly_;
     }
 
     std::string evidenceFor(const std::string& path, const std::string& source) {
@@ -305,7 +330,7 @@ class Builder {
     const Inputs& in_;
     Plan plan_;
     std::shared_ptr<const leftovers::Ownership> ownership_;
-    std::unordered_set<std::string> seen_{};
+    std::unordered_map<std::string, size_t> listed_{};  // path: its item's index
     bool nameOnly_ = false;
 };
 

@@ -40,7 +40,8 @@ class VendrelPlan : public ::testing::Test {
     void SetUp() override {
         vol.mkdir("/Applications/Vendrel.app/Contents");
         server.put("/qd_default_update_rw/removal_database/kodi.app.txt",
-                   "rm -rf ~/Library/KodiExtras\nkillall KodiHelper\n");
+                   "rm -rf ~/Library/KodiExtras\nkillall KodiHelper\n"
+                   "rm -rf /Library/Preferences/Kodi\n");
         // Another application whose data a plan file might try to name.
         vol.makeBundle("/Applications/Other.app",
                        {{"CFBundleName", "Other"}, {"CFBundleIdentifier", "org.other.Other"}});
@@ -63,6 +64,7 @@ class VendrelPlan : public ::testing::Test {
     }
 
     void install() {
+        vol.write("/Library/Preferences/Kodi/settings", "theirs, by the maker's list");
         vol.makeBundle("/Applications/Kodi.app",
                        {{"CFBundleName", "Kodi"}, {"CFBundleIdentifier", "com.xbmc.kodi"}});
         for (const auto& row : rows)
@@ -115,6 +117,11 @@ TEST_F(VendrelPlan, ListsWhatEachRemoverWouldTouchWithItsSource) {
     ASSERT_TRUE(byPath.count(byName)) << plan.dump(1);
     EXPECT_EQ(byPath[byName].at("checked"), false);
     EXPECT_NE(byPath[byName].at("reason").get<std::string>().find("name alone"), std::string::npos);
+    // A folder the name finds and the maker's list names too is known by the list, and goes.
+    const std::string named = "/Library/Preferences/Kodi";
+    ASSERT_TRUE(byPath.count(named)) << plan.dump(1);
+    EXPECT_EQ(byPath[named].at("checked"), true);
+    EXPECT_EQ(byPath[named].at("source"), "command list: rm -rf /Library/Preferences/Kodi");
     // Neither the other application's data nor the user's documents are in it.
     EXPECT_FALSE(byPath.count(lib + "/Caches/org.other.Other"));
     EXPECT_FALSE(byPath.count(vol.home() + "/Documents/Kodi"));
