@@ -47,11 +47,19 @@ std::optional<PlanRequest> readPlanFile(const std::string& file, std::string& er
         return std::nullopt;
     }
     in.seekg(0);
-    const json j = json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded() || !j.is_object()) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto request = parsePlanText(text.str(), error);
+    if (!request && error.empty())
         error = "the plan file \"" + file + "\" is not JSON";
-        return std::nullopt;
-    }
+    return request;
+}
+
+std::optional<PlanRequest> parsePlanText(std::string_view text, std::string& error) {
+    error.clear();
+    const json j = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded() || !j.is_object())
+        return std::nullopt;  // the caller names the file
     const auto version = j.find("version");
     if (version == j.end() || !version->is_number_integer()) {
         error = "the plan file has no \"version\"";

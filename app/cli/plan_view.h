@@ -26,6 +26,8 @@ struct PlanRequest {
 };
 // Reads a plan file; nullopt with `error` set when it is not a plan this version reads.
 std::optional<PlanRequest> readPlanFile(const std::string& file, std::string& error);
+// The same rules on a plan file's text (a user wrote it: anything may be in it).
+std::optional<PlanRequest> parsePlanText(std::string_view text, std::string& error);
 
 // The items grouped by location: checked ones with their size and evidence, unchecked ones
 // with the reason they start unchecked.
