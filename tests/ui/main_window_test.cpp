@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <gmock/gmock.h>
+
 #include "app/removal/removal_flow.h"
 #include "app/ui/hover_image_button.h"
 #include "app/ui/hover_link.h"
@@ -21,6 +23,8 @@
 namespace vendrel::test {
 namespace {
 
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using ui::MainWindow;
 
 constexpr const char* kMalwareList = "/qd_default_update_rw/removal_database/ml_list.txt";
@@ -423,6 +427,72 @@ TEST_F(PlanWindowTest, TheRemovalLeavesWhatWasUncheckedAndRestorePutsTheRestBack
     EXPECT_TRUE(report->informativeText().contains(QString::fromStdString(bundle)));
     EXPECT_FALSE(form().restoreButton->isEnabled()) << "everything is back";
     EXPECT_GE(rowOf("Pebblecourt"), 0) << "the catalogue was rebuilt";
+}
+
+// Every remover that can put an item in the plan honours the user's uncheck: that item stays,
+// the other checked ones go, and the removal is still a success. One remover per row, so a
+// remover that ignores the plan shows up as the row whose item went.
+TEST_F(PlanWindowTest, AnItemTheUserUnchecksStaysWhicheverRemoverPlannedIt) {
+    struct Row {
+        const char* remover;
+        std::string path;
+        ::testing::Matcher<std::string> source;
+        bool needsRoot = false;  // the helper's item, which only root removes here
+    };
+    const std::string home = vol.home();
+    const Row rows[] = {
+        {"scanner", home + "/Library/Caches/com.xbmc.kodi", HasSubstr("caches scanner")},
+        {"routine row", home + "/Library/Logs/kodi.log", HasSubstr("routine Kodi")},
+        {"command list", home + "/Library/KodiExtras", StartsWith("command list: ")},
+        {"temporary folder", "/private/var/folders/vd/ab12/T/com.xbmc.kodi",
+         HasSubstr("temporary folders scanner"), true},
+        {"finder", home + "/Library/HTTPStorages/com.xbmc.kodi", HasSubstr("finder: identifier")},
+    };
+    const std::string kodi = "/Applications/Kodi.app";
+    const bool asRoot = platform::runsAsRoot();
+    server.put("/qd_default_update_rw/removal_database/kodi.app.txt",
+               "rm -rf ~/Library/KodiExtras\n");
+    bool started = false;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.remover);
+        if (row.needsRoot && !asRoot)
+            continue;
+        // The same volume again: the last row's removal took the bundle and the checked items.
+        addApp("Kodi", "com.xbmc.kodi");
+        for (const Row& r : rows) {
+            // The routine names a file; the scanners and the finder take folders.
+            if (!r.needsRoot || asRoot)
+                vol.write(r.path.ends_with(".log") ? r.path : r.path + "/data", r.remover);
+        }
+        if (started)
+            click(form().backToListButton);  // rebuilds the catalogue with the new bundle
+        else
+            startWindow();
+        started = true;
+        clickTile("Kodi");
+        analyse();
+        openPlanTab();
+        const plan::Item* item = planItem(row.path);
+        ASSERT_NE(item, nullptr) << "not planned:" << planPaths();
+        EXPECT_THAT(item->source, row.source);
+        ASSERT_TRUE(item->checked);
+        clickCheckBox(planRow(row.path));
+        ASSERT_FALSE(planItem(row.path)->checked);
+        answerRemoval("YES");
+
+        ASSERT_EQ(window().currentPage(), "Step_US");
+        EXPECT_TRUE(vol.exists(row.path)) << "unchecked";
+        EXPECT_FALSE(vol.exists(kodi));
+        for (const Row& other : rows) {
+            if (&other == &row || (other.needsRoot && !asRoot))
+                continue;
+            EXPECT_FALSE(vol.exists(other.path)) << other.remover << ": " << other.path;
+        }
+        EXPECT_EQ(form().resultName->text(), "Kodi has been successfully removed.");
+    }
+    if (!asRoot)
+        GTEST_SKIP() << "the temporary folder's row: only a removal run as root takes the "
+                        "helper's items without the helper";
 }
 
 // A checked item that no remover reaches (a plan handed in from outside may name one) stays;
