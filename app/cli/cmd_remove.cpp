@@ -128,6 +128,7 @@ nlohmann::json outcomeJson(const RemovalFlow& flow) {
             {"resultName", flow.resultName},
             {"resultCounts", flow.resultCounts},
             {"resultNote", flow.resultNote},
+            {"resultBeyondBundle", flow.resultBeyondBundle},
             {"moved", std::move(moved)},
             {"left", std::move(left)},
             {"unchecked", o.unchecked},
@@ -140,6 +141,8 @@ nlohmann::json outcomeJson(const RemovalFlow& flow) {
 void printOutcome(const RemovalFlow& flow) {
     const auto& o = flow.outcome;
     std::cout << printable(flow.resultName) << '\n' << printable(flow.resultCounts) << '\n';
+    if (!flow.resultBeyondBundle.empty())
+        std::cout << printable(flow.resultBeyondBundle) << '\n';
     if (!o.removed.empty()) {
         std::cout << "\nRemoved:\n";
         for (const auto& r : o.removed)

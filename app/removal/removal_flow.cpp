@@ -100,6 +100,7 @@ void RemovalFlow::removeSelected() {
     lastRemovalStarted = false;
     lastRemovalCompleted = false;
     outcome = Outcome{};
+    resultBeyondBundle.clear();
     const InstalledAppRef record = selected;
     if (!record)
         return;
@@ -198,6 +199,7 @@ void RemovalFlow::removeSelected() {
     resultCounts = "Altogether " + record->folderCount.get() + " folders and " +
                    record->fileCount.get() + " files were deleted, freed " +
                    record->sizeText.get() + " space.";
+    resultBeyondBundle = beyondBundleText();
     if (outcome.success) {
         resultName = name + " has been successfully removed.";
     } else {
@@ -225,6 +227,39 @@ void RemovalFlow::removeSelected() {
 // Looks again after the removal: where each checked item went (the application's moves from
 // its journal, the daemon's from root's Trash), what is still there and why, and whether the
 // application still runs.
+std::string RemovalFlow::beyondBundleText() const {
+    size_t toUser = 0, toRoot = 0, deleted = 0;
+    uint64_t bytes = 0;
+    for (const auto& r : outcome.removed) {
+        const plan::Item* item = plan.find(r.path);
+        if (!item || item->kind == plan::Kind::Bundle)
+            continue;
+        bytes += item->size.value_or(0);
+        if (r.where == "root's Trash")
+            ++toRoot;
+        else if (r.where == "deleted")
+            ++deleted;
+        else
+            ++toUser;
+    }
+    const size_t all = toUser + toRoot + deleted;
+    if (all == 0)
+        return {};
+    const auto items = [](size_t n) { return std::to_string(n) + (n == 1 ? " item" : " items"); };
+    std::string where;
+    const auto add = [&where](const std::string& part) {
+        where += (where.empty() ? "" : ", ") + part;
+    };
+    if (toUser)
+        add(std::to_string(toUser) + " to your Trash");
+    if (toRoot)
+        add(std::to_string(toRoot) + " to the administrator's Trash");
+    if (deleted)
+        add(std::to_string(deleted) + " deleted");
+    return "Besides the application, " + items(all) + " (" + files::sizeText(bytes) +
+           ") went: " + where + ".";
+}
+
 void RemovalFlow::verify(const RemovalContext& context,
                          const std::vector<std::pair<std::string, std::string>>& jobs) {
     std::map<std::string, std::string> movedByApp;

@@ -111,6 +111,9 @@ class RemovalFlow {
     std::string resultName;
     std::string resultCounts;
     std::string resultNote;
+    // What went besides the bundle, and where ("Besides the application, 6 items (270.92 KB)
+    // went: 6 to your Trash."); empty when nothing else went.
+    std::string resultBeyondBundle;
     std::string selectedTab = "Step_2";
     // Outcome of the last removal: whether it ran past the location check, and whether the
     // bundle is gone from its install path.
@@ -123,6 +126,7 @@ class RemovalFlow {
     static plan::Plan planFor(const InstalledApp& app, bool withFinder = true);
 
   private:
+    std::string beyondBundleText() const;
     void verify(const RemovalContext& context,
                 const std::vector<std::pair<std::string, std::string>>& jobs);
 

@@ -805,7 +805,11 @@ void MainWindow::removalFinished() {
 void MainWindow::fillResult() {
     const RemovalFlow::Outcome& outcome = flow_->outcome;
     form_->resultName->setText(qs(flow_->resultName));
-    form_->resultCounts->setText(qs(flow_->resultCounts));
+    // The system's counts speak of the bundle; what else went is said on a line of its own.
+    form_->resultCounts->setText(flow_->resultBeyondBundle.empty()
+                                     ? qs(flow_->resultCounts)
+                                     : qs(flow_->resultCounts) + QStringLiteral("\n") +
+                                           qs(flow_->resultBeyondBundle));
     form_->resultNote->setText(qs(flow_->resultNote));
     form_->restartNote->setText(
         tr("Restart your Mac to finish: part of the application was still running or loaded "

@@ -89,6 +89,11 @@ TEST(PlanThroughTheDaemon, AnUncheckedItemStaysAndTheCheckedOnesGoWhereTheyBelon
         EXPECT_EQ(went[cache], "user's Trash");
         EXPECT_EQ(went["/Applications/Foo.app"], "user's Trash");
         EXPECT_EQ(flow.outcome.unchecked, std::vector<std::string>{unchecked.path});
+        EXPECT_TRUE(flow.resultBeyondBundle.starts_with("Besides the application, 3 items ("))
+            << flow.resultBeyondBundle;
+        EXPECT_TRUE(flow.resultBeyondBundle.ends_with(
+            ") went: 1 to your Trash, 2 to the administrator's Trash."))
+            << flow.resultBeyondBundle;
     }
 }
 
