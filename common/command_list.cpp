@@ -111,23 +111,6 @@ std::optional<std::vector<Word>> splitWords(std::string_view line, std::string& 
     return words;
 }
 
-bool sameComponent(std::string_view a, std::string_view b) {
-    // A volume's file system usually ignores case: "/library" is "/Library".
-    return a.size() == b.size() && platform::compareOptions65(a, b) == 0;
-}
-
-// Whether `path` is `folder` or lies below it (`orBelowOnly`: strictly below).
-bool within(std::string_view path, std::string_view folder, bool strictlyBelow) {
-    const auto p = platform::pathComponents(path);
-    const auto f = platform::pathComponents(folder);
-    if (p.size() < f.size() || (strictlyBelow && p.size() == f.size()))
-        return false;
-    for (size_t i = 0; i < f.size(); ++i)
-        if (!sameComponent(p[i], f[i]))
-            return false;
-    return true;
-}
-
 bool hasWildcard(std::string_view s) {
     return s.find_first_of("*?[") != std::string_view::npos;
 }
@@ -176,11 +159,12 @@ std::optional<std::string> jobFileRefusal(std::string_view path, std::string_vie
     const std::string folder = platform::deletingLastPathComponent(path);
     const std::string homeAgents = std::string(home) + "/Library/LaunchAgents";
     bool known =
-        within(folder, homeAgents, false) &&
+        platform::isWithin(folder, homeAgents, false) &&
         platform::pathComponents(folder).size() == platform::pathComponents(homeAgents).size();
     for (auto f : kJobFolders)
-        known = known || (within(folder, f, false) && platform::pathComponents(folder).size() ==
-                                                          platform::pathComponents(f).size());
+        known = known ||
+                (platform::isWithin(folder, f, false) &&
+                 platform::pathComponents(folder).size() == platform::pathComponents(f).size());
     if (!known || !platform::equals65(platform::pathExtension(path), "plist"))
         return "is not a job file in a launchd folder";
     return std::nullopt;
@@ -394,12 +378,13 @@ std::optional<std::string> pathRefusal(std::string_view logicalPath, std::string
     // fall under the other rules ("/" as a home would make everything the user's).
     const bool homeUsable =
         !cleanAbsoluteRefusal(home) && platform::pathComponents(home).size() >= 3;
-    const bool inHome = homeUsable && within(path, home, true);
-    if (!inHome && within(path, "/Users", true) && !within(path, "/Users/Shared", true))
+    const bool inHome = homeUsable && platform::isWithin(path, home, true);
+    if (!inHome && platform::isWithin(path, "/Users", true) &&
+        !platform::isWithin(path, "/Users/Shared", true))
         return "lies in another user's home folder";
     bool allowed = inHome;
     for (auto root : kRemovableRoots)
-        allowed = allowed || within(path, root, true);
+        allowed = allowed || platform::isWithin(path, root, true);
     if (!allowed)
         return "lies outside the places a removal may touch";
     if (auto why = guard::forceRemovalRefusal(path))

@@ -94,6 +94,14 @@ std::optional<uint64_t> files::folderSize(const std::string& path) {
     return total;
 }
 
+std::optional<uint64_t> files::itemSize(const std::string& path) {
+    if (fs::isSymbolicLink(path))
+        return 0;
+    if (fs::isDirectory(path))
+        return files::folderSize(path);
+    return files::fileSize(path);
+}
+
 bool files::countContents(const std::string& path, uint64_t& folders, uint64_t& files,
                           std::optional<uint64_t>& size) {
     files = 0;

@@ -28,6 +28,9 @@ std::string sizeText(std::optional<uint64_t> bytes);
 std::optional<uint64_t> fileSize(const std::string& path);
 std::string fileSizeText(const std::string& path);
 std::optional<uint64_t> folderSize(const std::string& path);
+// What an item weighs as a leftover: a folder's contents, a file's size, 0 for a symbolic
+// link (removing the link frees its target nothing).
+std::optional<uint64_t> itemSize(const std::string& path);
 // Counts folders and files below `path` and adds up their sizes; false when it is unreadable.
 bool countContents(const std::string& path, uint64_t& folders, uint64_t& files,
                    std::optional<uint64_t>& size);

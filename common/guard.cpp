@@ -11,24 +11,6 @@
 namespace vendrel::guard {
 namespace {
 
-// What lies outside every allowed folder (component by component, ignoring case as a
-// volume's file system does).
-std::optional<std::string> outsideAllowed(const std::vector<std::string>& components,
-                                          const std::vector<std::string>& allowed) {
-    for (const auto& folder : allowed) {
-        const auto f = platform::pathComponents(folder);
-        if (f.size() < 3 || components.size() < f.size())
-            continue;
-        bool inside = true;
-        for (size_t i = 0; i < f.size() && inside; ++i)
-            inside = components[i].size() == f[i].size() &&
-                     platform::compareOptions65(components[i], f[i]) == 0;
-        if (inside)
-            return std::nullopt;
-    }
-    return "outside what the requesting user may remove (an administrator may)";
-}
-
 using platform::equals65;
 
 // Folders that a Library folder ("/Library", "/System/Library", "<home>/Library") holds
@@ -218,7 +200,11 @@ std::optional<std::string> refusal(std::string_view logicalPath) {
 
 std::optional<std::string> confinementRefusal(std::string_view logicalPath,
                                               const std::vector<std::string>& allowed) {
-    return outsideAllowed(platform::pathComponents(logicalPath), allowed);
+    // An allowed entry of fewer than two components below "/" allows nothing.
+    for (const auto& folder : allowed)
+        if (platform::pathComponents(folder).size() >= 3 && platform::isWithin(logicalPath, folder))
+            return std::nullopt;
+    return "outside what the requesting user may remove (an administrator may)";
 }
 
 bool isUsableName(std::string_view name) {

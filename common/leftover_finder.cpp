@@ -158,14 +158,6 @@ bool isTeamLike(std::string_view s) {
            });
 }
 
-std::optional<uint64_t> itemSize(const std::string& path) {
-    if (platform::fs::isSymbolicLink(path))
-        return 0;
-    if (platform::fs::isDirectory(path))
-        return files::folderSize(path);
-    return files::fileSize(path);
-}
-
 class Search {
   public:
     Search(const Ownership& ownership, std::string home)
@@ -376,7 +368,7 @@ class Search {
                 (out.back().path == f.path || f.path.rfind(out.back().path + "/", 0) == 0))
                 continue;
             f.system = !(sweep::isUsableHome(home) && f.path.rfind(home + "/", 0) == 0);
-            f.size = itemSize(f.path);
+            f.size = files::itemSize(f.path);
             out.push_back(std::move(f));
         }
         return out;

@@ -19,32 +19,12 @@ namespace {
 
 using platform::appendPathComponent;
 
-// `path` is `folder` or lies below it (component-wise, ignoring case as a volume does).
-bool within(std::string_view path, std::string_view folder) {
-    if (folder.empty() || path.size() < folder.size())
-        return false;
-    if (platform::compareOptions65(path.substr(0, folder.size()), folder) != 0 ||
-        path.substr(0, folder.size()).size() != folder.size())
-        return false;
-    return path.size() == folder.size() || path[folder.size()] == '/' || folder.back() == '/';
-}
-
-bool strictlyWithin(std::string_view path, std::string_view folder) {
-    return path.size() > folder.size() && within(path, folder);
-}
-
-std::optional<uint64_t> measure(const std::string& path) {
-    if (platform::fs::isSymbolicLink(path))
-        return 0;
-    if (platform::fs::isDirectory(path))
-        return files::folderSize(path);
-    return files::fileSize(path);
-}
+using platform::isWithin;
 
 // The folder an item is shown under: its parent, with the user's home written "~".
 std::string locationOf(const std::string& path, const std::string& home) {
     std::string parent = platform::deletingLastPathComponent(path);
-    if (!home.empty() && within(parent, home))
+    if (!home.empty() && isWithin(parent, home))
         parent = "~" + parent.substr(home.size());
     return parent;
 }
@@ -55,9 +35,9 @@ constexpr std::string_view kUserFolders[] = {"Documents", "Desktop",  "Downloads
 
 std::optional<std::string> userDataReason(const std::string& path, const std::string& home) {
     for (auto folder : kUserFolders)
-        if (!home.empty() && within(path, appendPathComponent(home, folder)))
+        if (!home.empty() && isWithin(path, appendPathComponent(home, folder)))
             return "the user's own data (in ~/" + std::string(folder) + ")";
-    if (within(path, "/Users/Shared"))
+    if (isWithin(path, "/Users/Shared"))
         return "the user's own data (in /Users/Shared)";
     return std::nullopt;
 }
@@ -70,9 +50,9 @@ constexpr std::string_view kSystemFolders[] = {
 
 bool isSystemComponent(const std::string& path, const std::string& home) {
     for (auto folder : kSystemFolders)
-        if (within(path, folder))
+        if (isWithin(path, folder))
             return true;
-    return !home.empty() && within(path, appendPathComponent(home, "Library/LaunchAgents"));
+    return !home.empty() && isWithin(path, appendPathComponent(home, "Library/LaunchAgents"));
 }
 
 std::string findingEvidence(const leftovers::Finding& f) {
@@ -104,7 +84,7 @@ class Builder {
     Plan build() {
         Item bundle;
         bundle.path = in_.installPath;
-        bundle.size = in_.bundleSize ? in_.bundleSize : measure(in_.installPath);
+        bundle.size = in_.bundleSize ? in_.bundleSize : files::itemSize(in_.installPath);
         bundle.source = "bundle";
         bundle.evidence = "the application itself";
         bundle.kind = Kind::Bundle;
@@ -284,7 +264,7 @@ class Builder {
         for (auto& item : items) {
             const bool nested =
                 !item.isAction() && std::any_of(kept.begin(), kept.end(), [&](const Item& k) {
-                    return !k.isAction() && strictlyWithin(item.path, k.path);
+                    return !k.isAction() && isWithin(item.path, k.path, /*strictlyBelow=*/true);
                 });
             if (!nested)
                 kept.push_back(std::move(item));
@@ -297,8 +277,8 @@ class Builder {
                 continue;
             item.location = locationOf(item.path, home);
             if (!item.size)
-                item.size = measure(item.path);
-            const bool inHome = !home.empty() && within(item.path, home);
+                item.size = files::itemSize(item.path);
+            const bool inHome = !home.empty() && isWithin(item.path, home);
             item.remover =
                 item.kind == Kind::Bundle || inHome ? Remover::Application : Remover::Daemon;
             if (item.kind == Kind::Bundle || item.kind == Kind::Shared)
@@ -423,13 +403,34 @@ std::vector<leftovers::Finding> checkedFindings(const Plan& plan) {
     return out;
 }
 
+void applyTo(RemovalContext& context, const Plan& plan,
+             const std::function<bool(const Item&)>& takes) {
+    auto permitted = std::make_shared<std::unordered_set<std::string>>();
+    auto chosenShared = std::make_shared<std::unordered_set<std::string>>();
+    for (const auto& item : plan.items) {
+        if (!item.checked)
+            continue;
+        if (takes(item))
+            permitted->insert(item.path);
+        if (item.kind == Kind::Shared)
+            chosenShared->insert(item.path);
+    }
+    context.permits = [permitted](const std::string& p) { return permitted->count(p) > 0; };
+    context.chosenDespiteOwner = [chosenShared](const std::string& p) {
+        return chosenShared->count(p) > 0;
+    };
+}
+
 std::vector<std::string> narrowTo(Plan& own, const std::vector<std::string>& wantedChecked) {
     std::unordered_set<std::string> wanted(wantedChecked.begin(), wantedChecked.end());
     for (auto& item : own.items)
         item.checked = wanted.count(item.path) > 0;
+    std::unordered_set<std::string> owned;
+    for (const auto& item : own.items)
+        owned.insert(item.path);
     std::vector<std::string> unknown;
     for (const auto& path : wantedChecked)
-        if (!own.find(path))
+        if (!owned.count(path))
             unknown.push_back(path);
     return unknown;
 }

@@ -18,12 +18,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/leftover_finder.h"
+
+namespace vendrel {
+class RemovalContext;
+}
 
 namespace vendrel::plan {
 
@@ -96,6 +101,12 @@ Plan build(const Inputs& inputs);
 
 // The findings whose items the plan checks.
 std::vector<leftovers::Finding> checkedFindings(const Plan& plan);
+
+// Makes `context` carry out `plan`: a removing action goes ahead only for a checked item that
+// `takes` accepts (the items of this remover), and a checked item the plan lists as shared
+// goes although another application also claims it: the user chose it.
+void applyTo(RemovalContext& context, const Plan& plan,
+             const std::function<bool(const Item&)>& takes);
 
 // Narrows `own` (the plan Vendrel built itself) to a plan handed in from outside (a file the
 // user edited, another machine, the daemon's request): an item of `own` stays checked only

@@ -1,7 +1,6 @@
 #include "daemon/removal_service.h"
 
 #include <optional>
-#include <set>
 
 #include "common/daemon_messages.h"
 #include "common/daemon_request.h"
@@ -236,19 +235,7 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
                 item.checked = false;  // the application moves it to the user's own Trash
             }
         }
-        auto checked = std::make_shared<std::set<std::string>>();
-        auto chosenShared = std::make_shared<std::set<std::string>>();
-        for (const auto& item : own.items) {
-            if (!item.checked)
-                continue;
-            checked->insert(item.path);
-            if (item.kind == plan::Kind::Shared)
-                chosenShared->insert(item.path);
-        }
-        context.permits = [checked](const std::string& p) { return checked->count(p) > 0; };
-        context.chosenDespiteOwner = [chosenShared](const std::string& p) {
-            return chosenShared->count(p) > 0;
-        };
+        plan::applyTo(context, own, [](const plan::Item&) { return true; });
     }
 
     files::moveToTrash(context, f.installPath);

@@ -1,6 +1,8 @@
 // NSString's path helpers. OS-neutral.
 #include "platform/paths.h"
 
+#include "platform/strings.h"
+
 namespace vendrel::platform {
 
 std::string standardizePath(std::string_view path) {
@@ -90,6 +92,19 @@ std::vector<std::string> pathComponents(std::string_view path) {
         i = j;
     }
     return out;
+}
+
+bool isWithin(std::string_view path, std::string_view folder, bool strictlyBelow) {
+    if (folder.empty())
+        return false;
+    const auto p = pathComponents(path);
+    const auto f = pathComponents(folder);
+    if (p.size() < f.size() || (strictlyBelow && p.size() == f.size()))
+        return false;
+    for (size_t i = 0; i < f.size(); ++i)
+        if (p[i].size() != f[i].size() || compareOptions65(p[i], f[i]) != 0)
+            return false;
+    return true;
 }
 
 }  // namespace vendrel::platform

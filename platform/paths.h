@@ -53,5 +53,9 @@ std::string deletingPathExtension(std::string_view path);
 std::vector<std::string> pathComponents(std::string_view path);
 // Collapses duplicate slashes and a trailing slash; does not touch "." or "..".
 std::string standardizePath(std::string_view path);
+// Whether `path` is `folder` or lies below it (with `strictlyBelow`, below it only), compared
+// component by component and without case, as a Mac's volume compares names (equality with
+// the options 65). An empty folder holds nothing.
+bool isWithin(std::string_view path, std::string_view folder, bool strictlyBelow = false);
 
 }  // namespace vendrel::platform

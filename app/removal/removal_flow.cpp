@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 
 #include "app/analysis/inventory.h"
@@ -60,11 +59,6 @@ std::vector<std::pair<std::string, std::string>> jobLabels(const plan::Plan& pla
                 out.emplace_back(item.path, *label);
     }
     return out;
-}
-
-bool inside(const std::string& path, const std::string& folder) {
-    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-           path[folder.size()] == '/';
 }
 
 // Jobs and extensions keep running until they are unloaded or the machine restarts.
@@ -128,24 +122,14 @@ void RemovalFlow::removeSelected() {
     // The application's part of the plan: its own items, and, when it runs as root, the
     // daemon's too (after the daemon had its turn, whatever is left of them).
     const bool asRoot = removesSystemItemsItself;
-    auto permitted = std::make_shared<std::set<std::string>>();
-    auto chosenShared = std::make_shared<std::set<std::string>>();
-    for (const auto& item : plan.items) {
-        if (!item.checked) {
+    for (const auto& item : plan.items)
+        if (!item.checked)
             outcome.unchecked.push_back(item.path);
-            continue;
-        }
-        if (item.remover == plan::Remover::Application || asRoot)
-            permitted->insert(item.path);
-        if (item.kind == plan::Kind::Shared)
-            chosenShared->insert(item.path);
-    }
     const std::string home = platform::homeDirectory();
     RemovalContext context(Mode::User, home, home, dryRun);
-    context.permits = [permitted](const std::string& p) { return permitted->count(p) > 0; };
-    context.chosenDespiteOwner = [chosenShared](const std::string& p) {
-        return chosenShared->count(p) > 0;
-    };
+    plan::applyTo(context, plan, [asRoot](const plan::Item& item) {
+        return item.remover == plan::Remover::Application || asRoot;
+    });
     std::optional<removal_history::Recorder> history;
     if (!dryRun) {
         history.emplace(home, name, installPath, lastRemovalStart);
@@ -318,7 +302,7 @@ void RemovalFlow::verify(const RemovalContext& context,
         outcome.left.push_back(std::move(left));
     }
     for (const auto& app : platform::runningApplications())
-        if (app.bundlePath == plan.installPath || inside(app.bundlePath, plan.installPath))
+        if (platform::isWithin(app.bundlePath, plan.installPath))
             outcome.running.push_back(app.bundlePath + " (process " + std::to_string(app.pid) +
                                       ")");
     // A job whose property list went may still be loaded, its program running, until it is

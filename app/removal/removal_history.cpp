@@ -98,25 +98,13 @@ bool endsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-// Whether `path` is `folderPath` or lies below it, with case ignored as the Mac's volumes do.
-bool within(std::string_view path, std::string_view folderPath) {
-    const auto p = platform::pathComponents(path);
-    const auto f = platform::pathComponents(folderPath);
-    if (p.size() < f.size())
-        return false;
-    for (size_t i = 0; i < f.size(); ++i)
-        if (p[i].size() != f[i].size() || platform::compareOptions65(p[i], f[i]) != 0)
-            return false;
-    return true;
-}
-
 // Why an item of the user's Trash may not go back to `originalPath`, or nullopt.
 std::optional<std::string> userItemRefusal(const std::string& originalPath,
                                            const std::string& home) {
     if (auto why = command_list::pathRefusal(originalPath, home))
         return "\"" + originalPath + "\" " + *why;
     for (auto root : kRootOnlyFolders)
-        if (within(originalPath, root))
+        if (platform::isWithin(originalPath, root))
             return "\"" + originalPath + "\" lies in " + std::string(root) +
                    ", which only root writes";
     return std::nullopt;
