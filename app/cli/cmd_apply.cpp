@@ -15,7 +15,10 @@
 //
 // Exit codes: 0 when everything checked is gone, 1 when something remains (or the removal was
 // declined, or more than one copy of the application is installed), 2 when the plan file
-// cannot be read.
+// cannot be read. The JSON result is `remove --json`'s with "application" (the bundle removed,
+// null when it was not installed), "notFound" (checked paths of the file that are here but that
+// Vendrel does not find for the application: refused) and "absent" (checked paths this machine
+// lacks).
 #include <algorithm>
 #include <chrono>
 #include <iostream>

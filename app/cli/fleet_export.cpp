@@ -27,6 +27,17 @@ std::string shellQuoted(std::string_view text) {
     return out + "'";
 }
 
+// A name inside a shell comment: a line feed or carriage return in an application's name (it
+// comes from the bundle's Info.plist) would end the comment and make the rest of the name a
+// command run as root on every Mac.
+std::string commentText(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return out;
+}
+
 // An SQL string literal.
 std::string sqlQuoted(std::string_view text) {
     std::string out = "'";
@@ -137,11 +148,12 @@ std::string removalScript(const plan::Plan& plan, std::string_view vendrel) {
     std::ostringstream s;
     s << "#!/bin/bash\n"
          "# Removes "
-      << plan.appName << " with Vendrel, as far as the removal plan below checks: Vendrel\n"
-      << "# looks for each item itself on this Mac and takes only what it finds for the\n"
-         "# application. It runs once for each home in /Users, so that each user's own items go\n"
-         "# too. Exit status: 0 when everything checked is gone, 1 when something remains, 2 when\n"
-         "# Vendrel is missing or cannot read the plan.\n"
+      << commentText(plan.appName)
+      << " with Vendrel, as far as the removal plan below checks.\n"
+         "# Vendrel looks for each item itself on this Mac and takes only what it finds for\n"
+         "# the application. It runs once for each home in /Users, so that each user's own\n"
+         "# items go too. Exit status: 0 when everything checked is gone, 1 when something\n"
+         "# remains, 2 when Vendrel is missing or cannot read the plan.\n"
          "vendrel="
       << shellQuoted(vendrel)
       << "\n"
@@ -182,7 +194,7 @@ std::string checkScript(const plan::Plan& plan) {
     std::ostringstream s;
     s << "#!/bin/bash\n"
          "# Exits 0 while "
-      << plan.appName
+      << commentText(plan.appName)
       << " or an item its removal plan checks is still on this Mac (a\n"
          "# removal is needed), 1 once none is. \"~/\" items are looked for in every home in "
          "/Users.\n"

@@ -397,6 +397,34 @@ TEST_F(Fleet, TheRemovalScriptTakesEachUsersItemsAndNeedsVendrel) {
     EXPECT_TRUE(mac.vol.exists("/Applications/Quill.app"));
 }
 
+// Names come from the bundle's Info.plist and paths from the volume: neither may become a
+// command in a script that every Mac runs as root.
+TEST_F(Fleet, AHostileNameOrPathNeverBecomesACommandInTheScripts) {
+    Machine mac("/Users/alice");
+    const std::string bundlePath = "/Applications/Evil'$(touch \"$VENDREL_ROOT/p1\")'.app";
+    mac.vol.makeBundle(bundlePath, {{"CFBundleName", "Evil\ntouch \"$VENDREL_ROOT/p2\" #"},
+                                    {"CFBundleIdentifier", "net.evil.app"}});
+    mac.vol.write(local(mac.vol, "~/Library/Caches/net.evil.app/x"), "cache");
+    const auto run = test::runVendrel(
+        {"export", "munki", bundlePath, "--vendrel", test::builtProgram("Vendrel")});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const auto parsed = platform::plist::parse(run.out);
+    ASSERT_TRUE(parsed && parsed->dictionary()) << run.out;
+    const Dictionary& info = *parsed->dictionary();
+    const std::string removal = writeFile(mac.vol.host("/private/tmp/uninstall.sh"),
+                                          *platform::plist::stringForKey(info, "uninstall_script"));
+    const std::string check =
+        writeFile(mac.vol.host("/private/tmp/check.sh"),
+                  *platform::plist::stringForKey(info, "uninstallcheck_script"));
+    EXPECT_EQ(test::runProgram({"bash", check}, true).exitCode, 0);
+    const auto removed = test::runProgram({"bash", removal}, true);
+    EXPECT_EQ(removed.exitCode, 0) << removed.out;
+    EXPECT_EQ(test::runProgram({"bash", check}, true).exitCode, 1);
+    EXPECT_FALSE(mac.vol.exists(bundlePath));
+    EXPECT_FALSE(mac.vol.exists("/p1"));
+    EXPECT_FALSE(mac.vol.exists("/p2"));
+}
+
 // osquery's tables as the test fills them from a volume: the columns osquery names, with the
 // rows its tables would hold for the places the query reads.
 class OsqueryTables {
