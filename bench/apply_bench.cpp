@@ -6,7 +6,7 @@
 // what is timed is Vendrel's own work: start, analysis, plan, narrowing, removal, history and the
 // look afterwards.
 //
-//   build-rel/bench/bench_apply_bench build-rel/Vendrel [runs] [items]
+//   [TMPDIR=folder] build-rel/bench/bench_apply_bench build-rel/Vendrel [runs] [items]
 //
 // Prints the plan's size and the median and slowest run of each command.
 #include <fcntl.h>
@@ -100,8 +100,11 @@ int main(int argc, char** argv) {
     const std::string vendrel = fs::absolute(argv[1]).string();
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 11;
     const int items = argc > 3 ? std::max(2, atoi(argv[3])) : 50;
-    char tmpl[] = "/tmp/vendrel-apply-bench-XXXXXX";
-    if (!mkdtemp(tmpl))
+    // TMPDIR picks the file system: the removal's history is flushed to disk before and
+    // after every move, so a disk that other work keeps busy shows in the figures.
+    const char* tmp = getenv("TMPDIR");
+    std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/vendrel-apply-bench-XXXXXX";
+    if (!mkdtemp(tmpl.data()))
         return 1;
     const fs::path base(tmpl);
     const fs::path model = base / "model", work = base / "work";
@@ -130,6 +133,19 @@ int main(int argc, char** argv) {
             const double s = std::chrono::duration<double>(Clock::now() - start).count();
             if (code != 0) {
                 std::fprintf(stderr, "%s exited %d\n", apply ? "apply" : "remove", code);
+                return 1;
+            }
+            // A run that removed nothing would time nothing.
+            size_t left = 0;
+            for (auto it = fs::recursive_directory_iterator(work);
+                 it != fs::recursive_directory_iterator(); ++it) {
+                if (it->path().filename() == ".Trash")
+                    it.disable_recursion_pending();
+                else
+                    left += it->path().filename().string().rfind(kId, 0) == 0;
+            }
+            if (fs::exists(work / "Applications/Bench Fifty.app") || left != 0) {
+                std::fprintf(stderr, "%s left %zu items\n", apply ? "apply" : "remove", left);
                 return 1;
             }
             (apply ? applies : removes).push_back(s);
