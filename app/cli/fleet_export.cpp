@@ -238,7 +238,9 @@ Dictionary munkiPkginfo(const plan::Plan& plan, const BundleInfo& bundle,
     // Munki's installs paths are absolute: an application in a home has none, and the
     // uninstall check alone tells whether it is there.
     if (plan.installPath.front() == '/' && !isWithinPortable(plan.installPath, plan.userHome)) {
-        Dictionary app{{"type", "application"}, {"path", plan.installPath}};
+        // A preference pane is a bundle to Munki, not an application.
+        const bool isApp = platform::equals65(platform::pathExtension(plan.installPath), "app");
+        Dictionary app{{"type", isApp ? "application" : "bundle"}, {"path", plan.installPath}};
         if (!bundle.identifier.empty())
             app["CFBundleIdentifier"] = bundle.identifier;
         if (!bundle.name.empty())
