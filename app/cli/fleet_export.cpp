@@ -158,6 +158,9 @@ std::string removalScript(const plan::Plan& plan, std::string_view vendrel) {
       << shellQuoted(vendrel)
       << "\n"
          "root=\"${VENDREL_ROOT%/}\"\n"
+         "# On a volume mounted in a folder, the Vendrel installed on it.\n"
+         "if [ ! -x \"$vendrel\" ] && [ -x \"$root$vendrel\" ]; then vendrel=\"$root$vendrel\"; "
+         "fi\n"
          "if [ ! -x \"$vendrel\" ]; then\n"
          "    echo \"Vendrel is not installed at $vendrel\" >&2\n"
          "    exit 2\n"
