@@ -24,7 +24,7 @@
 //
 // "identifier" is every identifier of the application's family (common/identifier_family.h):
 // its own, and its login items', plug-ins', XPC services' and helpers'. "team" is the team
-// identifier its containers reveal or its signature carries, and the application groups its
+// identifier its containers reveal (its signature confirms it), and the application groups its
 // signature claims; a team or group another installed application's signature carries too is
 // shared and taken by no one. "name" is the application's names and their variants (without
 // spaces, lower case with "-", without a trailing version, the executable's name, and a name
@@ -436,11 +436,13 @@ class Search {
         // is any team when the vendor prefix is.
         if (soleVendorPrefix_.empty())
             teams_.clear();
-        // The signature says it outright.
+        // The signature names the team outright, but a team names a developer, not a product:
+        // every container it prefixes is not this application's ("G69SCX94XU.duck" is shared
+        // by the developer's two products, installed or not). The signature's own application
+        // groups say which are; the team only confirms what the containers reveal, and a team
+        // another installed application is signed by is shared.
         for (const auto& team : family_.teams)
             signedTeam_ = platform::lowercaseString(team.value);
-        if (!signedTeam_.empty())
-            teams_.insert(signedTeam_);
         for (const auto& other : own_.others())
             if (!other.teamIdentifier.empty())
                 sharedTeams.insert(platform::lowercaseString(other.teamIdentifier));

@@ -466,7 +466,7 @@ TEST(LeftoverFinder, FindsWhatTheBundleAndItsNamesTell) {
         {vol.home() + "/.config/acmenotes", Rule::DotFolder, ""},
     };
     const std::vector<std::string> kept{
-        lib + "/Group Containers/ACME123456.shared",  // the team's, and the team is shared
+        lib + "/Group Containers/ACME123456.shared",  // the team names a developer, not a product
         lib + "/Group Containers/ACME123456.com.acme.shared",
         lib + "/Application Support/Acme Notes Tools",
         lib + "/Application Support/Acme Draw 2",
