@@ -135,9 +135,15 @@ void RemovalService::serve(platform::xpc::Connection& connection,
     if (!listener_shouldAcceptNewConnection(peer))
         return;
     auto reply = [&connection](const std::string& text) { connection.send(text); };
-    // A client that says nothing for this long is closed: it would hold a thread for ever.
+    // A client that says nothing for this long is closed: it would hold a thread for ever. The
+    // first message, a few bytes the application sends as soon as it connects, has a much
+    // shorter bound: a connection that opens and stalls is let go within seconds, not held
+    // for the idle bound while its user opens the next.
+    constexpr double kFirstMessageSeconds = 2.0;
     constexpr double kIdleSeconds = 30.0;
-    while (auto payload = connection.receive(kIdleSeconds)) {
+    bool first = true;
+    while (auto payload = connection.receive(first ? kFirstMessageSeconds : kIdleSeconds)) {
+        first = false;
         auto message = msg::parseMessage(*payload);
         if (!message) {
             logNotice("NSXPC Listener: refused an unknown message");
