@@ -238,6 +238,9 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
         plan::applyTo(context, own, [](const plan::Item&) { return true; });
     }
 
+    // The application's jobs stop before anything of it moves.
+    if (!selfRemoval)
+        registered::stopJobs(context, own, /*asRoot=*/true);
     files::moveToTrash(context, f.installPath);
     // A bundle still in place means the application is still installed: its data stays with
     // it, or the user would be left with an application stripped of its settings.
@@ -246,6 +249,9 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
                   " is still in place: nothing else is removed");
         return;
     }
+    registered::Withheld withheld;
+    if (!selfRemoval)
+        withheld = registered::removeItems(context, own, /*asRoot=*/true);
     extended_delete::run(context, f.installPath, f.appName, f.bundleId, request.commandList);
     if (selfRemoval)
         return;
@@ -255,6 +261,7 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
             system.push_back(finding);
     for (const auto& removed : leftovers::removeFindings(context, system, /*asRoot=*/true))
         logNotice("MSG DeleteFoldersFiles: leftover " + removed.path + ": " + removed.destination);
+    registered::forgetReceipts(context, own, /*asRoot=*/true, withheld);
 }
 
 void RemovalService::handleSelfRemoval(const platform::xpc::PeerIdentity& peer,

@@ -1,5 +1,6 @@
 #include "app/removal/removal_flow.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "common/extended_delete.h"
 #include "common/files.h"
 #include "common/processes.h"
+#include "common/registered_components.h"
 #include "common/removal_context.h"
 #include "common/removal_location.h"
 #include "common/request_files.h"
@@ -141,6 +143,9 @@ void RemovalFlow::removeSelected() {
     }
 
     const auto jobs = jobLabels(plan);
+    // Jobs are stopped before anything moves: a job whose files went keeps running, and one
+    // with KeepAlive would be started again from what is left.
+    registered::stopJobs(context, plan, asRoot);
     processes::killByName(context, name);
     platform::sleepSeconds(1.0);
     processes::killInFolder(context, installPath);
@@ -157,12 +162,14 @@ void RemovalFlow::removeSelected() {
     // A dry run moves nothing, so its outcome is judged like a real one would be.
     lastRemovalCompleted = dryRun || !platform::fs::attributesOfItem(installPath);
     if (lastRemovalCompleted) {
+        const auto withheld = registered::removeItems(context, plan, asRoot);
         extended_delete::run(context, installPath, name, publisher, std::nullopt);
         // The command list's lines that remove items inside the home are the application's:
         // those items go to the user's own Trash. The daemon ran the rest as root.
         if (plan.commandList)
             command_list::run(context, *plan.commandList);
         leftovers::removeFindings(context, plan::checkedFindings(plan), asRoot);
+        registered::forgetReceipts(context, plan, asRoot, withheld);
     }
     if (history)
         history->finish(std::chrono::system_clock::now());
@@ -265,11 +272,17 @@ void RemovalFlow::verify(const RemovalContext& context,
     for (const auto& item : plan.items) {
         if (!item.checked)
             continue;
-        if (item.isAction()) {
+        const auto component =
+            std::find_if(plan.registered.begin(), plan.registered.end(),
+                         [&item](const registered::Component& c) { return c.path == item.path; });
+        const std::string steps = component != plan.registered.end() ? component->steps : "";
+        if (item.isAction() && steps.empty()) {
             // A command list line has nothing to look at afterwards; the daemon ran it.
             continue;
         }
-        const bool present = !dryRun && platform::fs::attributesOfItem(item.path).has_value();
+        // A configuration or login item the system keeps is there until the user removes it.
+        const bool present =
+            !dryRun && (item.isAction() || platform::fs::attributesOfItem(item.path).has_value());
         if (!present) {
             Outcome::Removed r{item.path, "deleted", {}};
             if (auto it = movedByApp.find(item.path); it != movedByApp.end())
@@ -283,7 +296,10 @@ void RemovalFlow::verify(const RemovalContext& context,
             continue;
         }
         Outcome::Left left{item.path, "", ""};
-        if (!lastRemovalCompleted) {
+        if (lastRemovalCompleted && !steps.empty()) {
+            left.reason = "the system keeps it until it is removed in the system's settings";
+            left.advice = steps;
+        } else if (!lastRemovalCompleted) {
             left.reason = "the application is still installed";
             left.advice = "Quit it and remove it again.";
         } else if (auto f = failed.find(item.path); f != failed.end()) {
@@ -320,6 +336,15 @@ void RemovalFlow::verify(const RemovalContext& context,
             }
         }
     }
+    std::vector<std::string> programs;
+    for (const auto& c : plan.registered)
+        if (c.kind == registered::Kind::LaunchJob && !c.program.empty())
+            if (const plan::Item* item = plan.find(c.path); item && item->checked)
+                programs.push_back(c.program);
+    if (!dryRun)
+        for (const auto& process : platform::runningPrograms(programs))
+            outcome.running.push_back(process.bundlePath + " (process " +
+                                      std::to_string(process.pid) + ")");
     if (!outcome.running.empty())
         outcome.needsRestart = true;
     outcome.success = lastRemovalCompleted && outcome.left.empty() && outcome.running.empty();
