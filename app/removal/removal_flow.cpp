@@ -145,7 +145,10 @@ void RemovalFlow::removeSelected() {
     const auto jobs = jobLabels(plan);
     // Jobs are stopped before anything moves: a job whose files went keeps running, and one
     // with KeepAlive would be started again from what is left.
-    registered::stopJobs(context, plan, asRoot);
+    // What the daemon is sent (system jobs, packages, system places) is its own to stop and
+    // remove: the application, even as root, would race it for the same paths.
+    const bool takesSystemRegistrations = asRoot && !services_.sendDeleteRequest;
+    registered::stopJobs(context, plan, takesSystemRegistrations);
     processes::killByName(context, name);
     platform::sleepSeconds(1.0);
     processes::killInFolder(context, installPath);
@@ -162,14 +165,14 @@ void RemovalFlow::removeSelected() {
     // A dry run moves nothing, so its outcome is judged like a real one would be.
     lastRemovalCompleted = dryRun || !platform::fs::attributesOfItem(installPath);
     if (lastRemovalCompleted) {
-        const auto withheld = registered::removeItems(context, plan, asRoot);
+        const auto withheld = registered::removeItems(context, plan, takesSystemRegistrations);
         extended_delete::run(context, installPath, name, publisher, std::nullopt);
         // The command list's lines that remove items inside the home are the application's:
         // those items go to the user's own Trash. The daemon ran the rest as root.
         if (plan.commandList)
             command_list::run(context, *plan.commandList);
         leftovers::removeFindings(context, plan::checkedFindings(plan), asRoot);
-        registered::forgetReceipts(context, plan, asRoot, withheld);
+        registered::forgetReceipts(context, plan, takesSystemRegistrations, withheld);
     }
     if (history)
         history->finish(std::chrono::system_clock::now());
