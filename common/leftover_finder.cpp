@@ -160,8 +160,9 @@ bool isTeamLike(std::string_view s) {
 
 class Search {
   public:
-    Search(const Ownership& ownership, std::string home)
-        : own_(ownership),
+    Search(const Ownership& ownership, std::string home, FolderListings& listings)
+        : listings_(listings),
+          own_(ownership),
           app_(ownership.removed()),
           home_(home.empty() ? platform::homeDirectory() : std::move(home)) {
         const std::string prefix = vendorPrefix(app_.identifier);
@@ -232,7 +233,7 @@ class Search {
             auto folder = homeJoin(literal);
             if (!folder)
                 continue;
-            for (const auto& entry : platform::fs::contentsOfDirectory(*folder)) {
+            for (const auto& entry : listings_.contents(*folder)) {
                 const auto dot = entry.find('.');
                 if (dot == std::string::npos || !isTeamLike(entry.substr(0, dot)))
                     continue;
@@ -255,7 +256,7 @@ class Search {
     }
 
     void searchFolder(const std::string& folder, const std::string& label, unsigned rules) {
-        for (const auto& entry : platform::fs::contentsOfDirectory(folder)) {
+        for (const auto& entry : listings_.contents(folder)) {
             const std::string path = platform::appendPathComponent(folder, entry);
             if ((rules & kJobs) != 0)
                 jobs_.push_back({path, label});
@@ -321,7 +322,7 @@ class Search {
 
     void searchVendorFolder(const std::string& vendorPath, const std::string& vendor,
                             const std::string& label) {
-        for (const auto& child : platform::fs::contentsOfDirectory(vendorPath)) {
+        for (const auto& child : listings_.contents(vendorPath)) {
             for (const auto& name : app_.names) {
                 if (vendorChildMatches(vendor, child, name)) {
                     add(platform::appendPathComponent(vendorPath, child), label, Rule::VendorFolder,
@@ -374,6 +375,7 @@ class Search {
         return out;
     }
 
+    FolderListings& listings_;
     const Ownership& own_;
     const AppIdentity& app_;
     const std::string home_;
@@ -402,7 +404,20 @@ std::string_view toString(Rule rule) {
 }
 
 std::vector<Finding> findLeftovers(const Ownership& ownership, const std::string& home) {
-    return Search(ownership, home).run();
+    FolderListings listings;
+    return Search(ownership, home, listings).run();
+}
+
+std::vector<Finding> findLeftovers(const Ownership& ownership, const std::string& home,
+                                   FolderListings& listings) {
+    return Search(ownership, home, listings).run();
+}
+
+const std::vector<std::string>& FolderListings::contents(const std::string& folder) {
+    auto it = listed_.find(folder);
+    if (it == listed_.end())
+        it = listed_.emplace(folder, platform::fs::contentsOfDirectory(folder)).first;
+    return it->second;
 }
 
 uint64_t totalSize(const std::vector<Finding>& findings) {
