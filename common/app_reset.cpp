@@ -30,22 +30,6 @@ constexpr const char* kNotData[] = {
     "Library/Logs/DiagnosticReports",
 };
 
-std::string evidenceOf(const leftovers::Finding& f) {
-    switch (f.rule) {
-        case leftovers::Rule::Identifier:
-            return "carries the identifier " + f.evidence;
-        case leftovers::Rule::Name:
-            return "named after the application \"" + f.evidence + "\"";
-        case leftovers::Rule::VendorFolder:
-            return "named after the application in its maker's folder (" + f.evidence + ")";
-        case leftovers::Rule::TeamIdentifier:
-            return "named with the developer's team identifier " + f.evidence;
-        case leftovers::Rule::ProgramPath:
-            return "runs a program of the application: " + f.evidence;
-    }
-    return f.evidence;
-}
-
 }  // namespace
 
 plan::Plan planFor(const std::string& installPath, const std::string& name,
@@ -57,7 +41,8 @@ plan::Plan planFor(const std::string& installPath, const std::string& name,
     p.userHome = home;
     const auto ownership = leftovers::Ownership::forRemoval(installPath, name, identifier, home);
     for (const auto& f : leftovers::findLeftovers(*ownership, home)) {
-        if (f.system || f.rule == leftovers::Rule::ProgramPath)
+        if (f.system || f.rule == leftovers::Rule::ProgramPath ||
+            f.rule == leftovers::Rule::DotFolder)
             continue;
         const auto inside = [&](const char* folder) {
             return platform::isWithin(f.path, platform::appendPathComponent(home, folder),
@@ -70,7 +55,7 @@ plan::Plan planFor(const std::string& installPath, const std::string& name,
         item.path = f.path;
         item.size = f.size;
         item.source = "reset: " + std::string(leftovers::toString(f.rule));
-        item.evidence = evidenceOf(f);
+        item.evidence = plan::findingEvidence(f);
         item.location = f.location;
         item.nameOnly = f.rule == leftovers::Rule::Name || f.rule == leftovers::Rule::VendorFolder;
         item.checked = !item.nameOnly;

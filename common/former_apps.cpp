@@ -6,6 +6,7 @@
 
 #include "common/files.h"
 #include "common/guard.h"
+#include "common/identifier_family.h"
 #include "common/leftover_finder.h"
 #include "common/leftover_match.h"
 #include "common/sweep_support.h"
@@ -47,19 +48,6 @@ constexpr std::string_view kSavedState = "~/Library/Saved Application State";
 
 constexpr const char* kJobFolders[] = {"~/Library/LaunchAgents", "/Library/LaunchAgents",
                                        "/Library/LaunchDaemons"};
-
-// Where an installed bundle keeps the bundles it carries (helpers, login items, extensions):
-// their identifiers are the installed application's family.
-constexpr const char* kNestedFolders[] = {
-    "Contents/Library/LoginItems",
-    "Contents/Library/LaunchServices",
-    "Contents/Library/SystemExtensions",
-    "Contents/PlugIns",
-    "Contents/Helpers",
-    "Contents/XPCServices",
-    "Contents/Frameworks",
-    "Contents/MacOS",
-};
 
 constexpr std::string_view kContainerMetadata = ".com.apple.containermanagerd.metadata.plist";
 
@@ -106,25 +94,8 @@ class Installed {
         for (const auto& app : apps_) {
             if (!app.identifier.empty())
                 family_.push_back(app.identifier);
-            for (const char* nested : kNestedFolders) {
-                const std::string folder = appendPathComponent(app.bundlePath, nested);
-                for (const auto& entry : platform::fs::contentsOfDirectory(folder)) {
-                    const std::string ext = lowercaseString(platform::pathExtension(entry));
-                    if (ext != "app" && ext != "appex" && ext != "xpc" && ext != "bundle" &&
-                        ext != "systemextension" && ext != "framework")
-                        continue;
-                    const std::string bundle = appendPathComponent(folder, entry);
-                    for (const char* info : {"/Contents/Info.plist", "/Resources/Info.plist"}) {
-                        const std::string_view key = "CFBundleIdentifier";
-                        const auto id = platform::plist::readStringsForKeys(
-                            bundle + info, std::span<const std::string_view>(&key, 1));
-                        if (id && (*id)[0] && leftovers::isSpecificIdentifier(*(*id)[0])) {
-                            family_.push_back(platform::trimWhitespace(*(*id)[0]));
-                            break;
-                        }
-                    }
-                }
-            }
+            for (const auto& member : leftovers::identifierFamilyOf(app.bundlePath).identifiers)
+                family_.push_back(member.value);
         }
     }
 
@@ -555,25 +526,11 @@ class Search {
         for (const auto& f : leftovers::findLeftovers(ownership, home_, listings_)) {
             const bool strong =
                 f.rule != leftovers::Rule::Name && f.rule != leftovers::Rule::VendorFolder;
-            std::string evidence;
-            switch (f.rule) {
-                case leftovers::Rule::Identifier:
-                    evidence = "carries the identifier " + f.evidence;
-                    break;
-                case leftovers::Rule::Name:
-                    evidence = "named after the application \"" + f.evidence + "\"";
-                    break;
-                case leftovers::Rule::VendorFolder:
-                    evidence =
-                        "named after the application in its maker's folder (" + f.evidence + ")";
-                    break;
-                case leftovers::Rule::TeamIdentifier:
-                    evidence = "named with the developer's team identifier " + f.evidence;
-                    break;
-                case leftovers::Rule::ProgramPath:
-                    evidence = "runs a program of the application: " + f.evidence;
-                    break;
-            }
+            // A dot-folder of the home is the user's more often than an application's; for
+            // an application that is gone nobody can tell, so it is not offered.
+            if (f.rule == leftovers::Rule::DotFolder)
+                continue;
+            std::string evidence = plan::findingEvidence(f);
             addItem(app, f.path, std::move(evidence), strong);
         }
         for (const auto& [path, owner] : receiptItems_)

@@ -350,7 +350,7 @@ class Search {
                 otherNames_.insert(folded(other.executable));
         }
         auto byIdentifier = [this](const std::string& folder) {
-            for (const auto& entry : platform::fs::contentsOfDirectory(folder)) {
+            for (const auto& entry : listings_.contents(folder)) {
                 std::string id = entry;
                 for (const char* suffix : {".plist", ".bom"})
                     if (id.size() > std::strlen(suffix) &&
@@ -393,7 +393,7 @@ class Search {
 
     // The home's dot-folders named exactly after the application or its executable.
     void searchDotFolder(const std::string& folder, const std::string& label, bool dotted) {
-        for (const auto& entry : platform::fs::contentsOfDirectory(folder)) {
+        for (const auto& entry : listings_.contents(folder)) {
             std::string_view bare = entry;
             if (dotted) {
                 if (bare.size() < 2 || bare.front() != '.')
