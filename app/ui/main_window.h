@@ -41,6 +41,7 @@
 #include "app/ui/self_removal_dialog.h"
 #include "app/ui/untrusted_apps_dialog.h"
 #include "common/removal_plan.h"
+#include "common/trash_watch.h"
 
 class QTreeWidgetItem;
 
@@ -52,6 +53,8 @@ namespace vendrel::ui {
 
 class CatalogueModel;
 class FileTableModel;
+class FormerAppsDialog;
+class TrashNotice;
 
 class MainWindow : public QMainWindow, private AnalysisView {
     Q_OBJECT
@@ -81,6 +84,12 @@ class MainWindow : public QMainWindow, private AnalysisView {
     ReviewsDialog* reviewsWindow() const { return reviews_; }
     DifficultyTipDialog* difficultyTipWindow() const { return difficultyTip_; }
     SelfRemovalDialog* selfRemovalWindow() const { return selfRemoval_; }
+    // "Leftovers of removed applications" (null until first opened), and the notice on Step 1
+    // that an application dragged to the Trash left files behind.
+    FormerAppsDialog* formerAppsWindow() const { return formerApps_; }
+    TrashNotice* trashNotice() const { return trashNotice_; }
+    // Opens "Leftovers of removed applications", searching afresh; `identifier` is selected.
+    void openFormerApps(const QString& identifier = {});
     // The plan of the analysed application with the user's checks; what a confirmed removal
     // carries out. Empty until the source has answered.
     const plan::Plan& plan() const { return plan_; }
@@ -143,6 +152,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void present(const AnalysisResult& result) override;
 
     void configureControls();
+    // Step 1's way to the leftovers of removed applications, the notice, and the Trash watch.
+    void startTrashWatch();
     void styleWindow();
     // False when the application must quit (the authorization was cancelled).
     bool installHelper();
@@ -193,6 +204,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     ReviewsDialog* reviews_ = nullptr;
     DifficultyTipDialog* difficultyTip_ = nullptr;
     SelfRemovalDialog* selfRemoval_ = nullptr;
+    FormerAppsDialog* formerApps_ = nullptr;
+    TrashNotice* trashNotice_ = nullptr;
     QPointer<QMessageBox> alert_;
 
     // Declared so that they go in this order: the analysis job (waits for its run), the
@@ -201,6 +214,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     std::unique_ptr<RemovalFlow> flow_;
     dispatch::GlobalQueue workers_{2};
     std::unique_ptr<AnalysisJob> job_;
+    // Goes first: its thread queues work for the main queue until it stops.
+    std::unique_ptr<TrashWatch> trashWatch_;
 };
 
 }  // namespace vendrel::ui
