@@ -22,5 +22,6 @@ void addDaemonStatusCommand(CLI::App& app, Outcome& outcome);
 void addInstallHelperCommand(CLI::App& app, Outcome& outcome);
 void addDaemonSendCommand(CLI::App& app, Outcome& outcome);
 void addCheckUpdateCommand(CLI::App& app, Outcome& outcome);
+void addSettingsCommand(CLI::App& app, Outcome& outcome);
 
 }  // namespace vendrel::cli
