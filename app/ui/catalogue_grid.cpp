@@ -54,8 +54,7 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return QString::fromStdString(app.name.get());
         case Qt::AccessibleDescriptionRole:
-            return QCoreApplication::translate("vendrel::ui::CatalogueGrid",
-                                               "Application in %1, version %2")
+            return QCoreApplication::translate("CatalogueGrid", "Application in %1, version %2")
                 .arg(QString::fromStdString(app.installPath.get()),
                      QString::fromStdString(app.version.get()));
         case Qt::DecorationRole: {

@@ -110,6 +110,22 @@ QString reportSection(const QString& heading, const QStringList& lines, int limi
 
 namespace {
 
+// The translation files know each window class by its own name ("MainWindow"): that is the
+// context of the forms' texts, and lupdate records the same for tr() inside
+// `namespace vendrel::ui {`, whose nested form it does not resolve. tr() at run time asks with
+// the qualified name, so the prefix is taken off before the lookup.
+class WindowTranslator : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        static constexpr std::string_view kPrefix = "vendrel::ui::";
+        if (context && std::string_view(context).substr(0, kPrefix.size()) == kPrefix)
+            context += kPrefix.size();
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+};
+
 // The translator of the window's texts, when a language other than English is in use.
 QTranslator* activeTranslator = nullptr;
 
@@ -131,7 +147,7 @@ bool installTranslation(const QString& code) {
     }
     if (code.isEmpty() || code == QStringLiteral("en"))
         return true;
-    auto* translator = new QTranslator(qApp);
+    auto* translator = new WindowTranslator(qApp);
     if (!translator->load(QStringLiteral(":/i18n/vendrel_%1.qm").arg(code))) {
         delete translator;
         return false;
@@ -165,6 +181,12 @@ class FileTableModel : public QAbstractTableModel {
         beginResetModel();
         endResetModel();
     }
+    // The window's job goes before its views: from then on the table is empty.
+    void detach() {
+        beginResetModel();
+        job_ = nullptr;
+        endResetModel();
+    }
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() || !job_ ? 0 : static_cast<int>(job_->numberOfRows());
     }
@@ -172,7 +194,7 @@ class FileTableModel : public QAbstractTableModel {
         return parent.isValid() ? 0 : 3;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() ||
+        if (!index.isValid() || !job_ ||
             (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::UserRole))
             return {};
         const auto value =
@@ -227,6 +249,9 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() {
     // Work still running on the workers may queue changes; nothing may wake a dead window.
     mainQueue_.setWakeUp(nullptr);
+    // The views outlive the job (they go with the window's children, after its members) and
+    // still ask the table for rows while they close.
+    fileModel_->detach();
 }
 
 QString MainWindow::currentPage() const {
@@ -313,6 +338,10 @@ void MainWindow::start() {
         tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     tree->setColumnWidth(0, 280);
     connect(tree, &QTreeWidget::itemChanged, this, &MainWindow::planItemChanged);
+    // Tab leaves a list for the next control; the arrow keys move inside it.
+    for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{
+             form_->filesTable, tree, form_->stayedList, form_->historyList})
+        list->setTabKeyNavigation(false);
     QTreeWidget* stayed = form_->stayedList;
     stayed->setRootIsDecorated(false);
     stayed->setAlternatingRowColors(true);
@@ -461,20 +490,7 @@ void MainWindow::configureControls() {
             [this](QTreeWidgetItem* row) {
                 form_->historyRestoreButton->setEnabled(row && !restoring_ && !removing_);
             });
-    // The keyboard's order: the top box, then each page from top to bottom.
-    setTabOrder(form_->reviewsButton, form_->aboutButton);
-    setTabOrder(form_->catalogueSearch, form_->catalogueSort);
-    setTabOrder(form_->catalogueSort, form_->showAppleCheck);
-    setTabOrder(form_->showAppleCheck, form_->refreshButton);
-    setTabOrder(form_->refreshButton, form_->catalogueGrid);
-    setTabOrder(form_->catalogueGrid, form_->runAnalysisButton);
-    setTabOrder(form_->planSearch, form_->difficultyTipLink);
-    setTabOrder(form_->difficultyTipLink, form_->resultTabs);
-    setTabOrder(form_->resultTabs, form_->filesTable);
-    setTabOrder(form_->filesTable, form_->planTree);
-    setTabOrder(form_->planTree, form_->backToStep1Button);
-    setTabOrder(form_->backToStep1Button, form_->completeUninstallButton);
-    setTabOrder(form_->restoreButton, form_->backToListButton);
+    // The keyboard's order is the form's: the top box, then each page from top to bottom.
     retranslate();
     form_->difficultyTipLink->setUp(std::nullopt, Colours(QApplication::palette()).link);
     form_->difficultyTipLink->setAction([this] { showDifficultyTip(); });
@@ -1234,7 +1250,6 @@ void MainWindow::removeSelf() {
 }
 
 // ---- Language, colours ----
-
 
 QList<QPair<QString, QString>> MainWindow::languages() {
     return {{QStringLiteral("en"), QStringLiteral("English")},

@@ -25,6 +25,9 @@ using ui::MainWindow;
 
 // What Tab reaches, in order, starting from `first`, until focus comes back round.
 QList<QWidget*> tabCycle(QWidget* window, QWidget* first) {
+    // A dialog that was open (the analysis progress) took the activation with it.
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
     first->setFocus(Qt::TabFocusReason);
     QList<QWidget*> reached;
     for (int i = 0; i < 60; ++i) {
@@ -72,8 +75,8 @@ TEST_F(WindowAccess, TabReachesEveryActionOfEachPage) {
 
     // Choose by keyboard: arrow keys select a tile, Return runs the analysis.
     form().catalogueGrid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form().catalogueGrid, Qt::Key_End);
     QTest::keyClick(form().catalogueGrid, Qt::Key_Home);
-    QTest::keyClick(form().catalogueGrid, Qt::Key_Right);
     ASSERT_TRUE(pumpUntil([&] { return form().detailPanel->isVisible(); }));
     EXPECT_EQ(form().selectedName->text(), "Larkspur Notes");
     bool presented = false;
@@ -84,6 +87,10 @@ TEST_F(WindowAccess, TabReachesEveryActionOfEachPage) {
         << "Space on Run Analysis analyses";
 
     const QList<QWidget*> step2 = tabCycle(&window(), form().planSearch);
+    QStringList reached;
+    for (QWidget* w : step2)
+        reached << w->objectName();
+    SCOPED_TRACE(reached.join(", ").toStdString());
     for (QWidget* w :
          {static_cast<QWidget*>(form().planSearch), static_cast<QWidget*>(form().difficultyTipLink),
           static_cast<QWidget*>(form().backToStep1Button),
@@ -144,12 +151,14 @@ TEST_F(WindowAccess, EveryControlHasAnAccessibleName) {
     for (int i = 0; i < grid->childCount(); ++i)
         tileNamed = tileNamed || grid->child(i)->text(QAccessible::Name) == "Larkspur Notes";
     EXPECT_TRUE(tileNamed);
+    form().resultTabs->setCurrentWidget(form().planTab);
+    pumpFor(50);
     QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(form().planTree);
     ASSERT_NE(tree, nullptr);
-    bool rowNamed = false;
+    QStringList rows;
     for (int i = 0; i < tree->childCount(); ++i)
-        rowNamed = rowNamed || tree->child(i)->text(QAccessible::Name) == "Larkspur Notes.app";
-    EXPECT_TRUE(rowNamed);
+        rows << tree->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(rows.contains("Larkspur Notes.app")) << rows.join(" | ").toStdString();
 }
 
 // A dark palette, as a dark desktop hands it to the application, recolours the window: its

@@ -86,7 +86,7 @@ TEST_F(WindowFeatures, ReportOnlyAfterTheFirstStartAllowedIt) {
     ASSERT_EQ(window().currentPage(), "Step_US");
     EXPECT_EQ(reports(1.5), 0u) << "refused: nothing is sent";
 
-    window_.reset();
+    quitWindow();
     window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
     neverAnswered();
     startAnswering(/*allow=*/true);
@@ -223,7 +223,7 @@ TEST_F(WindowFeatures, LastAnalysisReturnsAfterARestart) {
     clickCheckBox(planRow(cache));
     ASSERT_FALSE(window().plan().find(cache)->checked);
 
-    window_.reset();  // quit
+    quitWindow();
     window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
     bool planShown = false;
     QObject::connect(&window(), &MainWindow::planPresented, [&] { planShown = true; });
@@ -238,7 +238,7 @@ TEST_F(WindowFeatures, LastAnalysisReturnsAfterARestart) {
 
     answerRemoval("YES");
     ASSERT_EQ(window().currentPage(), "Step_US");
-    window_.reset();
+    quitWindow();
     startWindow();
     pumpFor(200);
     EXPECT_EQ(window().currentPage(), "Step_1") << "a removed application is not analysed again";

@@ -103,6 +103,11 @@ class WindowTest : public ::testing::Test {
         return *window_;
     }
     Ui::MainWindow& form() { return window().form(); }
+    // Closes the window as quitting would; the next window() is a new start.
+    void quitWindow() {
+        window_.reset();
+        QApplication::processEvents();
+    }
 
     // Shows the window, runs its start sequence and waits for its end.
     void startWindow() {

@@ -43,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>CatalogueGrid</name>
+    <message>
+        <source>Application in %1, version %2</source>
+        <translation>Programm in %1, Version %2</translation>
+    </message>
+</context>
+<context>
     <name>DifficultyTipDialog</name>
     <message>
         <source>Uninstall Difficulty</source>
@@ -813,13 +820,6 @@ Das Programm selbst wird immer entfernt.</translation>
     <message>
         <source>These applications are on the list of programs known to be unwanted. Select one in the list and remove it like any other.</source>
         <translation>Diese Programme stehen auf der Liste bekannter unerwünschter Programme. Wählen Sie eines in der Liste und entfernen Sie es wie jedes andere.</translation>
-    </message>
-</context>
-<context>
-    <name>vendrel::ui::CatalogueGrid</name>
-    <message>
-        <source>Application in %1, version %2</source>
-        <translation>Programm in %1, Version %2</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>CatalogueGrid</name>
+    <message>
+        <source>Application in %1, version %2</source>
+        <translation>Aplicación en %1, versión %2</translation>
+    </message>
+</context>
+<context>
     <name>DifficultyTipDialog</name>
     <message>
         <source>Uninstall Difficulty</source>
@@ -813,13 +820,6 @@ La propia aplicación siempre se elimina.</translation>
     <message>
         <source>These applications are on the list of programs known to be unwanted. Select one in the list and remove it like any other.</source>
         <translation>Estas aplicaciones están en la lista de programas conocidos como no deseados. Seleccione una en la lista y elimínela como cualquier otra.</translation>
-    </message>
-</context>
-<context>
-    <name>vendrel::ui::CatalogueGrid</name>
-    <message>
-        <source>Application in %1, version %2</source>
-        <translation>Aplicación en %1, versión %2</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>CatalogueGrid</name>
+    <message>
+        <source>Application in %1, version %2</source>
+        <translation>Application dans %1, version %2</translation>
+    </message>
+</context>
+<context>
     <name>DifficultyTipDialog</name>
     <message>
         <source>Uninstall Difficulty</source>
@@ -813,13 +820,6 @@ L'application elle-même est toujours supprimée.</translation>
     <message>
         <source>These applications are on the list of programs known to be unwanted. Select one in the list and remove it like any other.</source>
         <translation>Ces applications figurent sur la liste des programmes connus comme indésirables. Sélectionnez-en une dans la liste et supprimez-la comme n'importe quelle autre.</translation>
-    </message>
-</context>
-<context>
-    <name>vendrel::ui::CatalogueGrid</name>
-    <message>
-        <source>Application in %1, version %2</source>
-        <translation>Application dans %1, version %2</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>CatalogueGrid</name>
+    <message>
+        <source>Application in %1, version %2</source>
+        <translation>%1 にあるアプリケーション、バージョン %2</translation>
+    </message>
+</context>
+<context>
     <name>DifficultyTipDialog</name>
     <message>
         <source>Uninstall Difficulty</source>
@@ -813,13 +820,6 @@ The application itself always goes.</source>
     <message>
         <source>These applications are on the list of programs known to be unwanted. Select one in the list and remove it like any other.</source>
         <translation>これらのアプリケーションは不要なプログラムの一覧に載っています。一覧で選び、ほかと同じように削除してください。</translation>
-    </message>
-</context>
-<context>
-    <name>vendrel::ui::CatalogueGrid</name>
-    <message>
-        <source>Application in %1, version %2</source>
-        <translation>%1 にあるアプリケーション、バージョン %2</translation>
     </message>
 </context>
 </TS>

@@ -43,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>CatalogueGrid</name>
+    <message>
+        <source>Application in %1, version %2</source>
+        <translation>位于 %1 的应用程序，版本 %2</translation>
+    </message>
+</context>
+<context>
     <name>DifficultyTipDialog</name>
     <message>
         <source>Uninstall Difficulty</source>
@@ -813,13 +820,6 @@ The application itself always goes.</source>
     <message>
         <source>These applications are on the list of programs known to be unwanted. Select one in the list and remove it like any other.</source>
         <translation>这些应用程序位于已知有害程序列表中。请在列表中选择一个，并像其他应用程序一样删除。</translation>
-    </message>
-</context>
-<context>
-    <name>vendrel::ui::CatalogueGrid</name>
-    <message>
-        <source>Application in %1, version %2</source>
-        <translation>位于 %1 的应用程序，版本 %2</translation>
     </message>
 </context>
 </TS>
