@@ -84,14 +84,31 @@ int scaledMs(double seconds) {
 }
 
 QString itemsText(size_t n) {
-    return n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(n);
+    return n == 1 ? MainWindow::tr("1 item") : MainWindow::tr("%1 items").arg(n);
 }
 
 // Who removes a plan item, in the user's words: the application moves what lies in the user's
 // home to the user's own Trash; the helper removes the rest as root.
 QString removerText(plan::Remover remover) {
-    return remover == plan::Remover::Daemon ? QStringLiteral("the helper, as administrator")
-                                            : QStringLiteral("you, to your Trash");
+    return remover == plan::Remover::Daemon ? MainWindow::tr("the helper, as administrator")
+                                            : MainWindow::tr("you, to your Trash");
+}
+
+// The plan's kinds in the user's language.
+QString kindText(plan::Kind kind) {
+    switch (kind) {
+        case plan::Kind::Bundle:
+            return MainWindow::tr("bundle");
+        case plan::Kind::ApplicationData:
+            return MainWindow::tr("application data");
+        case plan::Kind::UserData:
+            return MainWindow::tr("user data");
+        case plan::Kind::Shared:
+            return MainWindow::tr("shared");
+        case plan::Kind::SystemComponent:
+            return MainWindow::tr("system component");
+    }
+    return {};
 }
 
 // At most `limit` lines of a restore report's section, then how many more there are.
@@ -566,6 +583,7 @@ void MainWindow::styleWindow() {
     bold(form_->analysedName, 1.35);
     bold(form_->resultName, 1.45);
     bold(form_->stayedHeading, 1.0);
+    bold(form_->historyHeading, 1.15);
     form_->resultIcon->setPixmap(imagePixmap(QStringLiteral("Vendrel"), 72, devicePixelRatioF()));
 }
 
@@ -858,7 +876,7 @@ void MainWindow::fillPlan() {
                      item.isAction() ? qs(item.path) : qs(platform::lastPathComponent(item.path)));
         row->setText(1, item.isAction() ? QStringLiteral("—") : qs(files::sizeText(item.size)));
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        row->setText(2, qs(plan::toString(item.kind)));
+        row->setText(2, kindText(item.kind));
         row->setText(3, removerText(item.remover));
         row->setText(4, qs(item.evidence));
         QString tip = qs(item.path) + QLatin1Char('\n') + qs(item.evidence);
@@ -1006,13 +1024,14 @@ void MainWindow::completeUninstall() {
             question += QLatin1Char(' ') + (kept == 1 ? tr("1 unchecked item stays.")
                                                       : tr("%1 unchecked items stay.").arg(kept));
     }
-    question += QStringLiteral("\n\n") + tr("They go to the Trash, and Restore puts them back.");
     QMessageBox* box =
         showAlert(qs(app.name.get()), question, {QStringLiteral("NO"), QStringLiteral("YES")},
                   appIcon(app).pixmap(QSize(64, 64), devicePixelRatioF()));
     // The Trash is the default; deleting at once is a choice the user makes here, each time.
     auto* deleteAtOnce = new QCheckBox(
-        tr("Delete them at once instead: they cannot be put back, not even by Restore"), box);
+        tr("Delete them at once instead of moving them to the Trash (they cannot be put back, "
+           "not even by Restore)"),
+        box);
     deleteAtOnce->setObjectName(QStringLiteral("deleteAtOnceCheck"));
     deleteAtOnce->setAccessibleDescription(
         tr("When checked, the items skip the Trash and are deleted for good."));

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "app/removal/removal_flow.h"
 #include "app/ui/first_start_dialog.h"
 #include "app/ui/help_dialog.h"
 #include "app/ui/hover_image_button.h"
@@ -48,6 +49,9 @@ QString accessibleName(QWidget* w) {
 
 class WindowAccess : public WindowTest {
   protected:
+    WindowAccess() {
+        window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
+    }
     ~WindowAccess() override {
         window().setLanguage(QStringLiteral("en"));
         QApplication::setPalette(QApplication::style()->standardPalette());

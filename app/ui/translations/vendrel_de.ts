@@ -485,14 +485,6 @@ Das Programm selbst wird immer entfernt.</translation>
         <translation>%1 nicht markierte Objekte bleiben.</translation>
     </message>
     <message>
-        <source>They go to the Trash, and Restore puts them back.</source>
-        <translation>Sie kommen in den Papierkorb, und „Wiederherstellen“ legt sie zurück.</translation>
-    </message>
-    <message>
-        <source>Delete them at once instead: they cannot be put back, not even by Restore</source>
-        <translation>Stattdessen sofort löschen: Sie lassen sich nicht zurücklegen, auch nicht mit „Wiederherstellen“</translation>
-    </message>
-    <message>
         <source>When checked, the items skip the Trash and are deleted for good.</source>
         <translation>Wenn markiert, umgehen die Objekte den Papierkorb und werden endgültig gelöscht.</translation>
     </message>
@@ -747,6 +739,38 @@ Das Programm selbst wird immer entfernt.</translation>
     <message>
         <source>cut short</source>
         <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>the helper, as administrator</source>
+        <translation>das Hilfsprogramm, als Administrator</translation>
+    </message>
+    <message>
+        <source>you, to your Trash</source>
+        <translation>Sie, in Ihren Papierkorb</translation>
+    </message>
+    <message>
+        <source>bundle</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <source>application data</source>
+        <translation>Programmdaten</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>gemeinsam genutzt</translation>
+    </message>
+    <message>
+        <source>system component</source>
+        <translation>Systemkomponente</translation>
+    </message>
+    <message>
+        <source>Delete them at once instead of moving them to the Trash (they cannot be put back, not even by Restore)</source>
+        <translation>Stattdessen sofort löschen, nicht in den Papierkorb legen (sie lassen sich nicht zurücklegen, auch nicht mit „Wiederherstellen“)</translation>
     </message>
 </context>
 <context>

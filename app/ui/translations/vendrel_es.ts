@@ -485,14 +485,6 @@ La propia aplicación siempre se elimina.</translation>
         <translation>%1 elementos sin marcar se quedan.</translation>
     </message>
     <message>
-        <source>They go to the Trash, and Restore puts them back.</source>
-        <translation>Van a la Papelera y Restaurar los devuelve.</translation>
-    </message>
-    <message>
-        <source>Delete them at once instead: they cannot be put back, not even by Restore</source>
-        <translation>Eliminarlos de inmediato: no se podrán devolver, ni siquiera con Restaurar</translation>
-    </message>
-    <message>
         <source>When checked, the items skip the Trash and are deleted for good.</source>
         <translation>Si está marcado, los elementos no pasan por la Papelera y se eliminan para siempre.</translation>
     </message>
@@ -747,6 +739,38 @@ La propia aplicación siempre se elimina.</translation>
     <message>
         <source>cut short</source>
         <translation>interrumpida</translation>
+    </message>
+    <message>
+        <source>the helper, as administrator</source>
+        <translation>el auxiliar, como administrador</translation>
+    </message>
+    <message>
+        <source>you, to your Trash</source>
+        <translation>usted, a su Papelera</translation>
+    </message>
+    <message>
+        <source>bundle</source>
+        <translation>paquete</translation>
+    </message>
+    <message>
+        <source>application data</source>
+        <translation>datos de la aplicación</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>datos del usuario</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>compartido</translation>
+    </message>
+    <message>
+        <source>system component</source>
+        <translation>componente del sistema</translation>
+    </message>
+    <message>
+        <source>Delete them at once instead of moving them to the Trash (they cannot be put back, not even by Restore)</source>
+        <translation>Eliminarlos de inmediato en lugar de moverlos a la Papelera (no se podrán devolver, ni siquiera con Restaurar)</translation>
     </message>
 </context>
 <context>

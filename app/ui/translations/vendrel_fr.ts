@@ -485,14 +485,6 @@ L'application elle-même est toujours supprimée.</translation>
         <translation>%1 éléments non cochés restent.</translation>
     </message>
     <message>
-        <source>They go to the Trash, and Restore puts them back.</source>
-        <translation>Ils vont à la corbeille, et Restaurer les remet en place.</translation>
-    </message>
-    <message>
-        <source>Delete them at once instead: they cannot be put back, not even by Restore</source>
-        <translation>Les supprimer immédiatement : ils ne pourront pas être remis en place, même par Restaurer</translation>
-    </message>
-    <message>
         <source>When checked, the items skip the Trash and are deleted for good.</source>
         <translation>Si coché, les éléments évitent la corbeille et sont supprimés définitivement.</translation>
     </message>
@@ -747,6 +739,38 @@ L'application elle-même est toujours supprimée.</translation>
     <message>
         <source>cut short</source>
         <translation>interrompue</translation>
+    </message>
+    <message>
+        <source>the helper, as administrator</source>
+        <translation>l'assistant, en administrateur</translation>
+    </message>
+    <message>
+        <source>you, to your Trash</source>
+        <translation>vous, dans votre corbeille</translation>
+    </message>
+    <message>
+        <source>bundle</source>
+        <translation>paquet</translation>
+    </message>
+    <message>
+        <source>application data</source>
+        <translation>données de l'application</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>données de l'utilisateur</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>partagé</translation>
+    </message>
+    <message>
+        <source>system component</source>
+        <translation>composant système</translation>
+    </message>
+    <message>
+        <source>Delete them at once instead of moving them to the Trash (they cannot be put back, not even by Restore)</source>
+        <translation>Les supprimer immédiatement au lieu de les mettre à la corbeille (ils ne pourront pas être remis en place, même par Restaurer)</translation>
     </message>
 </context>
 <context>

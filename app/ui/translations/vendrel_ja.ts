@@ -485,14 +485,6 @@ The application itself always goes.</source>
         <translation>チェックのない %1 項目は残ります。</translation>
     </message>
     <message>
-        <source>They go to the Trash, and Restore puts them back.</source>
-        <translation>ゴミ箱に移動され、「復元」で元に戻せます。</translation>
-    </message>
-    <message>
-        <source>Delete them at once instead: they cannot be put back, not even by Restore</source>
-        <translation>代わりにすぐに削除する: 「復元」でも元に戻せません</translation>
-    </message>
-    <message>
         <source>When checked, the items skip the Trash and are deleted for good.</source>
         <translation>チェックすると、項目はゴミ箱を経由せず完全に削除されます。</translation>
     </message>
@@ -747,6 +739,38 @@ The application itself always goes.</source>
     <message>
         <source>cut short</source>
         <translation>中断</translation>
+    </message>
+    <message>
+        <source>the helper, as administrator</source>
+        <translation>ヘルパー (管理者として)</translation>
+    </message>
+    <message>
+        <source>you, to your Trash</source>
+        <translation>あなた (あなたのゴミ箱へ)</translation>
+    </message>
+    <message>
+        <source>bundle</source>
+        <translation>バンドル</translation>
+    </message>
+    <message>
+        <source>application data</source>
+        <translation>アプリケーションのデータ</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>ユーザのデータ</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>system component</source>
+        <translation>システムコンポーネント</translation>
+    </message>
+    <message>
+        <source>Delete them at once instead of moving them to the Trash (they cannot be put back, not even by Restore)</source>
+        <translation>ゴミ箱に移動せず、すぐに削除する (「復元」でも元に戻せません)</translation>
     </message>
 </context>
 <context>

@@ -485,14 +485,6 @@ The application itself always goes.</source>
         <translation>%1 个未勾选的项目将保留。</translation>
     </message>
     <message>
-        <source>They go to the Trash, and Restore puts them back.</source>
-        <translation>它们会移到废纸篓，“恢复”可将其放回。</translation>
-    </message>
-    <message>
-        <source>Delete them at once instead: they cannot be put back, not even by Restore</source>
-        <translation>改为立即删除：无法放回，即使使用“恢复”也不行</translation>
-    </message>
-    <message>
         <source>When checked, the items skip the Trash and are deleted for good.</source>
         <translation>勾选后，项目将跳过废纸篓并被永久删除。</translation>
     </message>
@@ -747,6 +739,38 @@ The application itself always goes.</source>
     <message>
         <source>cut short</source>
         <translation>已中断</translation>
+    </message>
+    <message>
+        <source>the helper, as administrator</source>
+        <translation>辅助工具（以管理员身份）</translation>
+    </message>
+    <message>
+        <source>you, to your Trash</source>
+        <translation>您（移到您的废纸篓）</translation>
+    </message>
+    <message>
+        <source>bundle</source>
+        <translation>应用程序包</translation>
+    </message>
+    <message>
+        <source>application data</source>
+        <translation>应用程序数据</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>用户数据</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>system component</source>
+        <translation>系统组件</translation>
+    </message>
+    <message>
+        <source>Delete them at once instead of moving them to the Trash (they cannot be put back, not even by Restore)</source>
+        <translation>立即删除，而不是移到废纸篓（无法放回，即使使用“恢复”也不行）</translation>
     </message>
 </context>
 <context>
