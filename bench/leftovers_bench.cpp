@@ -130,8 +130,9 @@ int main(int argc, char** argv) {
 
         const auto start = Clock::now();
         Removal removal;
-        removal.trash(app.bundle);
 #ifdef VENDREL_HAS_FINDER
+        // The finder reads the bundle (its nested bundles, its signature), so it runs while
+        // the bundle is in place, as the plan is built before a removal.
         std::vector<vendrel::leftovers::Finding> findings;
         if (!engineOnly) {
             const auto ownership = vendrel::leftovers::Ownership::forRemoval(
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
             findings = vendrel::leftovers::findLeftovers(*ownership);
         }
 #endif
+        removal.trash(app.bundle);
         removal.engine(app.bundle, app.bundleName, app.identifier);
 #ifdef VENDREL_HAS_FINDER
         if (!engineOnly)

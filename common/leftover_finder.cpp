@@ -16,6 +16,22 @@
 //   LaunchAgents (both), LaunchDaemons (both)                      identifier, vendor,
 //                                                                  program path
 //
+//   frameworks' folders: the crash reporter's, the help viewer's
+//   caches, CloudKit, URL-session downloads, FileProvider, browsers'
+//   native-messaging hosts                                         identifier (crash
+//                                                                  reporter: name)
+//   "~/.<name>", "~/.config/<name>"                                dot-folder (unchecked)
+//
+// "identifier" is every identifier of the application's family (common/identifier_family.h):
+// its own, and its login items', plug-ins', XPC services' and helpers'. "team" is the team
+// identifier its containers reveal (its signature confirms it), and the application groups its
+// signature claims; a team or group another installed application's signature carries too is
+// shared and taken by no one. "name" is the application's names and their variants (without
+// spaces, lower case with "-", without a trailing version, the executable's name, and a name
+// followed by a version: "Product 4", "Product2025.1"); a name that another installed
+// application, or a receipt or container of another identifier, carries as well says nothing
+// about whose a folder is, and matches nothing.
+//
 // "vendor" is the identifier's vendor prefix ("us.zoom" of "us.zoom.xos"), used only when
 // no other installed application's identifier carries it.
 //
@@ -25,10 +41,12 @@
 #include "common/leftover_finder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "common/files.h"
 #include "common/guard.h"
+#include "common/identifier_family.h"
 #include "common/removal_context.h"
 #include "common/sweep_support.h"
 #include "platform/fs.h"
@@ -45,7 +63,10 @@ enum RuleSet : unsigned {
     kTeam = 8,
     kJobs = 16,
     kCrash = 32,
-    kVendorId = 64,  // also the vendor prefix, when no other installed application carries it
+    kVendorId = 64,        // also the vendor prefix, when no other installed application carries it
+    kCrashReporter = 128,  // "<Name>_<anything>.plist"
+    kDot = 256,            // "." followed by a name (the home folder itself)
+    kDotConfig = 512,      // a name (~/.config)
 };
 
 struct Place {
@@ -84,6 +105,21 @@ constexpr Place kPlaces[] = {
     {false, "/Library/LaunchAgents", kId | kVendorId | kJobs},
     {false, "/Library/LaunchDaemons", kId | kVendorId | kJobs},
     {true, "/Library/LaunchDaemons", kId | kVendorId | kJobs},
+    // Frameworks keep an application's data in folders of their own, by identifier.
+    {true, "/Library/Application Support/CrashReporter", kCrashReporter},
+    {true, "/Library/Caches/com.crashlytics.data", kId},
+    {true, "/Library/Caches/com.apple.helpd/Generated", kId},
+    {true, "/Library/Caches/CloudKit", kId},
+    {true, "/Library/Caches/com.apple.nsurlsessiond/Downloads", kId},
+    {true, "/Library/Application Support/FileProvider", kId},
+    {true, "/Library/Application Support/Google/Chrome/NativeMessagingHosts", kId},
+    {true, "/Library/Application Support/Microsoft Edge/NativeMessagingHosts", kId},
+    {true, "/Library/Application Support/BraveSoftware/Brave-Browser/NativeMessagingHosts", kId},
+    {true, "/Library/Application Support/Mozilla/NativeMessagingHosts", kId},
+    {false, "/Library/Google/Chrome/NativeMessagingHosts", kId},
+    {false, "/Library/Application Support/Mozilla/NativeMessagingHosts", kId},
+    {true, "", kDot},
+    {true, "/.config", kDotConfig},
 };
 
 // Letters and digits only, lower case: "Brave-Browser" and "Brave Browser" compare equal.
@@ -158,12 +194,55 @@ bool isTeamLike(std::string_view s) {
            });
 }
 
+// "Product 4", "Product2025.1", "Product-2": the name followed by a version.
+bool versionedNameMatches(std::string_view entry, std::string_view name) {
+    const std::string e = platform::lowercaseString(entry);
+    const std::string n = platform::lowercaseString(name);
+    if (e.size() <= n.size() || e.compare(0, n.size(), n) != 0)
+        return false;
+    std::string_view rest = std::string_view(e).substr(n.size());
+    if (rest.front() == ' ' || rest.front() == '-' || rest.front() == '_')
+        rest.remove_prefix(1);
+    return !rest.empty() && rest.front() >= '0' && rest.front() <= '9' && isVersionText(rest) &&
+           rest.back() != '.';
+}
+
+// The name without a trailing version or year: "Product 4" -> "Product", "Product 2025" ->
+// "Product". Empty when there is none.
+std::string withoutVersion(std::string_view name) {
+    size_t end = name.size();
+    while (end > 0 && ((name[end - 1] >= '0' && name[end - 1] <= '9') || name[end - 1] == '.'))
+        --end;
+    if (end == name.size() || end == 0)
+        return {};
+    if (name[end - 1] != ' ' && name[end - 1] != '-' && name[end - 1] != '_')
+        return {};
+    return platform::trimWhitespace(name.substr(0, end - 1));
+}
+
+// The last component of an identifier ("Notes" of "com.other.Notes").
+std::string lastComponent(std::string_view identifier) {
+    const auto dot = identifier.rfind('.');
+    return std::string(dot == std::string_view::npos ? identifier : identifier.substr(dot + 1));
+}
+
+struct NameVariant {
+    std::string name;
+    bool own;  // one of the application's own names, not a variant of one
+};
+
 class Search {
   public:
     Search(const Ownership& ownership, std::string home)
         : own_(ownership),
           app_(ownership.removed()),
-          home_(home.empty() ? platform::homeDirectory() : std::move(home)) {
+          home_(home.empty() ? platform::homeDirectory() : std::move(home)),
+          family_(identifierFamilyOf(app_.bundlePath)) {
+        // The removed bundle may be gone already: its identifier then comes from the record.
+        if (!app_.identifier.empty() && !family_.identifier(app_.identifier))
+            family_.identifiers.insert(family_.identifiers.begin(),
+                                       {app_.identifier, std::string(kOwnIdentifier)});
+        collectNames();
         const std::string prefix = vendorPrefix(app_.identifier);
         // A vendor prefix names this application alone only when no other installed
         // application carries it.
@@ -178,9 +257,10 @@ class Search {
     }
 
     std::vector<Finding> run() {
-        if (app_.identifier.empty() && app_.names.empty())
+        if (family_.identifiers.empty() && app_.names.empty())
             return {};
         inferTeams();
+        sharedNames();
         for (const auto& place : kPlaces) {
             std::optional<std::string> folder;
             if (place.inHome)
@@ -190,7 +270,10 @@ class Search {
             if (!folder)
                 continue;
             const std::string label = place.inHome ? std::string("~") + place.path : place.path;
-            searchFolder(*folder, label, place.rules);
+            if ((place.rules & (kDot | kDotConfig)) != 0)
+                searchDotFolder(*folder, label.empty() ? "~" : label, (place.rules & kDot) != 0);
+            else
+                searchFolder(*folder, label, place.rules);
         }
         // Jobs are judged once every support folder and helper tool is known.
         for (const auto& job : jobs_)
@@ -210,7 +293,8 @@ class Search {
         std::string label;
     };
 
-    void add(const std::string& path, const std::string& label, Rule rule, std::string evidence) {
+    void add(const std::string& path, const std::string& label, Rule rule, std::string evidence,
+             std::string tie = {}) {
         if (guard::isProtected(path) ||
             platform::standardizePath(path) == platform::standardizePath(app_.bundlePath))
             return;
@@ -221,7 +305,109 @@ class Search {
         f.location = label;
         f.rule = rule;
         f.evidence = std::move(evidence);
+        f.tie = std::move(tie);
         found_.push_back(std::move(f));
+    }
+
+    // The application's names, then their variants; each only when specific, and once.
+    void collectNames() {
+        auto push = [this](std::string n, bool own) {
+            n = platform::trimWhitespace(n);
+            if (!isSpecificName(n))
+                return;
+            for (const auto& known : names_)
+                if (platform::lowercaseString(known.name) == platform::lowercaseString(n))
+                    return;
+            names_.push_back({std::move(n), own});
+        };
+        for (const auto& n : app_.names)
+            push(n, true);
+        const size_t own = names_.size();
+        for (size_t i = 0; i < own; ++i) {
+            const std::string n = names_[i].name;
+            std::string noSpaces;
+            std::string dashed;
+            for (char c : n) {
+                if (c != ' ')
+                    noSpaces.push_back(c);
+                dashed.push_back(c == ' ' ? '-' : c);
+            }
+            push(noSpaces, false);
+            push(platform::lowercaseString(dashed), false);
+            push(withoutVersion(n), false);
+        }
+        push(app_.executable, false);
+    }
+
+    // Names that another installed application, or a receipt or container of another
+    // identifier, carries too (folded): by such a name alone nothing is the application's.
+    void sharedNames() {
+        for (const auto& other : own_.others()) {
+            for (const auto& n : other.names)
+                otherNames_.insert(folded(n));
+            if (!other.executable.empty())
+                otherNames_.insert(folded(other.executable));
+        }
+        auto byIdentifier = [this](const std::string& folder) {
+            for (const auto& entry : platform::fs::contentsOfDirectory(folder)) {
+                std::string id = entry;
+                for (const char* suffix : {".plist", ".bom"})
+                    if (id.size() > std::strlen(suffix) &&
+                        platform::lowercaseString(id).ends_with(suffix))
+                        id.resize(id.size() - std::strlen(suffix));
+                if (ownIdentifier(id))
+                    continue;
+                const std::string last = folded(lastComponent(id));
+                if (last.size() >= 3)
+                    otherNames_.insert(last);
+            }
+        };
+        byIdentifier("/private/var/db/receipts");
+        if (auto containers = homeJoin("/Library/Containers"))
+            byIdentifier(*containers);
+    }
+
+    // The family's, or its vendor's ("com.vendor.pkg.Product" is the vendor's own receipt).
+    bool ownIdentifier(std::string_view entry) const {
+        for (const auto& id : family_.identifiers)
+            if (identifierMatches(entry, id.value))
+                return true;
+        const std::string vendor = platform::lowercaseString(vendorPrefix(app_.identifier));
+        return !vendor.empty() && platform::lowercaseString(vendorPrefix(entry)) == vendor;
+    }
+
+    bool nameIsShared(std::string_view name) const { return otherNames_.count(folded(name)) != 0; }
+
+    // The first of the family's identifiers that `entry` carries.
+    const FamilyMember* identifierOf(std::string_view entry) const {
+        for (const auto& id : family_.identifiers)
+            if (identifierMatches(entry, id.value))
+                return &id;
+        return nullptr;
+    }
+
+    static std::string tieOf(const FamilyMember& member) {
+        return member.evidence == kOwnIdentifier ? std::string() : member.evidence;
+    }
+
+    // The home's dot-folders named exactly after the application or its executable.
+    void searchDotFolder(const std::string& folder, const std::string& label, bool dotted) {
+        for (const auto& entry : platform::fs::contentsOfDirectory(folder)) {
+            std::string_view bare = entry;
+            if (dotted) {
+                if (bare.size() < 2 || bare.front() != '.')
+                    continue;
+                bare.remove_prefix(1);
+            }
+            for (const auto& n : names_) {
+                if (n.name.find(' ') != std::string::npos ||
+                    platform::lowercaseString(bare) != platform::lowercaseString(n.name) ||
+                    nameIsShared(n.name))
+                    continue;
+                add(platform::appendPathComponent(folder, entry), label, Rule::DotFolder, n.name);
+                break;
+            }
+        }
     }
 
     // The team identifiers the application's own containers reveal ("ABCDE12345.com.foo",
@@ -250,8 +436,26 @@ class Search {
         // is any team when the vendor prefix is.
         if (soleVendorPrefix_.empty())
             teams_.clear();
+        // The signature names the team outright, but a team names a developer, not a product:
+        // every container it prefixes is not this application's ("G69SCX94XU.duck" is shared
+        // by the developer's two products, installed or not). The signature's own application
+        // groups say which are; the team only confirms what the containers reveal, and a team
+        // another installed application is signed by is shared.
+        for (const auto& team : family_.teams)
+            signedTeam_ = platform::lowercaseString(team.value);
+        for (const auto& other : own_.others())
+            if (!other.teamIdentifier.empty())
+                sharedTeams.insert(platform::lowercaseString(other.teamIdentifier));
         for (const auto& team : sharedTeams)
             teams_.erase(team);
+    }
+
+    bool groupIsShared(std::string_view group) const {
+        for (const auto& other : own_.others())
+            for (const auto& g : other.applicationGroups)
+                if (platform::lowercaseString(g) == platform::lowercaseString(group))
+                    return true;
+        return false;
     }
 
     void searchFolder(const std::string& folder, const std::string& label, unsigned rules) {
@@ -259,9 +463,11 @@ class Search {
             const std::string path = platform::appendPathComponent(folder, entry);
             if ((rules & kJobs) != 0)
                 jobs_.push_back({path, label});
-            if ((rules & kId) != 0 && identifierMatches(entry, app_.identifier)) {
-                add(path, label, Rule::Identifier, app_.identifier);
-                continue;
+            if ((rules & kId) != 0) {
+                if (const auto* id = identifierOf(entry)) {
+                    add(path, label, Rule::Identifier, id->value, tieOf(*id));
+                    continue;
+                }
             }
             if ((rules & kVendorId) != 0 && !soleVendorPrefix_.empty() &&
                 identifierMatches(entry, soleVendorPrefix_)) {
@@ -272,8 +478,20 @@ class Search {
                 continue;
             bool matched = false;
             if ((rules & kName) != 0) {
+                for (const auto& n : names_) {
+                    if (!nameMatches(entry, n.name) && !versionedNameMatches(entry, n.name))
+                        continue;
+                    matched = true;
+                    if (!nameIsShared(n.name) && !nameIsShared(entry))
+                        add(path, label, Rule::Name, n.name);
+                    break;
+                }
+            }
+            if (!matched && (rules & kCrashReporter) != 0) {
                 for (const auto& name : app_.names) {
-                    if (nameMatches(entry, name)) {
+                    const std::string e = platform::lowercaseString(entry);
+                    const std::string n = platform::lowercaseString(name) + "_";
+                    if (e.rfind(n, 0) == 0 && e.ends_with(".plist") && !nameIsShared(name)) {
                         add(path, label, Rule::Name, name);
                         matched = true;
                         break;
@@ -306,9 +524,19 @@ class Search {
         const std::string head = entry.substr(0, dot);
         const std::string rest = entry.substr(dot + 1);
         const std::string path = platform::appendPathComponent(folder, entry);
+        for (const auto& group : family_.groups) {
+            if (platform::lowercaseString(entry) != platform::lowercaseString(group.value) &&
+                !identifierMatches(entry, group.value))
+                continue;
+            if (!groupIsShared(group.value))
+                add(path, label, Rule::ApplicationGroup, group.value, group.evidence);
+            return true;
+        }
         const bool team = isTeamLike(head);
         if (team && teams_.count(platform::lowercaseString(head)) != 0) {
-            add(path, label, Rule::TeamIdentifier, head);
+            add(path, label, Rule::TeamIdentifier, head,
+                platform::lowercaseString(head) == signedTeam_ ? std::string(kTeamInSignature)
+                                                               : std::string());
             return true;
         }
         if (!soleVendorPrefix_.empty() && (team || platform::lowercaseString(head) == "group") &&
@@ -323,6 +551,8 @@ class Search {
                             const std::string& label) {
         for (const auto& child : platform::fs::contentsOfDirectory(vendorPath)) {
             for (const auto& name : app_.names) {
+                if (nameIsShared(name))
+                    continue;
                 if (vendorChildMatches(vendor, child, name)) {
                     add(platform::appendPathComponent(vendorPath, child), label, Rule::VendorFolder,
                         vendor + "/" + name);
@@ -377,6 +607,10 @@ class Search {
     const Ownership& own_;
     const AppIdentity& app_;
     const std::string home_;
+    IdentifierFamily family_;
+    std::vector<NameVariant> names_;
+    std::set<std::string> otherNames_;
+    std::string signedTeam_;
     std::string soleVendorPrefix_;
     std::set<std::string> teams_;
     std::vector<Finding> found_;
@@ -397,6 +631,10 @@ std::string_view toString(Rule rule) {
             return "team identifier";
         case Rule::ProgramPath:
             return "program path";
+        case Rule::ApplicationGroup:
+            return "application group";
+        case Rule::DotFolder:
+            return "dot-folder";
     }
     return "identifier";
 }

@@ -22,12 +22,15 @@ class RemovalContext;
 namespace vendrel::leftovers {
 
 enum class Rule {
-    Identifier,      // the entry's name carries the bundle identifier
-    Name,            // the entry is named after the application
-    VendorFolder,    // named after the application inside a vendor's folder ("Google/Chrome")
-    TeamIdentifier,  // a container named by the developer's team identifier
-    ProgramPath,     // a launchd job whose program lies in the bundle, a support folder or a
-                     // helper tool of the application
+    Identifier,        // the entry's name carries the bundle identifier
+    Name,              // the entry is named after the application
+    VendorFolder,      // named after the application inside a vendor's folder ("Google/Chrome")
+    TeamIdentifier,    // a container named by the developer's team identifier
+    ProgramPath,       // a launchd job whose program lies in the bundle, a support folder or a
+                       // helper tool of the application
+    ApplicationGroup,  // a container named by an application group of its signature
+    DotFolder,         // "~/.<name>" or "~/.config/<name>": often the user's own data, so
+                       // a plan lists it unchecked
 };
 std::string_view toString(Rule rule);
 
@@ -36,6 +39,10 @@ struct Finding {
     std::string location;  // the folder it was found in ("~/Library/Caches", "/Library/...")
     Rule rule;
     std::string evidence;  // what the rule matched on: identifier, name, team, program path
+    // How the bundle ties what was matched on to the application, when not by its own
+    // identifier or name: "identifier of its login item", "application group in its
+    // signature" (see common/identifier_family.h). Empty otherwise.
+    std::string tie;
     std::optional<uint64_t> size;
     bool system = false;  // outside the user's home: removed as root
 };

@@ -7,6 +7,7 @@
 #include "common/guard.h"
 #include "common/removal_context.h"
 #include "common/sweep_support.h"
+#include "platform/code_signature.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/plist.h"
@@ -72,15 +73,40 @@ constexpr std::array kGenericNames = {"app",          "application",  "applicati
                                       "system",       "containers",   "group containers",
                                       "launchagents", "launchdaemons"};
 
+// Letters and digits only, lower case: "Product-Pro" and "Product Pro" compare equal.
+std::string foldedText(std::string_view s) {
+    std::string out;
+    for (char c : platform::lowercaseString(s))
+        if (isWordByte(static_cast<unsigned char>(c)))
+            out.push_back(c);
+    return out;
+}
+
 // How specifically `entry` belongs to `app`: the length of its identifier or name that
-// matches, 0 when none does.
-size_t strength(const AppIdentity& app, std::string_view entry) {
+// matches, 0 when none does. With containment, also the folded length of an identifier or
+// name that occurs in the folded entry.
+size_t strength(const AppIdentity& app, std::string_view entry, Reach reach = Reach::Boundaries) {
     size_t best = 0;
     if (!app.identifier.empty() && identifierMatches(entry, app.identifier))
         best = app.identifier.size();
     for (const auto& name : app.names)
         if (name.size() > best && nameMatches(entry, name))
             best = name.size();
+    for (const auto& group : app.applicationGroups)
+        if (group.size() > best && identifierMatches(entry, group))
+            best = group.size();
+    if (reach == Reach::Containment) {
+        const std::string e = foldedText(entry);
+        auto contained = [&](const std::string& what) {
+            const std::string f = foldedText(what);
+            if (f.size() >= 3 && f.size() > best && e.find(f) != std::string::npos)
+                best = f.size();
+        };
+        if (!app.identifier.empty())
+            contained(app.identifier);
+        for (const auto& name : app.names)
+            contained(name);
+    }
     return best;
 }
 
@@ -153,11 +179,15 @@ bool fragmentMatches(std::string_view entry, std::string_view fragment) {
     return FragmentMatcher(fragment).matches(entry);
 }
 
-FragmentMatcher::FragmentMatcher(std::string_view fragment) : fragment_(fragment) {
+FragmentMatcher::FragmentMatcher(std::string_view fragment, Reach reach)
+    : reach_(reach), fragment_(fragment) {
     if (!sweep::isUsableFragment(fragment))
         return;
     lower_ = platform::lowercaseString(trimmedFragment(fragment));
-    if (lower_.find('.') != std::string::npos) {
+    if (reach == Reach::Containment) {
+        if (lower_.size() >= 3)
+            rule_ = Rule::Contained;
+    } else if (lower_.find('.') != std::string::npos) {
         // A file name with an extension ("AirParrotDriver.kext") is matched whole, and by the
         // identifier rule when it is specific enough to be one.
         rule_ = isSpecificIdentifier(lower_) ? Rule::WholeOrIdentifier : Rule::WholeName;
@@ -177,6 +207,8 @@ bool FragmentMatcher::matches(std::string_view entry) const {
             return e == lower_;
         case Rule::Word:
             return lowerWordMatches(e, lower_);
+        case Rule::Contained:
+            return e.find(lower_) != std::string::npos;
         case Rule::Nothing:
             break;
     }
@@ -228,8 +260,16 @@ AppIdentity identityOf(const std::string& bundlePath, const std::string& fallbac
             identifier = *id;
         if (const auto* n = platform::plist::stringForKey(*info, "CFBundleName"))
             name = *n;
-        else if (const auto* executable =
-                     platform::plist::stringForKey(*info, "CFBundleExecutable"))
+        const auto* executable = platform::plist::stringForKey(*info, "CFBundleExecutable");
+        if (executable && guard::isUsableName(*executable)) {
+            app.executable = *executable;
+            if (auto signature =
+                    platform::codeSignatureOfFile(bundlePath + "/Contents/MacOS/" + *executable)) {
+                app.teamIdentifier = signature->teamIdentifier;
+                app.applicationGroups = signature->applicationGroups;
+            }
+        }
+        if (!platform::plist::stringForKey(*info, "CFBundleName") && executable)
             name = *executable;
     }
     identifier = platform::trimWhitespace(identifier);
@@ -290,13 +330,15 @@ std::shared_ptr<const Ownership> Ownership::forRemoval(const std::string& instal
     return std::make_shared<Ownership>(std::move(removed), installedApplications(home));
 }
 
-const AppIdentity* Ownership::claimant(std::string_view entryName,
-                                       std::string_view matchedOn) const {
-    const size_t own = std::max(trimmedFragment(matchedOn).size(), strength(removed_, entryName));
+const AppIdentity* Ownership::claimant(std::string_view entryName, std::string_view matchedOn,
+                                       Reach reach) const {
+    const size_t matched = reach == Reach::Containment ? foldedText(matchedOn).size()
+                                                       : trimmedFragment(matchedOn).size();
+    const size_t own = std::max(matched, strength(removed_, entryName, reach));
     const AppIdentity* best = nullptr;
     size_t bestStrength = own;
     for (const auto& other : others_) {
-        const size_t s = strength(other, entryName);
+        const size_t s = strength(other, entryName, reach);
         if (s > bestStrength) {
             best = &other;
             bestStrength = s;
@@ -309,6 +351,10 @@ const AppIdentity* Ownership::holderInside(const std::string& path) const {
     const std::string last = platform::lastPathComponent(path);
     if (const auto* other = claimant(last, {}))
         return other;
+    return holderOfContents(path);
+}
+
+const AppIdentity* Ownership::holderOfContents(const std::string& path) const {
     if (!platform::fs::isDirectory(path) || platform::fs::isSymbolicLink(path))
         return nullptr;
     for (const auto& entry : platform::fs::contentsOfDirectory(path)) {
@@ -327,7 +373,7 @@ bool belongsToRemoval(RemovalContext& context, const std::string& entryPath,
     if (!fragment.matches(name))
         return false;
     if (const auto* ownership = context.ownership.get()) {
-        if (const auto* other = ownership->claimant(name, fragment.fragment())) {
+        if (const auto* other = ownership->claimant(name, fragment.fragment(), fragment.reach())) {
             if (context.isChosenDespiteOwner(entryPath))
                 return true;
             context.record(JournalAction::Skipped, entryPath,

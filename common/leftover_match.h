@@ -16,6 +16,10 @@
 // - A launchd job belongs to a folder only when its program lies inside that folder (the
 //   program path continues the folder's path with "/").
 // - Names and identifiers too short or too generic to mean one product match nothing.
+// - A product routine's own fragments were written by hand for one product ("com.paragon",
+//   "Paragon", "mackeeper") and keep the reach they were written with: containment, so that
+//   "com.paragon" takes "com.paragon-software.ntfsd.plist" and "Paragon" takes "ParagonCache".
+//   The generic sweep by bundle identifier never gets that reach.
 // - An entry that matches the removed application but matches another installed
 //   application more specifically (a longer identifier or name) belongs to that other
 //   application and stays (see Ownership, which a removal context carries).
@@ -39,16 +43,22 @@ bool nameMatches(std::string_view entry, std::string_view name);
 // otherwise. An unusable fragment (blank, dots only) matches nothing.
 bool fragmentMatches(std::string_view entry, std::string_view fragment);
 
+// How far a fragment reaches: at component boundaries (the generic sweep, the finder), or by
+// containment (a product routine's hand-written fragments; at least three characters).
+enum class Reach { Boundaries, Containment };
+
 // fragmentMatches for one fragment against many entries (a folder's listing, a temporary
 // tree): the fragment is checked, trimmed and lowercased once, not once an entry.
 class FragmentMatcher {
   public:
-    explicit FragmentMatcher(std::string_view fragment);
+    explicit FragmentMatcher(std::string_view fragment, Reach reach = Reach::Boundaries);
     bool matches(std::string_view entry) const;
     const std::string& fragment() const { return fragment_; }
+    Reach reach() const { return reach_; }
 
   private:
-    enum class Rule { Nothing, WholeOrIdentifier, WholeName, Word };
+    enum class Rule { Nothing, WholeOrIdentifier, WholeName, Word, Contained };
+    Reach reach_ = Reach::Boundaries;
     Rule rule_ = Rule::Nothing;
     std::string fragment_;  // as given
     std::string lower_;     // trimmed and lowercased
@@ -69,6 +79,11 @@ struct AppIdentity {
     std::string identifier;          // CFBundleIdentifier, trimmed; empty when unusable
     std::vector<std::string> names;  // CFBundleName and the bundle's file name without
                                      // extension, when specific; no duplicates
+    std::string executable;          // CFBundleExecutable, when usable as a name
+    // From the main executable's code signature: what the developer's other applications
+    // share with this one.
+    std::string teamIdentifier;
+    std::vector<std::string> applicationGroups;
 };
 
 // Reads the identity of the bundle at `bundlePath` (its Info.plist), or of a bundle that
@@ -97,8 +112,16 @@ class Ownership {
     const std::vector<AppIdentity>& others() const { return others_; }
 
     // The other application that `entryName` belongs to more specifically than to the
-    // fragment (or name) it was matched on, if any.
-    const AppIdentity* claimant(std::string_view entryName, std::string_view matchedOn) const;
+    // fragment (or name) it was matched on, if any. With Reach::Containment (an entry a
+    // routine's fragment took by containment) an identifier or name also fits where it occurs
+    // in the entry, letters and digits compared ("com.vendor.Product-Pro-Installer" fits
+    // "Product Pro" and "com.vendor.productpro" better than "com.vendor.product").
+    const AppIdentity* claimant(std::string_view entryName, std::string_view matchedOn,
+                                Reach reach = Reach::Boundaries) const;
+    // The other application whose data lies directly inside the folder at `path` (an entry
+    // named after its identifier or one of its names), if any, the folder's own name aside:
+    // for a path a product routine names itself, which is the product's own by its row.
+    const AppIdentity* holderOfContents(const std::string& path) const;
     // The other application whose data lies directly inside the folder at `path` (an entry
     // named after its identifier or one of its names), if any: such a folder is shared.
     const AppIdentity* holderInside(const std::string& path) const;

@@ -78,6 +78,10 @@ class RemovalContext {
     // The remover that acts now ("sweep: caches", "routine Growl", "command list"): each
     // journal entry carries it, so that a plan can say where an item comes from.
     std::string source;
+    // The fragments the scanners are handed now are a product routine's own, written by hand
+    // for one product: they match by containment, the reach they were written with, and not
+    // only at identifier boundaries (leftovers::Reach). Set around a routine's scan steps.
+    bool routineFragments = false;
 
     void record(JournalAction action, std::string subject, std::string detail = {});
     bool confined() const { return confinement.has_value(); }

@@ -58,13 +58,19 @@ bool isSystemComponent(const std::string& path, const std::string& home) {
 std::string findingEvidence(const leftovers::Finding& f) {
     switch (f.rule) {
         case leftovers::Rule::Identifier:
-            return "carries the identifier " + f.evidence;
+            return "carries the identifier " + f.evidence +
+                   (f.tie.empty() ? "" : " (" + f.tie + ")");
+        case leftovers::Rule::ApplicationGroup:
+            return "named by the application group " + f.evidence + " (" + f.tie + ")";
+        case leftovers::Rule::DotFolder:
+            return "named after the application \"" + f.evidence + "\" in the home folder";
         case leftovers::Rule::Name:
             return "named after the application \"" + f.evidence + "\"";
         case leftovers::Rule::VendorFolder:
             return "named after the application in its maker's folder (" + f.evidence + ")";
         case leftovers::Rule::TeamIdentifier:
-            return "named with the developer's team identifier " + f.evidence;
+            return "named with the developer's team identifier " + f.evidence +
+                   (f.tie.empty() ? "" : " (" + f.tie + ")");
         case leftovers::Rule::ProgramPath:
             return "runs a program of the application: " + f.evidence;
     }
@@ -217,6 +223,7 @@ class Builder {
     void addFinding(const leftovers::Finding& f) {
         const std::string source = "finder: " + std::string(leftovers::toString(f.rule));
         nameOnly_ = f.rule == leftovers::Rule::Name || f.rule == leftovers::Rule::VendorFolder;
+        dotFolder_ = f.rule == leftovers::Rule::DotFolder;
         if (strengthen(f.path, source, findingEvidence(f)) || !list(f.path))
             return;
         Item item;
@@ -225,6 +232,11 @@ class Builder {
         item.source = source;
         item.evidence = findingEvidence(f);
         item.nameOnly = nameOnly_;
+        // Tools keep the user's own settings, keys and projects in such folders.
+        if (dotFolder_) {
+            item.checked = false;
+            item.reason = "a folder in the home that often holds the user's own data";
+        }
         plan_.items.push_back(std::move(item));
     }
 
@@ -312,6 +324,7 @@ class Builder {
     std::shared_ptr<const leftovers::Ownership> ownership_;
     std::unordered_map<std::string, size_t> listed_{};  // path: its item's index
     bool nameOnly_ = false;
+    bool dotFolder_ = false;
 };
 
 }  // namespace

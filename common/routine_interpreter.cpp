@@ -1,5 +1,6 @@
 #include "common/routine_interpreter.h"
 
+#include <utility>
 #include <vector>
 
 #include "common/files.h"
@@ -13,10 +14,20 @@
 #include "platform/fs.h"
 #include "platform/killall.h"
 #include "platform/paths.h"
+#include "platform/strings.h"
 #include "platform/syslog.h"
 
 namespace vendrel::routines {
 namespace {
+
+bool isBundlePath(const std::string& path) {
+    const std::string extension = platform::pathExtension(path);
+    for (const char* bundle : {"app", "prefPane", "plugin", "bundle", "kext", "framework", "fs",
+                               "osax", "saver", "qlgenerator", "mdimporter"})
+        if (platform::equals65(extension, bundle))
+            return true;
+    return false;
+}
 
 void skip(RemovalContext& context, std::string_view what, std::string why) {
     context.record(JournalAction::Skipped, std::string(what), std::move(why));
@@ -29,14 +40,15 @@ std::optional<std::string> resolveOrSkip(RemovalContext& context, std::string_vi
     return path;
 }
 
-// A routine's path that another installed application claims (its own name or identifier,
-// more specifically than the removed one's) or that holds another installed application's
-// data (a vendor folder two products share) is left alone, whatever the row says.
+// A path a routine names is the product's own, even when it is another installed bundle of
+// the product ("/Applications/GoPro Studio.app" of the GoPro routine): the row says so. A
+// folder that holds another installed application's data (a vendor folder two products
+// share) is left alone, whatever the row says; a bundle's inside is its own.
 bool sharedWithAnotherApp(RemovalContext& context, const std::string& path) {
     const auto* ownership = context.ownership.get();
-    if (!ownership)
+    if (!ownership || isBundlePath(path))
         return false;
-    const auto* other = ownership->holderInside(path);
+    const auto* other = ownership->holderOfContents(path);
     if (!other || context.isChosenDespiteOwner(path))
         return false;
     skip(context, path, std::string(leftovers::kSharedWith) + other->bundlePath);
@@ -44,6 +56,14 @@ bool sharedWithAnotherApp(RemovalContext& context, const std::string& path) {
 }
 
 void runScan(RemovalContext& context, Scanner scanner, const std::string& fragment) {
+    // The routine's fragment keeps its reach; what another installed application fits more
+    // specifically still stays (leftovers::belongsToRemoval).
+    const bool previous = std::exchange(context.routineFragments, true);
+    struct Restore {
+        RemovalContext& context;
+        bool previous;
+        ~Restore() { context.routineFragments = previous; }
+    } restore{context, previous};
     switch (scanner) {
         case Scanner::LaunchDaemons:
             scanners::launchDaemons(context, nullptr, fragment, true);

@@ -42,6 +42,10 @@ void trashMatchingEntries(RemovalContext& context, const std::string& folder,
     }
 }
 
+leftovers::Reach reachOf(const RemovalContext& context) {
+    return context.routineFragments ? leftovers::Reach::Containment : leftovers::Reach::Boundaries;
+}
+
 // The remover's name in the journal: the engine's or routine's, and the scanner's.
 std::string scannerSource(const RemovalContext& context, std::string_view scanner) {
     std::string source = context.source.empty() ? std::string("sweep") : context.source;
@@ -54,7 +58,7 @@ bool scanFolders(RemovalContext& context, std::string_view scanner,
     if (!isDelete || !sweep::isUsableFragment(fragment))
         return true;
     SourceScope source(context, scannerSource(context, scanner));
-    const leftovers::FragmentMatcher matcher(fragment);
+    const leftovers::FragmentMatcher matcher(fragment, reachOf(context));
     for (const auto& folder : folders) {
         if (!folder.inHome) {
             trashMatchingEntries(context, folder.path, matcher);
@@ -165,7 +169,7 @@ bool scanners::temporaryFolders(RemovalContext& context, const std::string& frag
     if (platform::containsCaseInsensitive(std::string(kTemporaryFolders) + "/", fragment))
         return true;
     SourceScope source(context, scannerSource(context, "temporary folders"));
-    const leftovers::FragmentMatcher matcher(fragment);
+    const leftovers::FragmentMatcher matcher(fragment, reachOf(context));
     platform::fs::enumerate(kTemporaryFolders, [&](const platform::fs::WalkEntry& entry) {
         using platform::fs::WalkControl;
         if (!entry.typeKnown || entry.type != platform::fs::FileType::Directory ||

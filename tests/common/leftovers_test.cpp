@@ -11,9 +11,11 @@
 #include "common/leftover_finder.h"
 #include "common/leftover_match.h"
 #include "common/removal_context.h"
+#include "common/removal_plan.h"
 #include "common/scanners.h"
 #include "tests/common/sweep_test_util.h"
 #include "tests/support/env.h"
+#include "tests/support/macho.h"
 #include "tests/support/real_apps.h"
 #include "tests/support/volume.h"
 
@@ -371,10 +373,11 @@ std::pair<size_t, size_t> removeEachInTurn(const std::string& json) {
             const auto& app = volume.apps[target];
             SCOPED_TRACE(app.name);
             auto context = RemovalContext::forProcess(Mode::User);
-            files::moveToTrash(context, app.bundle);
+            // Found while the bundle is in place (it tells its family), as a plan is.
             const auto ownership =
                 leftovers::Ownership::forRemoval(app.bundle, app.bundleName, app.identifier);
             const auto findings = leftovers::findLeftovers(*ownership);
+            files::moveToTrash(context, app.bundle);
             extended_delete::run(context, app.bundle, app.bundleName, app.identifier, std::nullopt);
             leftovers::removeFindings(context, findings, true);
             removed[target] = true;
@@ -411,6 +414,139 @@ TEST(LeftoverFixture, RemovingEachRealApplicationInTurnTouchesNothingElse) {
 // recall is measured (bench/leftovers_bench.cpp), not asserted.
 TEST(LeftoverFixture, OtherApplicationsLoseNothingOfEachOther) {
     removeEachInTurn(VENDREL_SOURCE_DIR "/tests/data/other_apps.json");
+}
+
+// What only the bundle tells (its login item's identifier, its signature's group and team),
+// the names users' applications really use, frameworks' folders and the home's dot-folders:
+// each found with its evidence; what the developer's other application shares, and what only
+// resembles a name, stays.
+TEST(LeftoverFinder, FindsWhatTheBundleAndItsNamesTell) {
+    TempVolume vol;
+    const std::string lib = vol.home() + "/Library";
+    const std::string app = "/Applications/Acme Notes.app";
+    vol.makeBundle(app, {{"CFBundleName", "Acme Notes"},
+                         {"CFBundleIdentifier", "com.acme.notes"},
+                         {"CFBundleExecutable", "acmenotes"}});
+    vol.write(app + "/Contents/MacOS/acmenotes",
+              test::signedMachO("com.acme.notes", "ACME123456", {"group.com.acme.sync"}));
+    vol.makeBundle(app + "/Contents/Library/LoginItems/Launcher.app",
+                   {{"CFBundleIdentifier", "com.acme.notes-launcher"}});
+    // The developer's other application, signed by the same team.
+    vol.makeBundle("/Applications/Acme Draw.app", {{"CFBundleName", "Acme Draw"},
+                                                   {"CFBundleIdentifier", "com.acme.draw"},
+                                                   {"CFBundleExecutable", "draw"}});
+    vol.write("/Applications/Acme Draw.app/Contents/MacOS/draw",
+              test::signedMachO("com.acme.draw", "ACME123456", {"ACME123456.com.acme.shared"}));
+
+    using leftovers::Rule;
+    struct Expected {
+        std::string path;
+        Rule rule;
+        std::string tie;
+    };
+    const std::string login = "identifier of its login item";
+    const std::vector<Expected> found{
+        {lib + "/Containers/com.acme.notes-launcher", Rule::Identifier, login},
+        {lib + "/Application Scripts/com.acme.notes-launcher", Rule::Identifier, login},
+        {lib + "/Group Containers/group.com.acme.sync", Rule::ApplicationGroup,
+         "application group in its signature"},
+        {lib + "/Application Support/AcmeNotes", Rule::Name, ""},
+        {lib + "/Caches/acme-notes", Rule::Name, ""},
+        {lib + "/Application Support/Acme Notes 4", Rule::Name, ""},
+        {lib + "/Logs/acmenotes", Rule::Name, ""},
+        {lib + "/Caches/CloudKit/com.acme.notes", Rule::Identifier, ""},
+        {lib + "/Caches/com.apple.nsurlsessiond/Downloads/com.acme.notes", Rule::Identifier, ""},
+        {lib + "/Caches/com.apple.helpd/Generated/com.acme.notes.help*1.0", Rule::Identifier, ""},
+        {lib + "/Application Support/FileProvider/com.acme.notes.fileprovider", Rule::Identifier,
+         ""},
+        {lib + "/Application Support/Google/Chrome/NativeMessagingHosts/com.acme.notes.json",
+         Rule::Identifier, ""},
+        {lib + "/Application Support/CrashReporter/Acme Notes_1A2B3C4D-0000.plist", Rule::Name, ""},
+        {vol.home() + "/.acmenotes", Rule::DotFolder, ""},
+        {vol.home() + "/.config/acmenotes", Rule::DotFolder, ""},
+    };
+    const std::vector<std::string> kept{
+        lib + "/Group Containers/ACME123456.shared",  // the team names a developer, not a product
+        lib + "/Group Containers/ACME123456.com.acme.shared",
+        lib + "/Application Support/Acme Notes Tools",
+        lib + "/Application Support/Acme Draw 2",
+        lib + "/Caches/CloudKit/com.acme.draw",
+        vol.home() + "/.config/acme",
+        vol.home() + "/.acme notes",
+    };
+    for (const auto& e : found)
+        vol.write(e.path + "/data", "x");
+    for (const auto& p : kept)
+        vol.write(p + "/data", "x");
+
+    const auto ownership =
+        leftovers::Ownership::forRemoval(app, "Acme Notes", "com.acme.notes", vol.home());
+    const auto findings = leftovers::findLeftovers(*ownership, vol.home());
+    for (const auto& e : found) {
+        SCOPED_TRACE(e.path);
+        const auto it = std::find_if(findings.begin(), findings.end(),
+                                     [&](const auto& f) { return f.path == e.path; });
+        ASSERT_NE(it, findings.end());
+        EXPECT_EQ(it->rule, e.rule);
+        EXPECT_EQ(it->tie, e.tie);
+        EXPECT_FALSE(it->evidence.empty());
+    }
+    for (const auto& p : kept)
+        EXPECT_FALSE(std::any_of(findings.begin(), findings.end(),
+                                 [&](const auto& f) { return f.path == p; }))
+            << "taken: " << p;
+
+    // The plan says how each is tied, and leaves the dot-folders for the user to choose.
+    plan::Inputs in;
+    in.installPath = app;
+    in.appName = "Acme Notes";
+    in.bundleId = "com.acme.notes";
+    in.userHome = vol.home();
+    const auto plan = plan::build(in);
+    const auto* launcher = plan.find(lib + "/Containers/com.acme.notes-launcher");
+    ASSERT_TRUE(launcher);
+    EXPECT_NE(launcher->evidence.find(login), std::string::npos) << launcher->evidence;
+    const auto* dot = plan.find(vol.home() + "/.acmenotes");
+    ASSERT_TRUE(dot);
+    EXPECT_FALSE(dot->checked);
+    EXPECT_NE(dot->reason.find("user's own data"), std::string::npos) << dot->reason;
+}
+
+// A folder matched by the name alone says nothing when another application carries the same
+// name: another installed one, or a container or receipt of another identifier.
+TEST(LeftoverFinder, ANameAnotherIdentifierCarriesMatchesNothing) {
+    struct Case {
+        const char* what;
+        std::string other;  // a path to create besides the removed application
+        bool found;
+    };
+    const Case cases[] = {
+        {"no other", "", true},
+        {"another installed application of that name", "/Applications/Beta/Reader.app", false},
+        {"a container of another identifier", "~/Library/Containers/com.gamma.Reader", false},
+        {"a receipt of another identifier", "/private/var/db/receipts/com.gamma.pkg.Reader.bom",
+         false},
+        {"a receipt of its own vendor", "/private/var/db/receipts/com.alpha.pkg.Reader.bom", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempVolume vol;
+        const std::string folder = vol.home() + "/Library/Application Support/Reader";
+        vol.write(folder + "/library.db", "x");
+        vol.makeBundle("/Applications/Reader.app",
+                       {{"CFBundleName", "Reader"}, {"CFBundleIdentifier", "com.alpha.reader"}});
+        if (c.other.ends_with(".app"))
+            vol.makeBundle(c.other,
+                           {{"CFBundleName", "Reader"}, {"CFBundleIdentifier", "com.beta.reader"}});
+        else if (!c.other.empty())
+            vol.write(c.other[0] == '~' ? vol.home() + c.other.substr(1) : c.other, "x");
+        const auto ownership = leftovers::Ownership::forRemoval(
+            "/Applications/Reader.app", "Reader", "com.alpha.reader", vol.home());
+        const auto findings = leftovers::findLeftovers(*ownership, vol.home());
+        EXPECT_EQ(std::any_of(findings.begin(), findings.end(),
+                              [&](const auto& f) { return f.path == folder; }),
+                  c.found);
+    }
 }
 
 }  // namespace

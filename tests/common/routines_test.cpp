@@ -11,6 +11,7 @@
 
 #include "common/extended_delete.h"
 #include "common/journal.h"
+#include "common/leftover_match.h"
 #include "common/removal_context.h"
 #include "common/routine_interpreter.h"
 #include "common/routine_table.h"
@@ -579,6 +580,108 @@ TEST(Routines, TeamViewerWritesItsLogLine) {
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("TeamViewer.app Extend Deleted Files"), std::string::npos);
     EXPECT_TRUE(contains(trashedOriginals(), "/Library/Fonts/TeamViewer10.otf"));
+}
+
+}  // namespace
+}  // namespace vendrel::routines
+
+namespace vendrel::routines {
+namespace {
+
+// The routines' own rows keep the reach they were written with: a fragment takes what
+// contains it, a named bundle or folder goes although it is another installed bundle of the
+// product, and what another installed application fits more specifically stays, journalled
+// with that application.
+TEST(RoutineReach, RowsTakeWhatTheyNameAndLeaveWhatOthersFitBetter) {
+    struct Case {
+        const char* routine;
+        std::string bundle, name, id;  // the application removed
+        std::vector<std::string> gone;
+        std::vector<std::string> kept;
+    };
+    const std::string home = "/Users/tester";
+    const Case cases[] = {
+        {"ParagonNTFS",
+         "/Applications/NTFS for Mac.app",
+         "NTFS for Mac",
+         "com.paragon-software.ntfs.fsapp",
+         {"/private/var/db/receipts/com.paragon-software.ntfs.pkg.bom",
+          "/Library/LaunchDaemons/com.paragon-software.ntfsd.plist",
+          "/Library/Caches/ParagonCache"},
+         {"/Library/LaunchDaemons/com.paragon-software.backup.agent.plist",
+          home + "/Library/Preferences/com.paragon-software.Backup-Installer.plist"}},
+        {"Growl",
+         "/Applications/Growl.app",
+         "Growl",
+         "com.growl.growl",
+         {home + "/Library/Containers/com.growl.GrowlHelperApp",
+          "/private/var/folders/vd/ab12/T/com.growl.GrowlHelperApp"},
+         {}},
+        {"MacKeeper",
+         "/Applications/MacKeeper.app",
+         "MacKeeper",
+         "com.mackeeper.MacKeeper",
+         {home + "/Library/Caches/MacKeeperCache"},
+         {}},
+        {"GoProStudio",
+         "/Applications/GoPro.app",
+         "GoPro",
+         "com.GoPro.goproapp",
+         {"/Applications/GoPro Studio.app"},
+         {}},
+        {"Avira",
+         "/Applications/Avira.app",
+         "Avira",
+         "com.avira.antivirus.app",
+         {"/Applications/Utilities/Avira-Uninstall.app"},
+         {}},
+        {"Camtasia",
+         "/Applications/Camtasia 2023.app",
+         "Camtasia 2023",
+         "com.techsmith.camtasia2023",
+         {"/Users/Shared/TechSmith/Camtasia",
+          home + "/Library/Application Support/TechSmith/Camtasia"},
+         {"/Users/Shared/TechSmith/Snagit",
+          home + "/Library/Application Support/TechSmith/Snagit"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.routine);
+        TempVolume vol;
+        vol.makeBundle(c.bundle, {{"CFBundleName", c.name}, {"CFBundleIdentifier", c.id}});
+        vol.makeBundle("/Applications/Paragon Backup.app",
+                       {{"CFBundleName", "Paragon Backup"},
+                        {"CFBundleIdentifier", "com.paragon-software.backup"}});
+        vol.makeBundle(
+            "/Applications/GoPro Studio.app",
+            {{"CFBundleName", "GoPro Studio"}, {"CFBundleIdentifier", "com.gopro.GoPro-Studio"}});
+        vol.makeBundle(
+            "/Applications/Utilities/Avira-Uninstall.app",
+            {{"CFBundleName", "Avira-Uninstall"}, {"CFBundleIdentifier", "com.avira.uninstaller"}});
+        vol.makeBundle(
+            "/Applications/Snagit 2024.app",
+            {{"CFBundleName", "Snagit 2024"}, {"CFBundleIdentifier", "com.TechSmith.Snagit2024"}});
+        for (const auto& p : c.gone)
+            vol.write(p + (p.ends_with(".app") ? "/Contents/data" : "/data"), "its own");
+        for (const auto& p : c.kept)
+            vol.write(p + "/data", "another's");
+        vol.write("/Library/Caches/com.unrelated.app/data", "another's");
+
+        auto context = RemovalContext::forProcess(Mode::User);
+        context.ownership = leftovers::Ownership::forRemoval(c.bundle, c.name, c.id);
+        runRoutine(context, c.routine, c.bundle);
+        for (const auto& p : c.gone)
+            EXPECT_FALSE(vol.exists(p)) << "left: " << p;
+        for (const auto& p : c.kept) {
+            EXPECT_TRUE(vol.exists(p + "/data")) << "taken: " << p;
+            // Journalled with the application that fits it better.
+            bool said = false;
+            for (const auto& e : context.journal.entries())
+                said = said || (e.subject == p && e.action == JournalAction::Skipped &&
+                                e.detail.find("/Applications/") != std::string::npos);
+            EXPECT_TRUE(said || c.routine == std::string("Camtasia")) << p;
+        }
+        EXPECT_TRUE(vol.exists("/Library/Caches/com.unrelated.app/data"));
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/macho.h"
+
 namespace vendrel::fixture {
 
 struct RealApp {
@@ -104,13 +106,30 @@ inline RealApps loadRealApps(const std::string& jsonPath, const std::string& hom
         app.bundleName = a.value("bundleName", app.name);
         app.bundle = a.at("bundle");
         app.identifier = a.at("id");
-        const std::string exe = app.bundleName;
+        const std::string exe = a.value("executable", app.bundleName);
         l.files.push_back({app.bundle + "/Contents/Info.plist",
                            detail::plistXml({{"CFBundleName", app.bundleName},
                                              {"CFBundleIdentifier", app.identifier},
                                              {"CFBundleExecutable", exe},
                                              {"CFBundleShortVersionString", "1.0"}})});
-        l.files.push_back({app.bundle + "/Contents/MacOS/" + exe, "#!/bin/sh\n"});
+        // A signed executable when the application has a team or application groups.
+        const std::string team = a.value("team", "");
+        const auto groups = a.value("groups", std::vector<std::string>{});
+        l.files.push_back({app.bundle + "/Contents/MacOS/" + exe,
+                           team.empty() && groups.empty()
+                               ? std::string("#!/bin/sh\n")
+                               : test::signedMachO(app.identifier, team, groups)});
+        // Bundles it carries: {"path": "Contents/Library/LoginItems/Foo Helper.app", "id": ...}.
+        for (const auto& nested : a.value("nested", nlohmann::json::array())) {
+            const std::string path = app.bundle + "/" + nested.at("path").get<std::string>();
+            const std::string id = nested.at("id");
+            l.files.push_back(
+                {path + "/Contents/Info.plist",
+                 detail::plistXml({{"CFBundleIdentifier", id}, {"CFBundleExecutable", "helper"}})});
+            l.files.push_back({path + "/Contents/MacOS/helper", team.empty()
+                                                                    ? std::string("#!/bin/sh\n")
+                                                                    : test::signedMachO(id, team)});
+        }
         for (const auto& item : a.at("leftovers")) {
             const std::string path = expandHome(item.get<std::string>(), home);
             detail::addItem(l, path, app.name);
