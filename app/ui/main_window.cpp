@@ -74,10 +74,6 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // The system's fixed waits in milliseconds, scaled like every other wait of the layer.
 int scaledMs(double seconds) {
     return static_cast<int>(seconds * platform::timeScale() * 1000.0);
@@ -1029,7 +1025,7 @@ void MainWindow::completeUninstall() {
                   appIcon(app).pixmap(QSize(64, 64), devicePixelRatioF()));
     // The Trash is the default; deleting at once is a choice the user makes here, each time.
     auto* deleteAtOnce = new QCheckBox(
-        tr("Delete them at once instead of moving them to the Trash (they cannot be put back, "
+        tr("Delete them at once instead of moving them to the Trash\n(they cannot be put back, "
            "not even by Restore)"),
         box);
     deleteAtOnce->setObjectName(QStringLiteral("deleteAtOnceCheck"));

@@ -196,6 +196,7 @@ TEST_F(AppRemoval, AnsweringNoRemovesAndSendsNothing) {
 
 TEST_F(AppRemoval, ARefusedLocationSendsTheReportButRemovesNothing) {
     d.installDaemon();
+    ASSERT_EQ(d.app({"settings", "--report", "on"}).exitCode, 0) << "the user allows the report";
     makeFoo("/Applications/Games/Sub/Foo.app");
     const ProgramOutput run = d.app({"remove", "/Applications/Games/Sub/Foo.app", "--yes"},
                                     {"VENDREL_SERVER_URL=" + server.url()});
@@ -232,11 +233,11 @@ TEST_F(AppRemoval, DeleteAtOnceBypassesBothTrashes) {
 
     TempVolume& v = d.vol();
     const std::string h = v.home();
-    for (const std::string gone :
-         {std::string("/Applications/Foo.app"), std::string("/Library/Application Support/Foo"),
-          std::string("/private/var/db/receipts/com.example.foo.bom"),
-          h + "/Library/Containers/com.example.foo"})
+    for (const std::string& gone : {std::string("/Applications/Foo.app"),
+                                    std::string("/private/var/db/receipts/com.example.foo.bom"),
+                                    h + "/Library/Containers/com.example.foo"})
         EXPECT_FALSE(v.exists(gone)) << gone;
+    EXPECT_TRUE(v.exists("/Library/Application Support/Foo/state")) << "unchecked: it stays";
     for (const auto& moved : out["moved"])
         EXPECT_EQ(moved["where"], "deleted") << moved.dump();
     EXPECT_FALSE(v.exists(h + "/.Trash/Foo.app"));

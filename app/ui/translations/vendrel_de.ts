@@ -769,8 +769,10 @@ Das Programm selbst wird immer entfernt.</translation>
         <translation>Systemkomponente</translation>
     </message>
     <message>
-        <source>Delete them at once instead of moving them to the Trash (they cannot be put back, not even by Restore)</source>
-        <translation>Stattdessen sofort löschen, nicht in den Papierkorb legen (sie lassen sich nicht zurücklegen, auch nicht mit „Wiederherstellen“)</translation>
+        <source>Delete them at once instead of moving them to the Trash
+(they cannot be put back, not even by Restore)</source>
+        <translation>Stattdessen sofort löschen, nicht in den Papierkorb legen
+(sie lassen sich nicht zurücklegen, auch nicht mit „Wiederherstellen“)</translation>
     </message>
 </context>
 <context>

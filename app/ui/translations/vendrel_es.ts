@@ -769,8 +769,10 @@ La propia aplicación siempre se elimina.</translation>
         <translation>componente del sistema</translation>
     </message>
     <message>
-        <source>Delete them at once instead of moving them to the Trash (they cannot be put back, not even by Restore)</source>
-        <translation>Eliminarlos de inmediato en lugar de moverlos a la Papelera (no se podrán devolver, ni siquiera con Restaurar)</translation>
+        <source>Delete them at once instead of moving them to the Trash
+(they cannot be put back, not even by Restore)</source>
+        <translation>Eliminarlos de inmediato en lugar de moverlos a la Papelera
+(no se podrán devolver, ni siquiera con Restaurar)</translation>
     </message>
 </context>
 <context>

@@ -769,8 +769,10 @@ L'application elle-même est toujours supprimée.</translation>
         <translation>composant système</translation>
     </message>
     <message>
-        <source>Delete them at once instead of moving them to the Trash (they cannot be put back, not even by Restore)</source>
-        <translation>Les supprimer immédiatement au lieu de les mettre à la corbeille (ils ne pourront pas être remis en place, même par Restaurer)</translation>
+        <source>Delete them at once instead of moving them to the Trash
+(they cannot be put back, not even by Restore)</source>
+        <translation>Les supprimer immédiatement au lieu de les mettre à la corbeille
+(ils ne pourront pas être remis en place, même par Restaurer)</translation>
     </message>
 </context>
 <context>

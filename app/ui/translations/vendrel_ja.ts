@@ -769,8 +769,10 @@ The application itself always goes.</source>
         <translation>システムコンポーネント</translation>
     </message>
     <message>
-        <source>Delete them at once instead of moving them to the Trash (they cannot be put back, not even by Restore)</source>
-        <translation>ゴミ箱に移動せず、すぐに削除する (「復元」でも元に戻せません)</translation>
+        <source>Delete them at once instead of moving them to the Trash
+(they cannot be put back, not even by Restore)</source>
+        <translation>ゴミ箱に移動せず、すぐに削除する
+(「復元」でも元に戻せません)</translation>
     </message>
 </context>
 <context>

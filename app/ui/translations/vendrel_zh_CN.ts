@@ -769,8 +769,10 @@ The application itself always goes.</source>
         <translation>系统组件</translation>
     </message>
     <message>
-        <source>Delete them at once instead of moving them to the Trash (they cannot be put back, not even by Restore)</source>
-        <translation>立即删除，而不是移到废纸篓（无法放回，即使使用“恢复”也不行）</translation>
+        <source>Delete them at once instead of moving them to the Trash
+(they cannot be put back, not even by Restore)</source>
+        <translation>立即删除，而不是移到废纸篓
+（无法放回，即使使用“恢复”也不行）</translation>
     </message>
 </context>
 <context>
