@@ -1,6 +1,7 @@
 # The application bundle Vendrel.app in the build folder:
 #   Contents/Info.plist                                           (from app/Info.plist.in)
 #   Contents/MacOS/Vendrel                                        (the application)
+#   Contents/Frameworks/libvendrel_window.so                      (its window, loaded without a command)
 #   Contents/Library/LaunchServices/com.Vendrel.Ostrand.DaemonServer  (the daemon it installs)
 #   Contents/Resources/                                           (app/resources, when present)
 # scripts/install-app.sh puts it at "/Applications/Vendrel.app" on a volume. The executables
@@ -23,13 +24,16 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${VENDREL_BUNDLE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VENDREL_BUNDLE}/Contents/MacOS
           ${VENDREL_BUNDLE}/Contents/Library/LaunchServices ${VENDREL_BUNDLE}/Contents/Resources
+          ${VENDREL_BUNDLE}/Contents/Frameworks
   COMMAND ${CMAKE_COMMAND} -E copy ${VENDREL_BUNDLE_INFO} ${VENDREL_BUNDLE}/Contents/Info.plist
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Vendrel> ${VENDREL_BUNDLE}/Contents/MacOS/Vendrel
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vendrel_window>
+          ${VENDREL_BUNDLE}/Contents/Frameworks/libvendrel_window.so
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:com.Vendrel.Ostrand.DaemonServer>
           ${VENDREL_BUNDLE}/Contents/Library/LaunchServices/com.Vendrel.Ostrand.DaemonServer
   ${copy_resources}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/app_bundle/bundle.stamp
-  DEPENDS Vendrel com.Vendrel.Ostrand.DaemonServer ${VENDREL_BUNDLE_INFO} ${VENDREL_BUNDLE_RESOURCES}
+  DEPENDS Vendrel vendrel_window com.Vendrel.Ostrand.DaemonServer ${VENDREL_BUNDLE_INFO} ${VENDREL_BUNDLE_RESOURCES}
   COMMENT "Assembling Vendrel.app"
   VERBATIM)
 add_custom_target(vendrel_bundle ALL DEPENDS ${CMAKE_BINARY_DIR}/app_bundle/bundle.stamp)

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Whole-command timings of Vendrel against bare anchors, side by side in one run.
 
-    bench/end_to_end.py [build folder=build-rel] [rounds=11] [analyze,list,sweep,remove]
+    bench/end_to_end.py [build folder=build-rel] [rounds=11] [startup,analyze,list,sweep,remove]
 
 Makes its fixtures in a temporary folder (removed at the end) with the benchmarks' own
 generators, then times each command and its anchor alternately, both as whole processes
 started from here, and prints the medians and their ratio:
 
+  startup   list on an empty volume                           vs  bench_start_and_exit
   analyze   one bundle of 200,000 files in 20,000 folders  vs  bench_analysis_bench --walk
   list      --json over 500 bundles                        vs  bench_catalogue_bench --bare
   sweep     --dry-run over ~50,000 library entries         vs  ls -fR of the same folders
@@ -29,8 +30,11 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 BUILD = sys.argv[1] if len(sys.argv) > 1 else "build-rel"
 ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 11
-SECTIONS = sys.argv[3].split(",") if len(sys.argv) > 3 else ["analyze", "list", "sweep", "remove"]
-VENDREL = os.path.join(BUILD, "Vendrel")
+SECTIONS = (sys.argv[3].split(",") if len(sys.argv) > 3
+            else ["startup", "analyze", "list", "sweep", "remove"])
+# VENDREL_EXECUTABLE times another build's program against this build's anchors (a before and
+# after of one change, side by side).
+VENDREL = os.environ.get("VENDREL_EXECUTABLE") or os.path.join(BUILD, "Vendrel")
 BENCH = os.path.join(BUILD, "bench")
 
 
@@ -114,6 +118,8 @@ def main():
         print("%-34s %11s  %11s  %7s" % ("what", "Vendrel", "anchor", "ratio"))
 
         big = os.path.join(work, "big")
+        if "startup" in SECTIONS:
+            startup(os.path.join(work, "empty"), env0)
         if "analyze" in SECTIONS:
             analyze(big, env0)
         if "list" in SECTIONS:
@@ -126,6 +132,14 @@ def main():
         print("load average after:  %.2f %.2f %.2f" % os.getloadavg())
     finally:
         shutil.rmtree(work, ignore_errors=True)
+
+
+def startup(empty, env0):
+    # Everything a command costs before it has anything to do: loading, set-up, an empty scan.
+    os.makedirs(empty)
+    env = dict(env0, VENDREL_ROOT=empty)
+    paired("start-up: list, empty volume", ([VENDREL, "list"], env),
+           ([os.path.join(BENCH, "bench_start_and_exit")], env), rounds=max(ROUNDS, 31))
 
 
 def analyze(big, env0):

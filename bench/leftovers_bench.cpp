@@ -1,7 +1,8 @@
 // Precision and recall of a removal, per location, on the fixture of real applications
 // (tests/data/real_apps.json): for each application, a fresh volume with all of them
 // installed, the application removed as "remove" does it (bundle to the Trash, the extended
-// delete engine, then the leftover finder's findings), and a count of what went.
+// delete engine, then the leftover finder's findings), and a count of what went; with the
+// finder, also how many findings each rule made (and how the bundle tied them).
 //
 //   build-dev/bench/bench_leftovers_bench [--engine-only] [--verbose] [fixture.json]
 //   build-dev/bench/bench_leftovers_bench --make <folder> [fixture.json]
@@ -28,6 +29,9 @@
 #if __has_include("common/leftover_finder.h")
 #include "common/leftover_finder.h"
 #define VENDREL_HAS_FINDER 1
+#endif
+#if __has_include("common/identifier_family.h")
+#define VENDREL_HAS_FAMILY 1
 #endif
 #if __has_include("common/removal_context.h")
 #include "common/removal_context.h"
@@ -116,6 +120,7 @@ int main(int argc, char** argv) {
     setenv("VENDREL_HOME", home.c_str(), 1);
 
     std::map<std::string, Counts> byLocation;
+    std::map<std::string, size_t> byEvidence;  // the finder's findings by rule and tie
     std::vector<double> millis;
     double buildMillis = 0;
     const auto apps = vendrel::fixture::loadRealApps(fixture, home).apps;
@@ -138,6 +143,17 @@ int main(int argc, char** argv) {
             const auto ownership = vendrel::leftovers::Ownership::forRemoval(
                 app.bundle, app.bundleName, app.identifier);
             findings = vendrel::leftovers::findLeftovers(*ownership);
+#ifdef VENDREL_HAS_FAMILY
+            for (const auto& f : findings) {
+                std::string kind(vendrel::leftovers::toString(f.rule));
+                if (!f.tie.empty())
+                    kind += " (" + f.tie + ")";
+                else if (f.rule == vendrel::leftovers::Rule::Name && f.evidence != app.bundleName &&
+                         f.evidence != app.name)
+                    kind += " (variant)";
+                ++byEvidence[kind];
+            }
+#endif
         }
 #endif
         removal.trash(app.bundle);
@@ -193,6 +209,11 @@ int main(int argc, char** argv) {
         total.taken += c.taken;
     }
     row("all", total);
+    if (!byEvidence.empty()) {
+        std::printf("\nfindings by rule (and how the bundle ties them)\n");
+        for (const auto& [kind, count] : byEvidence)
+            std::printf("%-60s %6zu\n", kind.c_str(), count);
+    }
     std::sort(millis.begin(), millis.end());
     std::printf(
         "\nremoval time per application: median %.1f ms, slowest %.1f ms "

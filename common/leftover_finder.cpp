@@ -28,7 +28,8 @@
 // signature claims; a team or group another installed application's signature carries too is
 // shared and taken by no one. "name" is the application's names and their variants (without
 // spaces, lower case with "-", without a trailing version, the executable's name, and a name
-// followed by a version: "Product 4", "Product2025.1"); a name that another installed
+// followed by a version: "Product 4", "Product2025.1", its desktop client's "Product Desktop"
+// and "product-desktop"); a name that another installed
 // application, or a receipt or container of another identifier, carries as well says nothing
 // about whose a folder is, and matches nothing.
 //
@@ -322,8 +323,12 @@ class Search {
         };
         for (const auto& n : app_.names)
             push(n, true);
+        // "Final Draft 13" is also "Final Draft", hence "FinalDraft" and "final-draft".
         const size_t own = names_.size();
-        for (size_t i = 0; i < own; ++i) {
+        for (size_t i = 0; i < own; ++i)
+            push(withoutVersion(names_[i].name), false);
+        const size_t based = names_.size();
+        for (size_t i = 0; i < based; ++i) {
             const std::string n = names_[i].name;
             std::string noSpaces;
             std::string dashed;
@@ -334,7 +339,12 @@ class Search {
             }
             push(noSpaces, false);
             push(platform::lowercaseString(dashed), false);
-            push(withoutVersion(n), false);
+            // The desktop client of a product that is also a web service: "Docker Desktop",
+            // "figma-desktop".
+            if (!platform::lowercaseString(n).ends_with(" desktop")) {
+                push(n + " Desktop", false);
+                push(platform::lowercaseString(dashed) + "-desktop", false);
+            }
         }
         push(app_.executable, false);
     }

@@ -1,7 +1,9 @@
 #include "daemon/removal_service.h"
 
+#include <chrono>
 #include <optional>
 
+#include "app/removal/removal_history.h"
 #include "common/daemon_messages.h"
 #include "common/daemon_request.h"
 #include "common/extended_delete.h"
@@ -135,9 +137,15 @@ void RemovalService::serve(platform::xpc::Connection& connection,
     if (!listener_shouldAcceptNewConnection(peer))
         return;
     auto reply = [&connection](const std::string& text) { connection.send(text); };
-    // A client that says nothing for this long is closed: it would hold a thread for ever.
+    // A client that says nothing for this long is closed: it would hold a thread for ever. The
+    // first message, a few bytes the application sends as soon as it connects, has a much
+    // shorter bound: a connection that opens and stalls is let go within seconds, not held
+    // for the idle bound while its user opens the next.
+    constexpr double kFirstMessageSeconds = 2.0;
     constexpr double kIdleSeconds = 30.0;
-    while (auto payload = connection.receive(kIdleSeconds)) {
+    bool first = true;
+    while (auto payload = connection.receive(first ? kFirstMessageSeconds : kIdleSeconds)) {
+        first = false;
         auto message = msg::parseMessage(*payload);
         if (!message) {
             logNotice("NSXPC Listener: refused an unknown message");
@@ -205,6 +213,19 @@ void RemovalService::handleRemovalRequest(const platform::xpc::PeerIdentity& pee
 void RemovalService::carryOut(const request_files::FolderList& f, const Caller& caller,
                               const daemon_request::Request& request) {
     RemovalContext context(Mode::Root, platform::homeDirectory(), caller.home);
+    // Root's own record of each move, written ahead like the application's: a restore puts
+    // the daemon's items back only from it, never from the user's word (app/removal/
+    // removal_history.h).
+    removal_history::Recorder recorder(removal_history::Recorder::ForDaemon{caller.home}, f.appName,
+                                       f.installPath, std::chrono::system_clock::now());
+    struct Finish {
+        removal_history::Recorder& recorder;
+        ~Finish() { recorder.finish(std::chrono::system_clock::now()); }
+    } finish{recorder};
+    context.willMove = [&recorder](const std::string& path) { recorder.willMove(path); };
+    context.moved = [&recorder](const std::string& path, const std::string& trashed) {
+        recorder.moved(path, trashed);
+    };
     // A caller who does not administer the host reaches only its own bundle and its home.
     if (!caller.administrator)
         context.confinement = std::vector<std::string>{caller.bundle, caller.home};

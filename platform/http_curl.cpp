@@ -1,6 +1,12 @@
 // HTTP on libcurl. One easy handle per transfer; nothing is shared between transfers, so
 // GETs and posts may run on any thread at the same time.
+//
+// libcurl is loaded on the first transfer, not when the program starts: with its TLS,
+// Kerberos and LDAP libraries it is about thirty shared libraries, which would cost every
+// command several times what the command itself takes when it needs no network (a list of an
+// empty volume, a history). Without libcurl every transfer fails with a clear error.
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -54,13 +60,65 @@ void atExit() {
     waitIdle(1.5);
 }
 
-void globalInit() {
+// The functions of libcurl this file calls, from the library loaded at the first transfer.
+struct Library {
+    CURLcode (*globalInit)(long);
+    CURL* (*easyInit)();
+    void (*easyCleanup)(CURL*);
+    CURLcode (*setopt)(CURL*, CURLoption, ...);
+    CURLcode (*perform)(CURL*);
+    CURLcode (*getinfo)(CURL*, CURLINFO, ...);
+    const char* (*strerror)(CURLcode);
+    char* (*escape)(CURL*, const char*, int);
+    void (*free)(void*);
+    curl_slist* (*slistAppend)(curl_slist*, const char*);
+    void (*slistFreeAll)(curl_slist*);
+};
+
+// Set once by load(), never unloaded: detached posts may still be inside it at exit.
+const Library* api = nullptr;
+
+template <typename F>
+bool bind(void* handle, const char* name, F& out) {
+    out = reinterpret_cast<F>(::dlsym(handle, name));
+    return out != nullptr;
+}
+
+const Library* load() {
+    void* handle = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return nullptr;
+    auto* lib = new Library{};
+    if (!bind(handle, "curl_global_init", lib->globalInit) ||
+        !bind(handle, "curl_easy_init", lib->easyInit) ||
+        !bind(handle, "curl_easy_cleanup", lib->easyCleanup) ||
+        !bind(handle, "curl_easy_setopt", lib->setopt) ||
+        !bind(handle, "curl_easy_perform", lib->perform) ||
+        !bind(handle, "curl_easy_getinfo", lib->getinfo) ||
+        !bind(handle, "curl_easy_strerror", lib->strerror) ||
+        !bind(handle, "curl_easy_escape", lib->escape) || !bind(handle, "curl_free", lib->free) ||
+        !bind(handle, "curl_slist_append", lib->slistAppend) ||
+        !bind(handle, "curl_slist_free_all", lib->slistFreeAll)) {
+        delete lib;
+        return nullptr;
+    }
+    return lib;
+}
+
+// False when libcurl cannot be loaded.
+bool globalInit() {
     static std::once_flag once;
     std::call_once(once, [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        api = load();
+        if (!api)
+            return;
+        api->globalInit(CURL_GLOBAL_DEFAULT);
         std::atexit(atExit);
     });
+    return api != nullptr;
 }
+
+constexpr const char* kNoLibrary = "libcurl (libcurl.so.4) could not be loaded";
 
 std::string envOr(const char* name, std::string fallback) {
     const char* v = std::getenv(name);
@@ -101,10 +159,10 @@ int abortWhenAbandoned(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 struct EasyDeleter {
-    void operator()(CURL* h) const { curl_easy_cleanup(h); }
+    void operator()(CURL* h) const { api->easyCleanup(h); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist* l) const { api->slistFreeAll(l); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
@@ -112,7 +170,7 @@ using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 HeaderList headers(std::initializer_list<const char*> lines) {
     curl_slist* list = nullptr;
     for (const char* line : lines)
-        list = curl_slist_append(list, line);
+        list = api->slistAppend(list, line);
     return HeaderList(list);
 }
 
@@ -126,39 +184,39 @@ struct Settings {
 // Settings shared by GET and POST. `settings` and `errorBuffer` must outlive the transfer.
 void configure(CURL* h, const std::string& url, double timeoutSeconds, const Settings& settings,
                char* errorBuffer) {
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api->setopt(h, CURLOPT_URL, url.c_str());
+    api->setopt(h, CURLOPT_NOSIGNAL, 1L);
+    api->setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     const double ms = std::clamp(timeoutSeconds * 1000.0, 1.0, 86400000.0);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
-    curl_easy_setopt(h, CURLOPT_NOPROXY, settings.noProxy.c_str());
-    curl_easy_setopt(h, CURLOPT_USERAGENT, "Vendrel");
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    api->setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
+    api->setopt(h, CURLOPT_NOPROXY, settings.noProxy.c_str());
+    api->setopt(h, CURLOPT_USERAGENT, "Vendrel");
+    api->setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
     if (!settings.caFile.empty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, settings.caFile.c_str());
+        api->setopt(h, CURLOPT_CAINFO, settings.caFile.c_str());
 }
 
 std::string describe(CURLcode rc, const char* errorBuffer) {
-    return errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(rc));
+    return errorBuffer[0] ? std::string(errorBuffer) : std::string(api->strerror(rc));
 }
 
 void runPost(const std::string& url, const std::string& body, const Settings& settings) {
-    Easy h(curl_easy_init());
+    Easy h(api->easyInit());
     if (!h)
         return;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     configure(h.get(), url, kPostTimeoutSeconds, settings, errorBuffer);
     // "Expect:" keeps libcurl from waiting for a 100-continue on longer reviews.
     HeaderList hdrs = headers({"Content-Type: application/x-www-form-urlencoded", "Expect:"});
-    curl_easy_setopt(h.get(), CURLOPT_HTTPHEADER, hdrs.get());
-    curl_easy_setopt(h.get(), CURLOPT_POST, 1L);
-    curl_easy_setopt(h.get(), CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(h.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, discardBody);
-    curl_easy_setopt(h.get(), CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h.get(), CURLOPT_XFERINFOFUNCTION, abortWhenAbandoned);
-    curl_easy_perform(h.get());
+    api->setopt(h.get(), CURLOPT_HTTPHEADER, hdrs.get());
+    api->setopt(h.get(), CURLOPT_POST, 1L);
+    api->setopt(h.get(), CURLOPT_POSTFIELDS, body.data());
+    api->setopt(h.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    api->setopt(h.get(), CURLOPT_WRITEFUNCTION, discardBody);
+    api->setopt(h.get(), CURLOPT_NOPROGRESS, 0L);
+    api->setopt(h.get(), CURLOPT_XFERINFOFUNCTION, abortWhenAbandoned);
+    api->perform(h.get());
 }
 
 }  // namespace
@@ -175,19 +233,23 @@ std::string serverUrl(std::string_view path) {
 }
 
 std::string escapePathSegment(std::string_view segment) {
-    globalInit();
     std::string out;
-    if (char* e = curl_easy_escape(nullptr, segment.data(), static_cast<int>(segment.size()))) {
+    if (!globalInit())
+        return out;
+    if (char* e = api->escape(nullptr, segment.data(), static_cast<int>(segment.size()))) {
         out = e;
-        curl_free(e);
+        api->free(e);
     }
     return out;
 }
 
 Response get(const std::string& url, double timeoutSeconds, Redirects redirects) {
-    globalInit();
     Response r;
-    Easy h(curl_easy_init());
+    if (!globalInit()) {
+        r.error = kNoLibrary;
+        return r;
+    }
+    Easy h(api->easyInit());
     if (!h) {
         r.error = "could not create a transfer";
         return r;
@@ -197,27 +259,28 @@ Response get(const std::string& url, double timeoutSeconds, Redirects redirects)
     configure(h.get(), url, timeoutSeconds, settings, errorBuffer);
     // Ask every cache on the way for a fresh copy; libcurl itself keeps none.
     HeaderList hdrs = headers({"Cache-Control: no-cache", "Pragma: no-cache"});
-    curl_easy_setopt(h.get(), CURLOPT_HTTPHEADER, hdrs.get());
-    curl_easy_setopt(h.get(), CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h.get(), CURLOPT_FOLLOWLOCATION, redirects == Redirects::Follow ? 1L : 0L);
-    curl_easy_setopt(h.get(), CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    api->setopt(h.get(), CURLOPT_HTTPHEADER, hdrs.get());
+    api->setopt(h.get(), CURLOPT_HTTPGET, 1L);
+    api->setopt(h.get(), CURLOPT_FOLLOWLOCATION, redirects == Redirects::Follow ? 1L : 0L);
+    api->setopt(h.get(), CURLOPT_MAXREDIRS, 5L);
+    api->setopt(h.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     Sink sink;
-    curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &sink);
-    const CURLcode rc = curl_easy_perform(h.get());
+    api->setopt(h.get(), CURLOPT_WRITEFUNCTION, writeBody);
+    api->setopt(h.get(), CURLOPT_WRITEDATA, &sink);
+    const CURLcode rc = api->perform(h.get());
     if (rc != CURLE_OK) {
         r.error = sink.tooLarge ? "the answer is larger than allowed" : describe(rc, errorBuffer);
         return r;
     }
-    curl_easy_getinfo(h.get(), CURLINFO_RESPONSE_CODE, &r.status);
+    api->getinfo(h.get(), CURLINFO_RESPONSE_CODE, &r.status);
     r.ok = true;
     r.body = std::move(sink.body);
     return r;
 }
 
 bool postForm(const std::string& url, std::string body) {
-    globalInit();
+    if (!globalInit())
+        return false;
     PostTracker& t = tracker();
     {
         std::lock_guard lock(t.mutex);

@@ -284,9 +284,12 @@ MoveResult putBack(const Record& record) {
         return r;
     }
     // Every existing parent is opened without following a link before anything is created.
+    errno = 0;
     if (!isPlainAbsolute(record.originalPath) ||
         !fs::createDirectoriesNoFollow(deletingLastPathComponent(record.originalPath))) {
-        r.error = "the original folder cannot be reached without following links";
+        r.error = errno == EACCES || errno == EPERM
+                      ? "the original folder may not be written"
+                      : "the original folder cannot be reached without following links";
         return r;
     }
     posix::Fd to = posix::openParentNoFollow(record.originalPath, toLeaf);
@@ -296,7 +299,8 @@ MoveResult putBack(const Record& record) {
     }
     if (renameNoReplace(from.get(), fromLeaf.c_str(), to.get(), toLeaf.c_str()) != 0) {
         r.error = errno == EEXIST ? "something already exists at the original place"
-                                  : std::strerror(errno);
+                  : errno == EACCES || errno == EPERM ? "the original folder may not be written"
+                                                      : std::strerror(errno);
         return r;
     }
     r.moved = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,5 +22,15 @@ std::optional<std::string> homeOf(uint32_t uid);
 // that names a user other than root; nullopt otherwise. Whoever could set the variable could
 // already run as root, so it grants nothing; it only says on whose behalf root acts.
 std::optional<uint32_t> sudoCaller();
+
+// Runs `work` with the file-system identity of `uid`: its primary group and the groups the
+// database lists for it (for a user the database does not know, the group of nobody, 65534). Every
+// file operation of `work` is then checked by the kernel as for that user's own process (permission
+// bits, sticky folders, ownership), with none of root's overrides, so root acting for a user
+// writes only where that user may. The identity is taken on a thread of its own, which `work`
+// runs on while the caller waits; the rest of the process keeps its identity. False, with
+// nothing run, when the identity cannot be taken. A process that does not run as root cannot
+// take another identity and needs none: it runs `work` as itself (so does root for uid 0).
+bool withFileAccessOf(uint32_t uid, const std::function<void()>& work);
 
 }  // namespace vendrel::platform::users

@@ -1,11 +1,13 @@
 #include <grp.h>
 #include <pwd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/users.h"
@@ -74,6 +76,47 @@ std::optional<uint32_t> sudoCaller() {
     if (error != std::errc() || end != digits.data() + digits.size() || digits.empty() || uid == 0)
         return std::nullopt;
     return uid;
+}
+
+bool withFileAccessOf(uint32_t uid, const std::function<void()>& work) {
+    if (::geteuid() != 0 || uid == 0) {
+        work();
+        return true;
+    }
+    gid_t gid = 65534;
+    std::vector<gid_t> groups;
+    if (const auto user = account(uid)) {
+        gid = user->group;
+        int count = 64;
+        groups.resize(static_cast<size_t>(count));
+        if (::getgrouplist(user->name.c_str(), gid, groups.data(), &count) < 0) {
+            groups.resize(static_cast<size_t>(count));
+            if (::getgrouplist(user->name.c_str(), gid, groups.data(), &count) < 0)
+                count = 0;
+        }
+        groups.resize(static_cast<size_t>(count));
+    }
+    if (groups.empty())
+        groups.push_back(gid);
+    bool taken = false;
+    // Raw system calls: the C library's setgroups changes every thread of the process, the
+    // kernel's only the calling one. setfsuid and setfsgid answer with the previous identity
+    // and fail silently, so each is read back. Leaving fsuid 0 drops root's file capabilities
+    // from this thread; the thread ends with `work`, and its identity with it.
+    std::thread thread([&] {
+        if (::syscall(SYS_setgroups, groups.size(), groups.data()) != 0)
+            return;
+        ::syscall(SYS_setfsgid, gid);
+        if (static_cast<gid_t>(::syscall(SYS_setfsgid, static_cast<gid_t>(-1))) != gid)
+            return;
+        ::syscall(SYS_setfsuid, uid);
+        if (static_cast<uid_t>(::syscall(SYS_setfsuid, static_cast<uid_t>(-1))) != uid)
+            return;
+        taken = true;
+        work();
+    });
+    thread.join();
+    return taken;
 }
 
 }  // namespace vendrel::platform::users

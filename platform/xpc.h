@@ -33,8 +33,11 @@
 namespace vendrel::platform::xpc {
 
 inline constexpr uint32_t kMaxFramePayload = 64 * 1024;
-// Connections a listener serves at once; further clients are closed at accept.
+// Connections a listener serves at once; further clients are closed at accept. One user (the
+// connection's uid) may hold only a few of them, so that a user who opens connections and
+// never speaks cannot shut everyone else out: the others always find a free place.
 inline constexpr size_t kMaxConnections = 16;
+inline constexpr size_t kMaxConnectionsPerUser = 4;
 
 std::string serviceSocketPath(std::string_view service);  // logical
 
@@ -79,8 +82,9 @@ class Listener {
     Listener& operator=(const Listener&) = delete;
 
     // Accepts until stop(). Each connection is served on a thread of its own; the handler
-    // sees the connection's frames in order. On stop, run() stops accepting, waits for the
-    // connections being served to end, and returns.
+    // sees the connection's frames in order. A newcomer past kMaxConnections, or past
+    // kMaxConnectionsPerUser for its uid, is closed at once. On stop, run() stops accepting, waits
+    // for the connections being served to end, and returns.
     void run(const Handler& handler);
     // Async-signal-safe: may be called from a signal handler or any thread.
     void stop();

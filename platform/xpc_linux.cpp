@@ -368,6 +368,7 @@ void Listener::run(const Handler& handler) {
     struct Served {
         std::thread thread;
         int fd = -1;
+        uint32_t uid = 0;
         bool done = false;
     };
     std::mutex mutex;
@@ -404,21 +405,28 @@ void Listener::run(const Handler& handler) {
         int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (c < 0)
             continue;
-        {
-            // Each connection holds a thread: past the cap a newcomer is turned away at once
-            // instead of letting stalled clients pile threads up.
-            std::lock_guard lock(mutex);
-            if (served.size() >= kMaxConnections) {
-                ::close(c);
-                continue;
-            }
-        }
         // The identity is taken now, while the client is connected.
         PeerIdentity peer = identifyPeer(c);
         std::lock_guard lock(mutex);
+        // Each connection holds a thread: past the caps a newcomer is turned away at once
+        // instead of letting stalled clients pile threads up. Without credentials there is
+        // nobody to count it against, nor to serve.
+        if (peer.pid == 0) {
+            ::close(c);
+            continue;
+        }
+        const auto sameUser = std::count_if(served.begin(), served.end(), [&](const Served& s) {
+            return !s.done && s.uid == peer.uid;
+        });
+        if (served.size() >= kMaxConnections ||
+            static_cast<size_t>(sameUser) >= kMaxConnectionsPerUser) {
+            ::close(c);
+            continue;
+        }
         served.emplace_back();
         Served* slot = &served.back();
         slot->fd = c;
+        slot->uid = peer.uid;
         slot->thread = std::thread([&handler, &mutex, slot, c, peer = std::move(peer)] {
             {
                 Connection connection(c);

@@ -12,12 +12,16 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/catalogue/catalogue.h"
 #include "app/catalogue/malware_list.h"
 #include "app/cli/commands.h"
 #include "app/cli/printable.h"
+#include "platform/fs.h"
+#include "platform/paths.h"
+#include "platform/strings.h"
 
 namespace vendrel::cli {
 namespace {
@@ -48,13 +52,26 @@ std::string fit(const std::string& s, size_t width) {
 
 // The malware list, remembering which bundles it flagged. By install path: records of hidden
 // applications are dropped after the check, so an address could be reused by a later record.
+//
+// The list is compared only after the scan, but when "/Applications" holds an application its
+// download (libcurl's loading included) runs beside the scan instead of after it. The thread
+// is always joined: at the first comparison, or when the hook goes.
 class FlaggingHook final : public UntrustedAppsHook {
   public:
+    ~FlaggingHook() override { joinDownload(); }
+
     void beginRebuild() override {
+        joinDownload();
         flagged_.clear();
         list_.beginRebuild();
+        if (applicationsInstalled()) {
+            // A name no line of the list can equal (lines are split at line feeds): the
+            // check only makes the list load, as the rebuild's first comparison would.
+            download_ = std::thread([this] { list_.checkName("\n"); });
+        }
     }
     void checkApplication(const InstalledApp& record) override {
+        joinDownload();
         if (list_.checkName(record.name.get()))
             flagged_.insert(record.installPath.get());
     }
@@ -64,8 +81,20 @@ class FlaggingHook final : public UntrustedAppsHook {
     std::vector<MalwareList::UntrustedApp> rows() const { return list_.untrustedApps(); }
 
   private:
+    static bool applicationsInstalled() {
+        const auto names = platform::fs::contentsOfDirectory("/Applications");
+        return std::any_of(names.begin(), names.end(), [](const std::string& name) {
+            return platform::equals65(platform::pathExtension(name), "app");
+        });
+    }
+    void joinDownload() {
+        if (download_.joinable())
+            download_.join();
+    }
+
     MalwareList list_;
     std::set<std::string> flagged_;
+    std::thread download_;
 };
 
 struct Row {

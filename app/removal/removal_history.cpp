@@ -8,6 +8,7 @@
 #include "platform/plist.h"
 #include "platform/strings.h"
 #include "platform/system.h"
+#include "platform/users.h"
 
 namespace vendrel::removal_history {
 namespace {
@@ -69,13 +70,15 @@ pl::Value toPlist(const Removal& removal) {
                      {"Items", std::move(items)}};
     if (removal.finished)
         d["Ended"] = toSeconds(removal.ended);
+    if (!removal.forHome.empty())
+        d["ForHome"] = removal.forHome;
     return pl::Value(std::move(d));
 }
 
-// A new record's path, named by the start time; a second removal started within the same
-// millisecond gets "-2", and so on. Empty when the folder cannot be made.
-std::string newRecordPath(const std::string& home, Clock::time_point started) {
-    const std::string removals = folder(home);
+// A new record's path in the folder `removals`, named by the start time; a second removal
+// started within the same millisecond gets "-2", and so on. Empty when the folder cannot be
+// made.
+std::string newRecordPath(const std::string& removals, Clock::time_point started) {
     if (!platform::fs::createDirectories(removals))
         return {};
     const std::string stem = std::to_string(
@@ -121,7 +124,7 @@ std::vector<Item> trashedItems(const Journal& journal) {
 }
 
 bool save(const Removal& removal) {
-    const std::string path = newRecordPath({}, removal.started);
+    const std::string path = newRecordPath(folder({}), removal.started);
     return !path.empty() && pl::writeXmlFile(path, toPlist(removal));
 }
 
@@ -131,7 +134,20 @@ Recorder::Recorder(std::string home, std::string appName, std::string installPat
     removal_.installPath = std::move(installPath);
     removal_.started = started;
     removal_.finished = false;
-    path_ = newRecordPath(home, started);
+    path_ = newRecordPath(folder(home), started);
+    removal_.id = idOf(path_);
+    std::lock_guard lock(mutex_);
+    writeLocked();
+}
+
+Recorder::Recorder(ForDaemon daemon, std::string appName, std::string installPath,
+                   Clock::time_point started) {
+    removal_.appName = std::move(appName);
+    removal_.installPath = std::move(installPath);
+    removal_.started = started;
+    removal_.finished = false;
+    removal_.forHome = std::move(daemon.forHome);
+    path_ = newRecordPath(std::string(kDaemonRecordsFolder), started);
     removal_.id = idOf(path_);
     std::lock_guard lock(mutex_);
     writeLocked();
@@ -184,15 +200,39 @@ void Recorder::writeLocked() {
     durable_ = !path_.empty() && pl::writeXmlFile(path_, toPlist(removal_));
 }
 
-std::vector<Removal> load(const std::string& home) {
+namespace {
+
+// Written by root alone: owned by root, and neither its group nor others may write it. A
+// link is not (a folder swapped for one could lead anywhere).
+bool onlyRootWrites(std::string_view path) {
+    const auto a = platform::fs::attributesOfItem(path);
+    return a && a->uid == 0 && (a->mode & 022) == 0 &&
+           a->type != platform::fs::FileType::SymbolicLink;
+}
+
+// The records in `removals`; with `rootOnly`, only those that nobody but root could have
+// written or put there.
+std::vector<Removal> loadFrom(const std::string& removals, bool rootOnly) {
     std::vector<Removal> out;
-    const std::string removals = folder(home);
+    if (rootOnly) {
+        const auto parts = platform::pathComponents(removals);
+        std::string path = "/";
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                path = platform::appendPathComponent(path, parts[i]);
+            if (!onlyRootWrites(path))
+                return out;
+        }
+    }
     for (const std::string& name : platform::fs::contentsOfDirectory(removals)) {
         // Only records: a rewrite killed before its rename leaves its temporary file behind.
         if (!endsWith(name, kRecordExtension) || name.size() == kRecordExtension.size())
             continue;
+        const std::string path = platform::appendPathComponent(removals, name);
+        if (rootOnly && !onlyRootWrites(path))
+            continue;
         // The reader refuses files over its size and nesting caps.
-        auto d = pl::readDictionary(platform::appendPathComponent(removals, name));
+        auto d = pl::readDictionary(path);
         if (!d)
             continue;
         Removal r;
@@ -216,6 +256,8 @@ std::vector<Removal> load(const std::string& home) {
                         if (o && !o->empty())
                             r.items.push_back({*o, t ? *t : std::string()});
                     }
+        if (auto* h = pl::stringForKey(*d, "ForHome"))
+            r.forHome = *h;
         out.push_back(std::move(r));
     }
     std::stable_sort(out.begin(), out.end(), [](const Removal& a, const Removal& b) {
@@ -224,19 +266,39 @@ std::vector<Removal> load(const std::string& home) {
     return out;
 }
 
+}  // namespace
+
+std::vector<Removal> load(const std::string& home) {
+    return loadFrom(folder(home), false);
+}
+
+std::vector<Removal> loadDaemonRecords(const std::string& home) {
+    auto all = loadFrom(std::string(kDaemonRecordsFolder), true);
+    std::erase_if(all, [&](const Removal& r) {
+        return platform::standardizePath(r.forHome) != platform::standardizePath(home);
+    });
+    return all;
+}
+
 namespace {
 
 // Puts one record back, after `refusal` (which places this record may go back to) has been
 // asked: the record may have been rewritten by anyone who can write the Trash, so this is
 // checked before anything is created.
+// With `asUser`, the move is made with that user's file access.
 template <typename Refusal>
 void putBack(const platform::trash::Record& record, Item item, Refusal refusal,
-             RestoreReport& report) {
+             RestoreReport& report, std::optional<uint32_t> asUser = std::nullopt) {
     if (auto why = refusal(record.originalPath)) {
         report.notRestored.push_back({std::move(item), *why});
         return;
     }
-    auto moved = platform::trash::putBack(record);
+    platform::trash::MoveResult moved;
+    if (!asUser)
+        moved = platform::trash::putBack(record);
+    else if (!platform::users::withFileAccessOf(*asUser,
+                                                [&] { moved = platform::trash::putBack(record); }))
+        moved.error = "the file access of user " + std::to_string(*asUser) + " cannot be taken";
     if (moved.moved) {
         item.trashedPath = record.trashedPath;
         report.restored.push_back(std::move(item));
@@ -300,6 +362,10 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
     RestoreReport report;
     const std::string home = homeOrDefault.empty() ? platform::homeDirectory() : homeOrDefault;
     const std::string userTrash = platform::appendPathComponent(home, ".Trash");
+    // Whose records these are: the home's owner's (nobody's, when the home cannot be read).
+    constexpr uint32_t kNobody = 65534;
+    const auto homeAttributes = platform::fs::attributesOfItem(home);
+    const uint32_t owner = homeAttributes ? homeAttributes->uid : kNobody;
     const auto records = platform::trash::records(userTrash);
     const auto refusal = [&](const std::string& path) { return userItemRefusal(path, home); };
     const auto exists = [](const std::string& path) {
@@ -345,9 +411,9 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
             if (auto trashed = unrecordedTrashItem(userTrash, item->originalPath))
                 unrecorded = platform::trash::Record{item->originalPath, *trashed, {}};
         if (found)
-            putBack(*found, *item, refusal, report);
+            putBack(*found, *item, refusal, report, owner);
         else if (unrecorded)
-            putBack(*unrecorded, *item, refusal, report);
+            putBack(*unrecorded, *item, refusal, report, owner);
         else if (!item->intentOnly() && inFolder(item->trashedPath, userTrash) &&
                  exists(item->trashedPath))
             report.notRestored.push_back({*item, "in the Trash without its put-back record"});
@@ -358,21 +424,35 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
                 {*item, item->intentOnly() ? "not found in the Trash" : "no longer in the Trash"});
     }
 
-    // The daemon's moves of the removal's time span. Only root can move them back; anyone
-    // else is told where they are.
+    // The daemon's moves for this home in the removal's time span, from root's own
+    // records: the user's history only says when to look, never what goes where. The daemon's
+    // record starts after the application's, which asks it once its own removal is under way.
+    // Only root can move them back; anyone else is told where they are.
     const bool asRoot = platform::runsAsRoot();
     const auto daemonRefusal = [&](const std::string& path) -> std::optional<std::string> {
         if (auto why = command_list::pathRefusal(path, home))
             return "\"" + path + "\" " + *why;
         return std::nullopt;
     };
-    for (const auto& r : platform::trash::records(platform::trash::kRootTrashFolder)) {
-        if (r.when < removal.started || r.when > until)
+    for (const Removal& daemon : loadDaemonRecords(home)) {
+        if (daemon.started < spanStart || daemon.started > until)
             continue;
-        if (asRoot)
-            putBack(r, Item{r.originalPath, r.trashedPath}, daemonRefusal, report);
-        else
-            report.inRootTrash.push_back(r);
+        for (auto item = daemon.items.rbegin(); item != daemon.items.rend(); ++item) {
+            if (item->intentOnly() ||
+                !inFolder(item->trashedPath, platform::trash::kRootTrashFolder))
+                continue;
+            const platform::trash::Record r{item->originalPath, item->trashedPath, daemon.started};
+            if (!exists(item->trashedPath)) {
+                if (exists(item->originalPath))
+                    report.alreadyInPlace.push_back(*item);
+                else
+                    report.notRestored.push_back({*item, "no longer in root's Trash"});
+            } else if (asRoot) {
+                putBack(r, *item, daemonRefusal, report);
+            } else {
+                report.inRootTrash.push_back(r);
+            }
+        }
     }
     return report;
 }

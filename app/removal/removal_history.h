@@ -22,7 +22,15 @@
 //
 // Records lie in a folder the user (and anything running as the user) can write, so they are
 // untrusted input: a restore puts an item back only to a place a removal may touch for the
-// home it restores for, never to a folder only root writes, and never over anything.
+// home it restores for, and never over anything. Run as root, it puts the user's items back
+// with the file access of the home's owner (platform::users::withFileAccessOf): the kernel
+// then lets an item go back only where that user could have written it, whatever the records
+// say, so a forged record cannot place a file in a folder only root writes.
+//
+// What the daemon moved, to root's Trash, it records itself, in the same format, in a folder
+// of root's home that only root writes (kDaemonRecordsFolder), with the home it acted in.
+// Those items go back, as root, only from such a record for that home: root's own word on
+// where it took them from.
 //
 // A restore reads the history and the Trash of one user's home, which it is given: run through
 // sudo, root acts for the administrator who asked (platform::invokingUserHome).
@@ -31,12 +39,16 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/journal.h"
 #include "platform/trash.h"
 
 namespace vendrel::removal_history {
+
+inline constexpr std::string_view kDaemonRecordsFolder =
+    "/private/var/root/Library/Application Support/Vendrel/Daemon Removals";
 
 struct Item {
     std::string originalPath;
@@ -59,6 +71,8 @@ struct Removal {
     // False for a removal cut short (killed, crashed, still running). Records written only at
     // the end of a removal, before records were written ahead, are all finished.
     bool finished = true;
+    // In the daemon's records: the home of the user it removed for ("ForHome").
+    std::string forHome{};
 };
 
 // The items of a journal that were moved to the Trash (not those of a dry run).
@@ -76,6 +90,13 @@ class Recorder {
     // Creates the record at once, not finished and without items, in `home` (empty: this
     // process's home).
     Recorder(std::string home, std::string appName, std::string installPath,
+             std::chrono::system_clock::time_point started);
+    // The daemon's record of a removal it carries out for the user of `forHome`, in
+    // kDaemonRecordsFolder.
+    struct ForDaemon {
+        std::string forHome;
+    };
+    Recorder(ForDaemon daemon, std::string appName, std::string installPath,
              std::chrono::system_clock::time_point started);
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -105,6 +126,10 @@ class Recorder {
 // Oldest first: the removals recorded in `home` (by default this process's home), finished or
 // not. A record that cannot be read is passed over.
 std::vector<Removal> load(const std::string& home = {});
+// Oldest first: the daemon's records of removals for the user of `home`. None unless the
+// records can only have been written by root: every folder from the volume's root down to each
+// record, and the record itself, owned by root and writable by nobody else.
+std::vector<Removal> loadDaemonRecords(const std::string& home);
 
 struct RestoreReport {
     std::vector<Item> restored;
@@ -117,10 +142,11 @@ struct RestoreReport {
 
 // Puts back every item of `removal` that is still in the Trash of `home` (the home the removal
 // was loaded from; by default this process's), only to places a removal may touch for that
-// home; never overwrites. An item whose trashed place the record does not name is found by
-// its original path among the Trash's put-back records of the removal's time span. `until`
-// ends that span, and the one searched in root's Trash (the next removal's start, or now);
-// root puts the daemon's items back too, anyone else is told where they are.
+// home and its owner may write; never overwrites. An item whose trashed place the record does
+// not name is found by its original path among the Trash's put-back records of the removal's
+// time span. `until` ends that span, and the one in which the daemon's records for the home
+// are taken (the next removal's start, or now); root puts the daemon's items back too,
+// anyone else is told where they are.
 //
 // Running it again, or after a restore that was cut short, finishes what is left: items
 // already back count as such, not as failures.

@@ -5,7 +5,9 @@
 #include "app/removal/removal_history.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/plist.h"
 #include "platform/trash.h"
+#include "tests/support/child_process.h"
 #include "tests/support/vendrel_command.h"
 #include "tests/support/volume.h"
 
@@ -389,6 +392,157 @@ TEST_F(History, HistoryJsonAndRestoreByIdThroughTheProgram) {
     const auto unknown = test::runVendrel({"restore", "--id", "12"}, true);
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.out.find("no removal with the id \"12\""), std::string::npos) << unknown.out;
+}
+
+// Attack: a user's own records (the put-back records of its Trash, the history in its home)
+// name folders only root writes as the places of files in its Trash, and an administrator
+// then runs restore as root for that user, directly or through sudo. Nothing may be written
+// there: the user's items go back with the user's own file access. Root's Trash goes back
+// only from root's own records of what the daemon moved for that home.
+class ForgedRecordsRestoredAsRoot : public ::testing::Test {
+  protected:
+    static constexpr uid_t kUser = 65534;  // "nobody", whose home "/Users/nobody" is
+
+    void SetUp() override {
+        const passwd* pw = ::getpwuid(kUser);
+        if (::geteuid() != 0 || !pw || std::string(pw->pw_name) != "nobody")
+            GTEST_SKIP() << "needs root and the user nobody (65534)";
+        // What root owns on a Mac, as root made it: the system's folders, an application.
+        for (const char* folder : {"/Library/LaunchDaemons", "/Library/Application Support",
+                                   "/Applications/Other.app/Contents/MacOS"})
+            vol.mkdir(folder);
+        for (const char* folder : {"/", "/Users", "/Library", "/Applications"})
+            ::chmod(vol.host(folder).c_str(), 0755);
+    }
+
+    // Plants files of the user in its Trash whose put-back records and history name `places`,
+    // as the user can write them, and hands the whole home to the user.
+    void forge(const std::vector<std::string>& places) {
+        Recorder recorder(vol.home(), "Evil", "/Applications/Evil.app", Clock::now());
+        for (size_t i = 0; i < places.size(); ++i) {
+            const std::string planted = vol.home() + "/Documents/payload" + std::to_string(i);
+            vol.write(planted, "<plist>the user's job</plist>");
+            const auto moved = platform::trash::moveToTrash(planted);
+            ASSERT_TRUE(moved.moved);
+            const std::string recordFile = vol.home() + "/.Trash/.Vendrel-PutBack/" +
+                                           platform::lastPathComponent(moved.trashedPath) +
+                                           ".plist";
+            auto record = *platform::plist::readDictionary(recordFile);
+            record["OriginalPath"] = places[i];
+            ASSERT_TRUE(platform::plist::writeXmlFile(recordFile, platform::plist::Value(record)));
+            recorder.willMove(places[i]);
+            if (i % 2 == 0)
+                recorder.moved(places[i], moved.trashedPath);
+        }
+        recorder.finish(Clock::now());
+        for (const auto& e : stdfs::recursive_directory_iterator(vol.host(vol.home())))
+            ASSERT_EQ(::lchown(e.path().c_str(), kUser, kUser), 0);
+        ASSERT_EQ(::lchown(vol.host(vol.home()).c_str(), kUser, kUser), 0);
+    }
+
+    size_t inTrashCount() const {
+        size_t n = 0;
+        for (const auto& name : platform::fs::contentsOfDirectory(vol.home() + "/.Trash"))
+            n += name != ".Vendrel-PutBack";
+        return n;
+    }
+
+    test::TempVolume vol{"/Users/nobody"};
+};
+
+TEST_F(ForgedRecordsRestoredAsRoot, WriteNothingWhereOnlyRootWrites) {
+    const std::vector<std::string> rootOnly = {
+        "/Library/LaunchDaemons/com.evil.job.plist",
+        "/Library/launchdaemons/com.evil.job.plist",  // another folder here, made as root
+        "/Library/Application Support/Evil/helper",
+        "/Applications/Other.app/Contents/MacOS/payload",
+    };
+    // And one the user may write: it goes back.
+    const std::string own = vol.home() + "/Library/Preferences/com.evil.plist";
+    auto places = rootOnly;
+    places.push_back(own);
+    forge(places);
+
+    struct Way {
+        const char* name;
+        std::vector<std::string> env;
+    };
+    const std::string sudoUid = "SUDO_UID=" + std::to_string(kUser);
+    for (const Way& way : {Way{"directly, for the user's home", {}},
+                           Way{"through sudo", {"VENDREL_HOME=", sudoUid}}}) {
+        SCOPED_TRACE(way.name);
+        const auto run =
+            test::runProgram({test::builtProgram("Vendrel"), "restore", "--last"}, true, way.env);
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        for (const auto& path : rootOnly) {
+            EXPECT_FALSE(vol.exists(path)) << path << "\n" << run.out;
+            EXPECT_NE(run.out.find("not put back: " + path), std::string::npos) << run.out;
+        }
+        EXPECT_FALSE(vol.exists("/Library/launchdaemons"));
+        EXPECT_FALSE(vol.exists("/Library/Application Support/Evil"));
+    }
+    EXPECT_EQ(vol.read(own), "<plist>the user's job</plist>");
+    struct stat st {};
+    ASSERT_EQ(::stat(vol.host(own).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kUser) << "put back as the user";
+    // Everything else is still in the user's Trash, for the user to deal with.
+    EXPECT_EQ(inTrashCount(), rootOnly.size());
+}
+
+// Root's Trash holds what the daemon moved, each with root's own put-back record. A user's
+// history that spans them all puts back only what root's record of a removal for that home
+// names; another home's items, and a put-back record no removal of the daemon names, stay.
+TEST_F(ForgedRecordsRestoredAsRoot, RootsTrashGoesBackOnlyFromRootsRecordsForThatHome) {
+    const auto trashAsRoot = [&](const std::string& path) {
+        vol.write(path, "root's");
+        const std::string trash(platform::trash::kRootTrashFolder);
+        vol.mkdir(trash);
+        const std::string trashed = trash + "/" + platform::lastPathComponent(path);
+        stdfs::rename(vol.host(path), vol.host(trashed));
+        return trashed;
+    };
+    const std::string mine = "/Library/Application Support/Mine/state";
+    const std::string others = "/Library/Application Support/Others/state";
+    const std::string unnamed = "/Library/LaunchDaemons/com.unnamed.plist";
+    {
+        Recorder forMe(Recorder::ForDaemon{vol.home()}, "Mine", "/Applications/Mine.app",
+                       Clock::now());
+        forMe.willMove(mine);
+        forMe.moved(mine, trashAsRoot(mine));
+        forMe.finish(Clock::now());
+        Recorder forOther(Recorder::ForDaemon{"/Users/other"}, "Others", "/Applications/Others.app",
+                          Clock::now());
+        forOther.willMove(others);
+        forOther.moved(others, trashAsRoot(others));
+        forOther.finish(Clock::now());
+    }
+    // Root's own put-back record for an item no daemon record names.
+    const std::string trash(platform::trash::kRootTrashFolder);
+    const std::string unnamedTrashed = trashAsRoot(unnamed);
+    vol.write(trash + "/.Vendrel-PutBack/com.unnamed.plist.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+              "<key>OriginalPath</key><string>" +
+                  unnamed +
+                  "</string>"
+                  "<key>TrashedPath</key><string>" +
+                  unnamedTrashed +
+                  "</string>"
+                  "<key>Date</key><date>2026-01-01T00:00:00Z</date></dict></plist>");
+    // The user's history claims the whole time span.
+    forge({vol.home() + "/Library/Preferences/x.plist"});
+    const std::string record = removal_history::load(vol.home()).at(0).id + ".plist";
+    const std::string recordPath =
+        vol.home() + "/Library/Application Support/Vendrel/Removals/" + record;
+    auto d = *platform::plist::readDictionary(recordPath);
+    d["Started"] = 0.0;
+    ASSERT_TRUE(platform::plist::writeXmlFile(recordPath, platform::plist::Value(d)));
+
+    const auto run = test::runProgram({test::builtProgram("Vendrel"), "restore", "--last"}, true,
+                                      {"VENDREL_HOME=", "SUDO_UID=" + std::to_string(kUser)});
+    EXPECT_EQ(vol.read(mine), "root's") << run.out;
+    EXPECT_FALSE(vol.exists(others)) << run.out;
+    EXPECT_FALSE(vol.exists(unnamed)) << run.out;
+    EXPECT_TRUE(vol.exists(unnamedTrashed));
 }
 
 }  // namespace

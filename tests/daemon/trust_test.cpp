@@ -1,15 +1,22 @@
 // Attacks on the root daemon from the people it serves: a stranger uid (a forked child that
 // drops to "nobody" before it runs the real application), request files left behind or
-// written by someone else, and a hostile command list. The daemon is the real process,
-// started by the launchd stand-in on a temporary volume.
+// written by someone else, a hostile command list, and connections that never speak. The daemon is
+// the real process, started by the launchd stand-in on a temporary volume.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "common/daemon_messages.h"
+#include "platform/xpc.h"
 #include "tests/daemon/daemon_fixture.h"
 
 namespace vendrel::test {
@@ -289,6 +296,61 @@ TEST_F(DaemonTrust, RequestTextsCannotForgeLogLines) {
     EXPECT_EQ(d.logCount("MSG DeleteFoldersFiles: Foo\\x0aNSXPC Listener: MSG KillSelf... -> "
                          "/Applications/Foo.app -> /Users/tester"),
               1)
+        << d.log();
+}
+
+// Attack: one user held every place of the daemon with connections that never speak, and
+// reconnected as each was let go; another user's removal was turned away. The stalls here are
+// the real application as the stranger: "daemon-status" connects and waits without sending,
+// told by a stretched time scale to wait almost a minute, and a supervisor starts a new one as
+// each ends, twenty at all times.
+TEST_F(DaemonTrust, OneUsersStalledConnectionsLeaveTheDaemonToOthers) {
+    for (const char* folder : {"/", "/private", "/private/var", "/private/var/run",
+                               "/private/var/run/vendrel-xpc", "/Applications"})
+        if (d.vol().exists(folder))
+            ::chmod(d.vol().host(folder).c_str(), 0755);
+    const std::string exe = d.appExecutable();
+    const pid_t supervisor = ::fork();
+    ASSERT_GE(supervisor, 0);
+    if (supervisor == 0) {
+        ::setpgid(0, 0);
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(kStranger, kStranger, kStranger) != 0 ||
+            ::setresuid(kStranger, kStranger, kStranger) != 0)
+            ::_exit(126);
+        ::setenv("VENDREL_TIME_SCALE", "100", 1);
+        const int quiet = ::open("/dev/null", O_RDWR);
+        ::dup2(quiet, 0);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        const auto start = [&] {
+            if (::fork() == 0) {
+                const char* argv[] = {exe.c_str(), "daemon-status", nullptr};
+                ::execve(exe.c_str(), const_cast<char* const*>(argv), environ);
+                ::_exit(127);
+            }
+        };
+        for (int i = 0; i < 20; ++i)
+            start();
+        for (;;)
+            if (::wait(nullptr) > 0)
+                start();
+    }
+    struct Stop {
+        pid_t group;
+        ~Stop() {
+            ::kill(-group, SIGKILL);
+            while (::waitpid(group, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }
+    } stop{supervisor};
+
+    // The stalls are in: the daemon saw the stranger connect.
+    ASSERT_TRUE(d.waitForLogCount("NSXPC Listener: New connection come in...",
+                                  static_cast<int>(platform::xpc::kMaxConnectionsPerUser)))
+        << d.log();
+    // Root, while they go on: served, and told that there was no request to act on.
+    EXPECT_EQ(d.send("delete-folders-files", 20), msg::kReplyDeleteFoldersFilesFailed) << d.log();
+    EXPECT_EQ(d.logCount("MSG DeleteFoldersFiles: Can not find Delete_FoldersFiles.txt"), 1)
         << d.log();
 }
 

@@ -1,13 +1,21 @@
 // The XPC stand-in over real local sockets on a temporary volume: framing limits, one thread
-// per connection, shutdown, and the identity of the process at the other end.
+// per connection, each user's share of the connections, shutdown, and the identity of the
+// process at the other end.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "platform/xpc.h"
@@ -101,6 +109,96 @@ TEST(Xpc, EachConnectionIsServedOnItsOwnThreadAndStopWaitsForWorkInProgress) {
     EXPECT_EQ(slow->receive(10), "done slow");
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(connectToService(kService), nullptr);
+}
+
+// Attack: one user opens connections and never speaks. It may hold a few places, never all
+// of them: the rest of its connections are closed at once, and another user is served while
+// its stalled connections are still open.
+TEST(Xpc, OneUserCannotFillTheListener) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to connect as another user";
+    test::TempVolume vol;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<uint32_t, int> held;  // connections in the handler, by uid
+    bool release = false;
+    Served served([&](Connection&, const PeerIdentity& p) {
+        std::unique_lock lock(mutex);
+        ++held[p.uid];
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+    });
+    // Lets the handlers go however the test ends, before the listener is stopped.
+    struct Release {
+        std::mutex& mutex;
+        std::condition_variable& changed;
+        bool& release;
+        ~Release() {
+            std::lock_guard lock(mutex);
+            release = true;
+            changed.notify_all();
+        }
+    } releaseAtEnd{mutex, changed, release};
+    for (const char* folder :
+         {"/", "/private", "/private/var", "/private/var/run", "/private/var/run/vendrel-xpc"})
+        ::chmod(vol.host(folder).c_str(), 0755);
+
+    // The stranger: opens twice the listener's whole capacity, then counts those the listener
+    // closed (end of stream at once) and tells the parent, holding the others open.
+    constexpr uid_t kStranger = 65534;
+    constexpr int kOpened = 2 * static_cast<int>(kMaxConnections);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(kStranger, kStranger, kStranger) != 0 ||
+            ::setresuid(kStranger, kStranger, kStranger) != 0)
+            ::_exit(3);
+        std::vector<std::unique_ptr<Connection>> mine;
+        for (int i = 0; i < kOpened; ++i)
+            if (auto c = connectToService(kService))
+                mine.push_back(std::move(c));
+        // Closed at accept: the end of stream comes. Held: nothing ever comes. Counted until
+        // a second passes without another closing.
+        std::vector<pollfd> open;
+        for (auto& c : mine)
+            open.push_back({c->fd(), POLLIN, 0});
+        int closed = 0;
+        while (!open.empty() && ::poll(open.data(), open.size(), 1000) > 0) {
+            for (auto& p : open)
+                if (p.revents)
+                    ++closed;
+            std::erase_if(open, [](const pollfd& p) { return p.revents != 0; });
+        }
+        const char line = static_cast<char>(closed);
+        (void)!::write(report[1], &line, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    char closed = 0;
+    ASSERT_EQ(::read(report[0], &closed, 1), 1);
+    ::close(report[0]);
+    {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(10), [&] {
+            return held[kStranger] == static_cast<int>(kMaxConnectionsPerUser);
+        });
+        EXPECT_EQ(held[kStranger], static_cast<int>(kMaxConnectionsPerUser));
+    }
+    EXPECT_EQ(closed, kOpened - static_cast<int>(kMaxConnectionsPerUser));
+
+    // Another user, while the stranger's connections are still open.
+    auto other = connectToService(kService);
+    ASSERT_TRUE(other);
+    {
+        std::unique_lock lock(mutex);
+        EXPECT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return held[0] == 1; }));
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
 }
 
 TEST(Xpc, PeerIsTheExecutableOnTheVolumeWhileItLives) {
