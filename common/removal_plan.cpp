@@ -55,28 +55,6 @@ bool isSystemComponent(const std::string& path, const std::string& home) {
     return !home.empty() && isWithin(path, appendPathComponent(home, "Library/LaunchAgents"));
 }
 
-std::string findingEvidence(const leftovers::Finding& f) {
-    switch (f.rule) {
-        case leftovers::Rule::Identifier:
-            return "carries the identifier " + f.evidence +
-                   (f.tie.empty() ? "" : " (" + f.tie + ")");
-        case leftovers::Rule::ApplicationGroup:
-            return "named by the application group " + f.evidence + " (" + f.tie + ")";
-        case leftovers::Rule::DotFolder:
-            return "named after the application \"" + f.evidence + "\" in the home folder";
-        case leftovers::Rule::Name:
-            return "named after the application \"" + f.evidence + "\"";
-        case leftovers::Rule::VendorFolder:
-            return "named after the application in its maker's folder (" + f.evidence + ")";
-        case leftovers::Rule::TeamIdentifier:
-            return "named with the developer's team identifier " + f.evidence +
-                   (f.tie.empty() ? "" : " (" + f.tie + ")");
-        case leftovers::Rule::ProgramPath:
-            return "runs a program of the application: " + f.evidence;
-    }
-    return f.evidence;
-}
-
 class Builder {
   public:
     explicit Builder(const Inputs& in) : in_(in) {
@@ -328,6 +306,28 @@ class Builder {
 };
 
 }  // namespace
+
+std::string findingEvidence(const leftovers::Finding& f) {
+    switch (f.rule) {
+        case leftovers::Rule::Identifier:
+            return "carries the identifier " + f.evidence +
+                   (f.tie.empty() ? "" : " (" + f.tie + ")");
+        case leftovers::Rule::ApplicationGroup:
+            return "named by the application group " + f.evidence + " (" + f.tie + ")";
+        case leftovers::Rule::DotFolder:
+            return "named after the application \"" + f.evidence + "\" in the home folder";
+        case leftovers::Rule::Name:
+            return "named after the application \"" + f.evidence + "\"";
+        case leftovers::Rule::VendorFolder:
+            return "named after the application in its maker's folder (" + f.evidence + ")";
+        case leftovers::Rule::TeamIdentifier:
+            return "named with the developer's team identifier " + f.evidence +
+                   (f.tie.empty() ? "" : " (" + f.tie + ")");
+        case leftovers::Rule::ProgramPath:
+            return "runs a program of the application: " + f.evidence;
+    }
+    return f.evidence;
+}
 
 std::string_view toString(Remover remover) {
     return remover == Remover::Daemon ? "daemon" : "application";

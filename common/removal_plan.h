@@ -95,6 +95,9 @@ struct Inputs {
     std::optional<uint64_t> bundleSize;            // when the analysis measured it already
 };
 
+// Why a finding of the leftover finder belongs to the application, in the plan's words.
+std::string findingEvidence(const leftovers::Finding& finding);
+
 // Runs every remover as a dry run and gathers what they would touch. Reads the volume; removes
 // and changes nothing.
 Plan build(const Inputs& inputs);

@@ -32,8 +32,11 @@ std::string planListPath(std::string_view contentsFolder) {
 }
 
 bool writeFolderList(std::string_view contentsFolder, const FolderList& list) {
+    plist::Dictionary first{{"AppName", list.appName}, {"Publisher", list.bundleId}};
+    if (!list.formerIdentifier.empty())
+        first.emplace("FormerApplication", list.formerIdentifier);
     const plist::Array entries = {
-        plist::Dictionary{{"AppName", list.appName}, {"Publisher", list.bundleId}},
+        std::move(first),
         plist::Dictionary{{"IsDirPath", list.isFolder}, {"FilePath", list.installPath}},
         plist::Dictionary{{"CurrentUserHomeDirPath", list.userHome}},
     };
@@ -84,6 +87,8 @@ ReadStatus parseFolderList(const plist::Value& root, FolderList& out) {
 
     const std::string* appName = stringAt(*array, 0, "AppName");
     const std::string* publisher = stringAt(*array, 0, "Publisher");
+    const std::string* former = stringAt(*array, 0, "FormerApplication");
+    out.formerIdentifier = former ? *former : std::string();
     out.appName = appName ? *appName : std::string();
     out.bundleId = publisher ? *publisher : std::string();
     out.isFolder = *isDirPath;

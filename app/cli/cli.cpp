@@ -38,6 +38,9 @@ int run(int argc, char** argv) {
     addDaemonSendCommand(app, outcome);
     addCheckUpdateCommand(app, outcome);
     addSettingsCommand(app, outcome);
+    addOrphansCommand(app, outcome);
+    addResetCommand(app, outcome);
+    addWatchCommand(app, outcome);
 
     // A command needs a readable volume; help and usage errors do not.
     if (argc > 1 && argv[1][0] != '-' && !checkVolumeRoot())

@@ -40,7 +40,9 @@
 #include "app/ui/first_start_dialog.h"
 #include "app/ui/form_style.h"
 #include "app/ui/help_dialog.h"
+#include "app/ui/former_apps_dialog.h"
 #include "app/ui/hover_image_button.h"
+#include "app/ui/trash_notice.h"
 #include "common/daemon_messages.h"
 #include "common/files.h"
 #include "common/system_info.h"
@@ -309,6 +311,7 @@ void MainWindow::start() {
     }
     if (!untrustedTip_)
         untrustedTip_ = new UntrustedAppsDialog(this);
+    startTrashWatch();
 
     language_ = rememberedLanguage();
     if (!firstStart_)
@@ -1233,6 +1236,38 @@ void MainWindow::backFromResult() {
 }
 
 // ---- Other windows ----
+
+void MainWindow::startTrashWatch() {
+    if (trashNotice_)
+        return;
+    auto* button = new QPushButton(tr("Leftovers of Removed Applications…"), form_->Step_1);
+    button->setObjectName(QStringLiteral("formerAppsButton"));
+    form_->step1Header->insertWidget(0, button);
+    connect(button, &QPushButton::clicked, this, [this] { openFormerApps(); });
+    trashNotice_ = new TrashNotice(form_->Step_1);
+    form_->step1Layout->insertWidget(0, trashNotice_);
+    connect(trashNotice_, &TrashNotice::openRequested, this, &MainWindow::openFormerApps);
+    // Without a Trash to watch (a volume without one) the window works as before.
+    trashWatch_ = TrashWatch::start({}, [this](const TrashWatch::Offer& offer) {
+        const auto& app = offer.leftovers;
+        mainQueue_.async([this, name = QString::fromStdString(app.displayName()),
+                          id = QString::fromStdString(app.identifier),
+                          items = static_cast<int>(app.items.size()),
+                          size = QString::fromStdString(files::sizeText(app.size()))] {
+            trashNotice_->offer(name, id, items, size);
+        });
+    });
+}
+
+void MainWindow::openFormerApps(const QString& identifier) {
+    if (!formerApps_) {
+        formerApps_ = new FormerAppsDialog(mainQueue_, workers_, this);
+        formerApps_->setDaemonSender(daemon_client::sendRemovalRequest);
+    }
+    formerApps_->show();
+    formerApps_->raise();
+    formerApps_->reload(identifier);
+}
 
 void MainWindow::openAbout() {
     about_->move(geometry().center() - about_->rect().center());

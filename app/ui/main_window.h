@@ -42,6 +42,7 @@
 #include "app/ui/self_removal_dialog.h"
 #include "app/ui/untrusted_apps_dialog.h"
 #include "common/removal_plan.h"
+#include "common/trash_watch.h"
 
 class QAction;
 class QMenu;
@@ -59,6 +60,8 @@ class HelpDialog;
 class CatalogueFilter;
 class CatalogueModel;
 class FileTableModel;
+class FormerAppsDialog;
+class TrashNotice;
 
 class MainWindow : public QMainWindow, private AnalysisView {
     Q_OBJECT
@@ -90,6 +93,12 @@ class MainWindow : public QMainWindow, private AnalysisView {
     SelfRemovalDialog* selfRemovalWindow() const { return selfRemoval_; }
     FirstStartDialog* firstStartWindow() const { return firstStart_; }
     HelpDialog* helpWindow() const { return help_; }
+    // "Leftovers of removed applications" (null until first opened), and the notice on Step 1
+    // that an application dragged to the Trash left files behind.
+    FormerAppsDialog* formerAppsWindow() const { return formerApps_; }
+    TrashNotice* trashNotice() const { return trashNotice_; }
+    // Opens "Leftovers of removed applications", searching afresh; `identifier` is selected.
+    void openFormerApps(const QString& identifier = {});
     // The plan of the analysed application with the user's checks; what a confirmed removal
     // carries out. Empty until the source has answered.
     const plan::Plan& plan() const { return plan_; }
@@ -192,6 +201,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void fillHistory();
     void restoreFromHistory(const std::string& id, const std::string& appName);
     void configureControls();
+    // Step 1's way to the leftovers of removed applications, the notice, and the Trash watch.
+    void startTrashWatch();
     void styleWindow();
     // False when the application must quit (the authorization was cancelled).
     bool installHelper();
@@ -254,6 +265,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // Unchecked paths of the remembered analysis, applied when its plan arrives.
     std::optional<std::vector<std::string>> pendingUnchecked_;
     QString pageBeforeHistory_;
+    FormerAppsDialog* formerApps_ = nullptr;
+    TrashNotice* trashNotice_ = nullptr;
     QPointer<QMessageBox> alert_;
 
     // Declared so that they go in this order: the analysis job (waits for its run), the
@@ -262,6 +275,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     std::unique_ptr<RemovalFlow> flow_;
     dispatch::GlobalQueue workers_{2};
     std::unique_ptr<AnalysisJob> job_;
+    // Goes first: its thread queues work for the main queue until it stops.
+    std::unique_ptr<TrashWatch> trashWatch_;
 };
 
 }  // namespace vendrel::ui

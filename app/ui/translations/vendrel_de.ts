@@ -156,6 +156,90 @@ Bevor Sie es erlauben, wird nichts gesendet. Sie können Ihre Antwort jederzeit 
     </message>
 </context>
 <context>
+    <name>FormerAppsDialog</name>
+    <message>
+        <source>Leftovers of removed applications</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Remove Checked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for leftovers of removed applications…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 — unchecked: the name alone is no proof</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outside your home folder: Vendrel's helper removes it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No leftovers of removed applications were found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n removed application(s) left files behind (%1).</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) went to the Trash.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there: they need Vendrel's helper.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Vendrel Help</source>
@@ -774,6 +858,10 @@ Das Programm selbst wird immer entfernt.</translation>
         <translation>Stattdessen sofort löschen, nicht in den Papierkorb legen
 (sie lassen sich nicht zurücklegen, auch nicht mit „Wiederherstellen“)</translation>
     </message>
+    <message>
+        <source>Leftovers of Removed Applications…</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ReviewsDialog</name>
@@ -831,6 +919,24 @@ Das Programm selbst wird immer entfernt.</translation>
     <message>
         <source>Keep Using Vendrel</source>
         <translation>Vendrel weiter verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>TrashNotice</name>
+    <message>
+        <source>Show Leftovers…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,90 @@ No se envía nada hasta que lo permita. Puede cambiar su respuesta en cualquier 
     </message>
 </context>
 <context>
+    <name>FormerAppsDialog</name>
+    <message>
+        <source>Leftovers of removed applications</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Remove Checked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for leftovers of removed applications…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 — unchecked: the name alone is no proof</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outside your home folder: Vendrel's helper removes it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No leftovers of removed applications were found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n removed application(s) left files behind (%1).</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) went to the Trash.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there: they need Vendrel's helper.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Vendrel Help</source>
@@ -774,6 +858,10 @@ La propia aplicación siempre se elimina.</translation>
         <translation>Eliminarlos de inmediato en lugar de moverlos a la Papelera
 (no se podrán devolver, ni siquiera con Restaurar)</translation>
     </message>
+    <message>
+        <source>Leftovers of Removed Applications…</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ReviewsDialog</name>
@@ -831,6 +919,24 @@ La propia aplicación siempre se elimina.</translation>
     <message>
         <source>Keep Using Vendrel</source>
         <translation>Seguir usando Vendrel</translation>
+    </message>
+</context>
+<context>
+    <name>TrashNotice</name>
+    <message>
+        <source>Show Leftovers…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
     </message>
 </context>
 <context>

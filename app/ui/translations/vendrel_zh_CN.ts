@@ -156,6 +156,87 @@ Nothing is sent until you allow it. You can change your answer at any time in th
     </message>
 </context>
 <context>
+    <name>FormerAppsDialog</name>
+    <message>
+        <source>Leftovers of removed applications</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Remove Checked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for leftovers of removed applications…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 — unchecked: the name alone is no proof</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outside your home folder: Vendrel's helper removes it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No leftovers of removed applications were found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n removed application(s) left files behind (%1).</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) went to the Trash.</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there: they need Vendrel's helper.</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Vendrel Help</source>
@@ -774,6 +855,10 @@ The application itself always goes.</source>
         <translation>立即删除，而不是移到废纸篓
 （无法放回，即使使用“恢复”也不行）</translation>
     </message>
+    <message>
+        <source>Leftovers of Removed Applications…</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ReviewsDialog</name>
@@ -831,6 +916,23 @@ The application itself always goes.</source>
     <message>
         <source>Keep Using Vendrel</source>
         <translation>继续使用 Vendrel</translation>
+    </message>
+</context>
+<context>
+    <name>TrashNotice</name>
+    <message>
+        <source>Show Leftovers…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
     </message>
 </context>
 <context>
