@@ -53,7 +53,10 @@ bool writeCommandList(std::string_view contentsFolder, const CommandList& list) 
 bool writePlanList(std::string_view contentsFolder, const PlanList& list) {
     plist::Array entries;
     entries.reserve(list.paths.size() + 1);
-    entries.emplace_back(plist::Dictionary{{"FilePath", list.installPath}});
+    plist::Dictionary head{{"FilePath", list.installPath}};
+    if (list.deleteAtOnce)
+        head["DeleteAtOnce"] = "YES";
+    entries.emplace_back(std::move(head));
     for (const auto& path : list.paths)
         entries.emplace_back(plist::Dictionary{{"PlanItem", path}});
     return plist::writeXmlFile(planListPath(contentsFolder), entries);
@@ -124,7 +127,10 @@ std::optional<PlanList> parsePlanList(const plist::Value& root) {
     const std::string* filePath = stringAt(*array, 0, "FilePath");
     if (!filePath || filePath->empty())
         return std::nullopt;
-    PlanList list{*filePath, {}};
+    PlanList list{*filePath, {}, false};
+    if (const plist::Dictionary* head = (*array)[0].dictionary())
+        if (const std::string* once = plist::stringForKey(*head, "DeleteAtOnce"))
+            list.deleteAtOnce = *once == "YES";
     for (size_t i = 1; i < array->size(); ++i) {
         const std::string* path = stringAt(*array, i, "PlanItem");
         if (!path || path->empty())

@@ -63,10 +63,12 @@ struct CommandList {
     std::string installPath;  // "FilePath": the install path the list was downloaded for
 };
 
-// Entry 0 holds "FilePath"; each further entry one "PlanItem".
+// Entry 0 holds "FilePath" and, when the user chose to delete at once instead of using the
+// Trash, "DeleteAtOnce" with "YES"; each further entry one "PlanItem".
 struct PlanList {
     std::string installPath;
     std::vector<std::string> paths;
+    bool deleteAtOnce = false;
 };
 
 enum class ReadStatus {

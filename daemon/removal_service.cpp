@@ -262,6 +262,9 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
             }
         }
         plan::applyTo(context, own, [](const plan::Item&) { return true; });
+        // The user's choice of the Trash or deleting at once holds for the daemon's items too;
+        // the product's self-removal keeps its own fixed steps.
+        context.deleteAtOnce = request.deleteAtOnce;
     }
 
     // The application's jobs stop before anything of it moves.

@@ -37,6 +37,7 @@ int run(int argc, char** argv) {
     addInstallHelperCommand(app, outcome);
     addDaemonSendCommand(app, outcome);
     addCheckUpdateCommand(app, outcome);
+    addSettingsCommand(app, outcome);
     addOrphansCommand(app, outcome);
     addResetCommand(app, outcome);
     addWatchCommand(app, outcome);

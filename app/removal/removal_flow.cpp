@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/analysis/inventory.h"
+#include "app/online/report_consent.h"
 #include "app/removal/removal_history.h"
 #include "common/command_list.h"
 #include "common/extended_delete.h"
@@ -40,8 +41,9 @@ namespace {
 // The daemon's part of the plan: its checked items, by path (a command list action by its
 // line). Without any, an earlier list must not act for this removal: the daemon then removes
 // the bundle alone.
-void writePlanRequest(const plan::Plan& plan) {
-    request_files::PlanList list{plan.installPath, plan.checkedPaths(plan::Remover::Daemon)};
+void writePlanRequest(const plan::Plan& plan, bool deleteAtOnce) {
+    request_files::PlanList list{plan.installPath, plan.checkedPaths(plan::Remover::Daemon),
+                                 deleteAtOnce};
     const std::string contents = requestFilesFolder();
     if (list.paths.empty())
         request_files::removePlanList(contents);
@@ -109,8 +111,9 @@ void RemovalFlow::removeSelected() {
     if (!platform::equals65(reportedName, pendingReportName)) {
         reportedName = pendingReportName;
         // Runs when the main thread is free again, after the removal.
+        // The user's answer is read when the post would leave: nothing is sent without it.
         mainQueue_.async([this, reported = reportedName] {
-            if (services_.postUninstall)
+            if (services_.postUninstall && report_consent::allowed())
                 services_.postUninstall(reported, osVersion_);
         });
     }
@@ -129,11 +132,13 @@ void RemovalFlow::removeSelected() {
             outcome.unchecked.push_back(item.path);
     const std::string home = platform::homeDirectory();
     RemovalContext context(Mode::User, home, home, dryRun);
+    context.deleteAtOnce = deleteAtOnce;
     plan::applyTo(context, plan, [asRoot](const plan::Item& item) {
         return item.remover == plan::Remover::Application || asRoot;
     });
     std::optional<removal_history::Recorder> history;
-    if (!dryRun) {
+    // What is deleted at once cannot be put back, so such a removal has no history to restore.
+    if (!dryRun && !deleteAtOnce) {
         history.emplace(home, name, installPath, lastRemovalStart);
         context.willMove = [&history](const std::string& p) { history->willMove(p); };
         context.moved = [&history](const std::string& p, const std::string& t) {
@@ -158,7 +163,7 @@ void RemovalFlow::removeSelected() {
         files::moveToTrash(context, installPath);
     }
     if (!dryRun)
-        writePlanRequest(plan);
+        writePlanRequest(plan, deleteAtOnce);
     if (services_.sendDeleteRequest)
         services_.sendDeleteRequest();
 
