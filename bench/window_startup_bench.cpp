@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/online/report_consent.h"
 #include "app/ui/main_window.h"
 #include "platform/plist.h"
 #include "ui_main_window.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     ::setenv("VENDREL_APP_BUNDLE", "/Applications/Vendrel.app", 1);
     ::setenv("VENDREL_SERVER_URL", "http://127.0.0.1:9", 1);  // nothing listens: no lists
     QApplication app(argc, argv);
+    // The user answered the first start's question before: the guide does not open.
+    vendrel::report_consent::setAllowed(false);
 
     writeFile(root / "Applications/Vendrel.app/Contents/Info.plist",
               plist::toXml(plist::Dictionary{{"CFBundleName", "Vendrel"}}));

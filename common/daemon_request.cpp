@@ -134,8 +134,10 @@ Request read(std::string_view contentsFolder, uint32_t callerUid) {
         else if (plan->installPath != f.installPath)
             r.notes.push_back("the plan list was written for \"" + plan->installPath +
                               "\", not for this application: not used");
-        else
+        else {
             r.planItems = std::move(plan->paths);
+            r.deleteAtOnce = plan->deleteAtOnce;
+        }
     }
 
     if (!commands)

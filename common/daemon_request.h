@@ -50,6 +50,8 @@ struct Request {
     std::optional<std::string> commandList;
     // The plan list's items, as they came; nullopt without a list that passed the rules.
     std::optional<std::vector<std::string>> planItems;
+    // The plan list asks to delete at once instead of moving to root's Trash.
+    bool deleteAtOnce = false;
     std::string refusal;             // why, when Refused
     std::vector<std::string> notes;  // why the command list was dropped, for the log
 };

@@ -133,6 +133,14 @@ void files::deleteItem(RemovalContext& context, const std::string& path) {
 bool files::moveToTrash(RemovalContext& context, const std::string& path) {
     if (!fs::fileExists(path) || !passesGuard(context, path))
         return false;
+    if (context.deleteAtOnce) {
+        if (!context.dryRun && !fs::removeItem(path)) {
+            context.record(JournalAction::TrashFailed, path, "could not be deleted");
+            return false;
+        }
+        context.record(JournalAction::ForceRemoved, path);
+        return true;
+    }
     if (context.dryRun) {
         context.record(JournalAction::MovedToTrash, path);
         return true;

@@ -234,8 +234,9 @@ struct NameVariant {
 
 class Search {
   public:
-    Search(const Ownership& ownership, std::string home)
-        : own_(ownership),
+    Search(const Ownership& ownership, std::string home, FolderListings& listings)
+        : listings_(listings),
+          own_(ownership),
           app_(ownership.removed()),
           home_(home.empty() ? platform::homeDirectory() : std::move(home)),
           family_(identifierFamilyOf(app_.bundlePath)) {
@@ -359,7 +360,7 @@ class Search {
                 otherNames_.insert(folded(other.executable));
         }
         auto byIdentifier = [this](const std::string& folder) {
-            for (const auto& entry : platform::fs::contentsOfDirectory(folder)) {
+            for (const auto& entry : listings_.contents(folder)) {
                 std::string id = entry;
                 for (const char* suffix : {".plist", ".bom"})
                     if (id.size() > std::strlen(suffix) &&
@@ -402,7 +403,7 @@ class Search {
 
     // The home's dot-folders named exactly after the application or its executable.
     void searchDotFolder(const std::string& folder, const std::string& label, bool dotted) {
-        for (const auto& entry : platform::fs::contentsOfDirectory(folder)) {
+        for (const auto& entry : listings_.contents(folder)) {
             std::string_view bare = entry;
             if (dotted) {
                 if (bare.size() < 2 || bare.front() != '.')
@@ -428,7 +429,7 @@ class Search {
             auto folder = homeJoin(literal);
             if (!folder)
                 continue;
-            for (const auto& entry : platform::fs::contentsOfDirectory(*folder)) {
+            for (const auto& entry : listings_.contents(*folder)) {
                 const auto dot = entry.find('.');
                 if (dot == std::string::npos || !isTeamLike(entry.substr(0, dot)))
                     continue;
@@ -469,7 +470,7 @@ class Search {
     }
 
     void searchFolder(const std::string& folder, const std::string& label, unsigned rules) {
-        for (const auto& entry : platform::fs::contentsOfDirectory(folder)) {
+        for (const auto& entry : listings_.contents(folder)) {
             const std::string path = platform::appendPathComponent(folder, entry);
             if ((rules & kJobs) != 0)
                 jobs_.push_back({path, label});
@@ -559,7 +560,7 @@ class Search {
 
     void searchVendorFolder(const std::string& vendorPath, const std::string& vendor,
                             const std::string& label) {
-        for (const auto& child : platform::fs::contentsOfDirectory(vendorPath)) {
+        for (const auto& child : listings_.contents(vendorPath)) {
             for (const auto& name : app_.names) {
                 if (nameIsShared(name))
                     continue;
@@ -614,6 +615,7 @@ class Search {
         return out;
     }
 
+    FolderListings& listings_;
     const Ownership& own_;
     const AppIdentity& app_;
     const std::string home_;
@@ -650,7 +652,20 @@ std::string_view toString(Rule rule) {
 }
 
 std::vector<Finding> findLeftovers(const Ownership& ownership, const std::string& home) {
-    return Search(ownership, home).run();
+    FolderListings listings;
+    return Search(ownership, home, listings).run();
+}
+
+std::vector<Finding> findLeftovers(const Ownership& ownership, const std::string& home,
+                                   FolderListings& listings) {
+    return Search(ownership, home, listings).run();
+}
+
+const std::vector<std::string>& FolderListings::contents(const std::string& folder) {
+    auto it = listed_.find(folder);
+    if (it == listed_.end())
+        it = listed_.emplace(folder, platform::fs::contentsOfDirectory(folder)).first;
+    return it->second;
 }
 
 uint64_t totalSize(const std::vector<Finding>& findings) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/leftover_match.h"
@@ -53,6 +54,21 @@ struct Finding {
 // Library is searched (the running account's when empty: the daemon, running as root, names
 // the requesting user's).
 std::vector<Finding> findLeftovers(const Ownership& ownership, const std::string& home = {});
+
+// The listings of the folders a search reads, kept for further searches of the same volume:
+// the search for the leftovers of many former applications reads each folder once. Only for
+// searches that follow one another closely; a listing is not refreshed.
+class FolderListings {
+  public:
+    const std::vector<std::string>& contents(const std::string& folder);
+
+  private:
+    std::unordered_map<std::string, std::vector<std::string>> listed_;
+};
+
+// findLeftovers(), reading folders through `listings`.
+std::vector<Finding> findLeftovers(const Ownership& ownership, const std::string& home,
+                                   FolderListings& listings);
 
 // Sum of the findings' sizes.
 uint64_t totalSize(const std::vector<Finding>& findings);

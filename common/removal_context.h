@@ -47,6 +47,10 @@ class RemovalContext {
     // the application.
     std::string userHome;
     bool dryRun = false;
+    // The user chose to delete the checked items at once rather than move them to a Trash:
+    // every move to a Trash becomes a removal that cannot be undone, journalled as deleted,
+    // and nothing enters the history.
+    bool deleteAtOnce = false;
     // A request of a user who does not administer the host reaches only these folders (and
     // what lies below them); the root shell lines, emptying root's Trash, launchctl and
     // killall of a command list do nothing then.

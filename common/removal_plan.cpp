@@ -55,28 +55,6 @@ bool isSystemComponent(const std::string& path, const std::string& home) {
     return !home.empty() && isWithin(path, appendPathComponent(home, "Library/LaunchAgents"));
 }
 
-std::string findingEvidence(const leftovers::Finding& f) {
-    switch (f.rule) {
-        case leftovers::Rule::Identifier:
-            return "carries the identifier " + f.evidence +
-                   (f.tie.empty() ? "" : " (" + f.tie + ")");
-        case leftovers::Rule::ApplicationGroup:
-            return "named by the application group " + f.evidence + " (" + f.tie + ")";
-        case leftovers::Rule::DotFolder:
-            return "named after the application \"" + f.evidence + "\" in the home folder";
-        case leftovers::Rule::Name:
-            return "named after the application \"" + f.evidence + "\"";
-        case leftovers::Rule::VendorFolder:
-            return "named after the application in its maker's folder (" + f.evidence + ")";
-        case leftovers::Rule::TeamIdentifier:
-            return "named with the developer's team identifier " + f.evidence +
-                   (f.tie.empty() ? "" : " (" + f.tie + ")");
-        case leftovers::Rule::ProgramPath:
-            return "runs a program of the application: " + f.evidence;
-    }
-    return f.evidence;
-}
-
 class Builder {
   public:
     explicit Builder(const Inputs& in) : in_(in) {
@@ -109,6 +87,9 @@ class Builder {
             plan_.findings = leftovers::findLeftovers(*ownership_, in_.userHome);
             for (const auto& f : plan_.findings)
                 addFinding(f);
+            plan_.registered = registered::find(*ownership_, in_.userHome);
+            for (const auto& c : plan_.registered)
+                addRegistered(c);
         }
         finish();
         return std::move(plan_);
@@ -240,6 +221,34 @@ class Builder {
         plan_.items.push_back(std::move(item));
     }
 
+    // What the application registered with the system. A path another remover listed is
+    // known by this evidence when that one had only the name, and starts unchecked when this
+    // one says it must stay (a job whose program stays, a file another package installed).
+    void addRegistered(const registered::Component& c) {
+        nameOnly_ = false;
+        if (strengthen(c.path, c.source, c.evidence)) {
+            Item& item = plan_.items[listed_.at(c.path)];
+            if (!c.checked && item.kind != Kind::Bundle) {
+                item.checked = false;
+                item.reason = c.reason;
+            }
+            return;
+        }
+        list(c.path);
+        Item item;
+        item.path = c.path;
+        item.source = c.source;
+        item.evidence = c.evidence;
+        item.checked = c.checked;
+        item.reason = c.reason;
+        if (item.isAction()) {
+            item.kind = Kind::SystemComponent;
+            item.remover = Remover::Daemon;
+            item.location = "System settings";
+        }
+        plan_.items.push_back(std::move(item));
+    }
+
     std::string evidenceFor(const std::string& path, const std::string& source) {
         nameOnly_ = false;
         const std::string entry = platform::lastPathComponent(path);
@@ -273,10 +282,19 @@ class Builder {
         });
         std::vector<Item> kept;
         kept.reserve(items.size());
+        std::unordered_set<std::string> registeredPaths;
+        for (const auto& c : plan_.registered)
+            if (c.checked)
+                registeredPaths.insert(c.path);
         for (auto& item : items) {
+            // A registered item (a job's program, a package's file) inside a folder that starts
+            // unchecked (found by the name alone, or another's) is listed on its own: it goes
+            // with its job or package even when the folder stays.
+            const bool ownRight = registeredPaths.count(item.path) > 0;
             const bool nested =
                 !item.isAction() && std::any_of(kept.begin(), kept.end(), [&](const Item& k) {
-                    return !k.isAction() && isWithin(item.path, k.path, /*strictlyBelow=*/true);
+                    return !k.isAction() && isWithin(item.path, k.path, /*strictlyBelow=*/true) &&
+                           !(ownRight && (k.nameOnly || !k.checked));
                 });
             if (!nested)
                 kept.push_back(std::move(item));
@@ -328,6 +346,28 @@ class Builder {
 };
 
 }  // namespace
+
+std::string findingEvidence(const leftovers::Finding& f) {
+    switch (f.rule) {
+        case leftovers::Rule::Identifier:
+            return "carries the identifier " + f.evidence +
+                   (f.tie.empty() ? "" : " (" + f.tie + ")");
+        case leftovers::Rule::ApplicationGroup:
+            return "named by the application group " + f.evidence + " (" + f.tie + ")";
+        case leftovers::Rule::DotFolder:
+            return "named after the application \"" + f.evidence + "\" in the home folder";
+        case leftovers::Rule::Name:
+            return "named after the application \"" + f.evidence + "\"";
+        case leftovers::Rule::VendorFolder:
+            return "named after the application in its maker's folder (" + f.evidence + ")";
+        case leftovers::Rule::TeamIdentifier:
+            return "named with the developer's team identifier " + f.evidence +
+                   (f.tie.empty() ? "" : " (" + f.tie + ")");
+        case leftovers::Rule::ProgramPath:
+            return "runs a program of the application: " + f.evidence;
+    }
+    return f.evidence;
+}
 
 std::string_view toString(Remover remover) {
     return remover == Remover::Daemon ? "daemon" : "application";

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/leftover_finder.h"
+#include "common/registered_components.h"
 
 namespace vendrel {
 class RemovalContext;
@@ -75,6 +76,9 @@ struct Plan {
     // What the leftover finder found (its items are in `items` too); the removal hands the
     // checked ones to leftovers::removeFindings.
     std::vector<leftovers::Finding> findings;
+    // What the application registered with the system (its items are in `items` too, unless
+    // they lie inside another item); the removal stops, pairs and orders them by these.
+    std::vector<registered::Component> registered;
 
     const Item* find(std::string_view path) const;
     Item* find(std::string_view path);
@@ -93,9 +97,12 @@ struct Inputs {
     std::optional<std::string> commandList;        // the downloaded removal command list, if any
     std::string userHome;                          // the user's home (logical)
     std::string daemonHome = "/private/var/root";  // the daemon's own home (root's)
-    bool withFinder = true;                        // add the leftover finder's findings
-    std::optional<uint64_t> bundleSize;            // when the analysis measured it already
+    bool withFinder = true;  // add the leftover finder's findings and registered components
+    std::optional<uint64_t> bundleSize;  // when the analysis measured it already
 };
+
+// Why a finding of the leftover finder belongs to the application, in the plan's words.
+std::string findingEvidence(const leftovers::Finding& finding);
 
 // Runs every remover as a dry run and gathers what they would touch. Reads the volume; removes
 // and changes nothing.

@@ -32,8 +32,11 @@ std::string planListPath(std::string_view contentsFolder) {
 }
 
 bool writeFolderList(std::string_view contentsFolder, const FolderList& list) {
+    plist::Dictionary first{{"AppName", list.appName}, {"Publisher", list.bundleId}};
+    if (!list.formerIdentifier.empty())
+        first.emplace("FormerApplication", list.formerIdentifier);
     const plist::Array entries = {
-        plist::Dictionary{{"AppName", list.appName}, {"Publisher", list.bundleId}},
+        std::move(first),
         plist::Dictionary{{"IsDirPath", list.isFolder}, {"FilePath", list.installPath}},
         plist::Dictionary{{"CurrentUserHomeDirPath", list.userHome}},
     };
@@ -50,7 +53,10 @@ bool writeCommandList(std::string_view contentsFolder, const CommandList& list) 
 bool writePlanList(std::string_view contentsFolder, const PlanList& list) {
     plist::Array entries;
     entries.reserve(list.paths.size() + 1);
-    entries.emplace_back(plist::Dictionary{{"FilePath", list.installPath}});
+    plist::Dictionary head{{"FilePath", list.installPath}};
+    if (list.deleteAtOnce)
+        head["DeleteAtOnce"] = "YES";
+    entries.emplace_back(std::move(head));
     for (const auto& path : list.paths)
         entries.emplace_back(plist::Dictionary{{"PlanItem", path}});
     return plist::writeXmlFile(planListPath(contentsFolder), entries);
@@ -81,6 +87,8 @@ ReadStatus parseFolderList(const plist::Value& root, FolderList& out) {
 
     const std::string* appName = stringAt(*array, 0, "AppName");
     const std::string* publisher = stringAt(*array, 0, "Publisher");
+    const std::string* former = stringAt(*array, 0, "FormerApplication");
+    out.formerIdentifier = former ? *former : std::string();
     out.appName = appName ? *appName : std::string();
     out.bundleId = publisher ? *publisher : std::string();
     out.isFolder = *isDirPath;
@@ -119,7 +127,10 @@ std::optional<PlanList> parsePlanList(const plist::Value& root) {
     const std::string* filePath = stringAt(*array, 0, "FilePath");
     if (!filePath || filePath->empty())
         return std::nullopt;
-    PlanList list{*filePath, {}};
+    PlanList list{*filePath, {}, false};
+    if (const plist::Dictionary* head = (*array)[0].dictionary())
+        if (const std::string* once = plist::stringForKey(*head, "DeleteAtOnce"))
+            list.deleteAtOnce = *once == "YES";
     for (size_t i = 1; i < array->size(); ++i) {
         const std::string* path = stringAt(*array, i, "PlanItem");
         if (!path || path->empty())

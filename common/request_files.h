@@ -51,6 +51,11 @@ struct FolderList {
     std::string isFolder = "YES";  // entry 1
     std::string installPath;       // entry 1
     std::string userHome;          // entry 2
+    // Entry 0, "FormerApplication": set only for the leftovers of an application that is
+    // already gone (common/former_apps.h), to the identifier it had. "FilePath" then binds the
+    // plan list and names no bundle to remove. Absent from every other request, so a folder
+    // list written without it means what it always meant.
+    std::string formerIdentifier{};
 };
 
 struct CommandList {
@@ -58,10 +63,12 @@ struct CommandList {
     std::string installPath;  // "FilePath": the install path the list was downloaded for
 };
 
-// Entry 0 holds "FilePath"; each further entry one "PlanItem".
+// Entry 0 holds "FilePath" and, when the user chose to delete at once instead of using the
+// Trash, "DeleteAtOnce" with "YES"; each further entry one "PlanItem".
 struct PlanList {
     std::string installPath;
     std::vector<std::string> paths;
+    bool deleteAtOnce = false;
 };
 
 enum class ReadStatus {

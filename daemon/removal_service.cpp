@@ -8,6 +8,7 @@
 #include "common/daemon_request.h"
 #include "common/extended_delete.h"
 #include "common/files.h"
+#include "common/former_apps.h"
 #include "common/guard.h"
 #include "common/leftover_finder.h"
 #include "common/removal_context.h"
@@ -18,6 +19,7 @@
 #include "platform/launchd.h"
 #include "platform/paths.h"
 #include "platform/plist.h"
+#include "platform/strings.h"
 #include "platform/syslog.h"
 #include "platform/users.h"
 
@@ -196,7 +198,10 @@ void RemovalService::handleRemovalRequest(const platform::xpc::PeerIdentity& pee
     for (const auto& note : request.notes)
         logNotice("MSG DeleteFoldersFiles: " + note);
 
-    carryOut(f, caller, request);
+    if (f.formerIdentifier.empty())
+        carryOut(f, caller, request);
+    else
+        carryOutFormer(f, caller, request);
     reply(std::string(msg::kReplyDeleteFoldersFilesSuccess));
 }
 
@@ -257,8 +262,14 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
             }
         }
         plan::applyTo(context, own, [](const plan::Item&) { return true; });
+        // The user's choice of the Trash or deleting at once holds for the daemon's items too;
+        // the product's self-removal keeps its own fixed steps.
+        context.deleteAtOnce = request.deleteAtOnce;
     }
 
+    // The application's jobs stop before anything of it moves.
+    if (!selfRemoval)
+        registered::stopJobs(context, own, /*asRoot=*/true);
     files::moveToTrash(context, f.installPath);
     // A bundle still in place means the application is still installed: its data stays with
     // it, or the user would be left with an application stripped of its settings.
@@ -267,6 +278,9 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
                   " is still in place: nothing else is removed");
         return;
     }
+    registered::Withheld withheld;
+    if (!selfRemoval)
+        withheld = registered::removeItems(context, own, /*asRoot=*/true);
     extended_delete::run(context, f.installPath, f.appName, f.bundleId, request.commandList);
     if (selfRemoval)
         return;
@@ -276,6 +290,48 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
             system.push_back(finding);
     for (const auto& removed : leftovers::removeFindings(context, system, /*asRoot=*/true))
         logNotice("MSG DeleteFoldersFiles: leftover " + removed.path + ": " + removed.destination);
+    registered::forgetReceipts(context, own, /*asRoot=*/true, withheld);
+}
+
+// The leftovers of an application that is already gone. The daemon looks for former
+// applications itself, in the caller's home and the system folders, builds the plan of the one
+// the request names, and removes only the system items that both its plan and the request's
+// plan list check: a request can name no path the daemon's own search does not find. The
+// user's own items are left to the application (the user's own Trash). "FilePath" names no
+// bundle here; nothing is removed by it.
+void RemovalService::carryOutFormer(const request_files::FolderList& f, const Caller& caller,
+                                    const daemon_request::Request& request) {
+    RemovalContext context(Mode::Root, platform::homeDirectory(), caller.home);
+    if (!caller.administrator)
+        context.confinement = std::vector<std::string>{caller.home};
+    const auto apps = former_apps::find(caller.home);
+    const former_apps::FormerApp* app = nullptr;
+    for (const auto& a : apps)
+        if (platform::lowercaseString(a.identifier) ==
+            platform::lowercaseString(f.formerIdentifier))
+            app = &a;
+    if (!app) {
+        logNotice("MSG DeleteFoldersFiles: no leftovers of a removed application " +
+                  f.formerIdentifier + " found: nothing is removed");
+        return;
+    }
+    plan::Plan own = former_apps::planOf(*app, caller.home);
+    for (const auto& path :
+         plan::narrowTo(own, request.planItems.value_or(std::vector<std::string>{})))
+        logNotice("MSG DeleteFoldersFiles: not in the daemon's own plan for " + f.formerIdentifier +
+                  ", left: " + path);
+    for (auto& item : own.items)
+        if (item.remover != plan::Remover::Daemon)
+            item.checked = false;
+    plan::applyTo(context, own, [](const plan::Item&) { return true; });
+    for (const auto& item : own.items) {
+        if (!item.checked)
+            continue;
+        SourceScope source(context, "former application");
+        files::moveToTrash(context, item.path);
+        logNotice("MSG DeleteFoldersFiles: leftover " + item.path + " of " + f.formerIdentifier +
+                  (platform::fs::attributesOfItem(item.path) ? ": left" : ": removed"));
+    }
 }
 
 void RemovalService::handleSelfRemoval(const platform::xpc::PeerIdentity& peer,

@@ -61,6 +61,8 @@ class RemovalService {
     void serve(platform::xpc::Connection& connection, const platform::xpc::PeerIdentity& peer);
     void carryOut(const request_files::FolderList& folders, const Caller& caller,
                   const daemon_request::Request& request);
+    void carryOutFormer(const request_files::FolderList& f, const Caller& caller,
+                        const daemon_request::Request& request);
 
     std::unique_ptr<platform::xpc::Listener> listener_;
     std::mutex requestLock_;

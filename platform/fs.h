@@ -32,6 +32,9 @@ struct Attributes {
 bool fileExists(std::string_view logical);
 bool isDirectory(std::string_view logical);  // follows a final link, like fileExists
 bool isSymbolicLink(std::string_view logical);
+// What a symbolic link holds, as written (a logical path on a macOS volume, or relative to the
+// link's folder); nullopt when `logical` is not a link.
+std::optional<std::string> linkTarget(std::string_view logical);
 // The first parent folder of `logical`, from the volume root down, that is a symbolic link;
 // nullopt when there is none. The walk ends at the first parent that is missing or not a
 // folder: nothing below it exists to be reached through a link.

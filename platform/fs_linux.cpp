@@ -245,6 +245,18 @@ bool isSymbolicLink(std::string_view logical) {
     return !h.empty() && ::lstat(h.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+std::optional<std::string> linkTarget(std::string_view logical) {
+    const std::string h = toHost(logical);
+    if (h.empty())
+        return std::nullopt;
+    std::string target(4096, '\0');
+    const ssize_t n = ::readlink(h.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<size_t>(n) >= target.size())
+        return std::nullopt;
+    target.resize(static_cast<size_t>(n));
+    return target;
+}
+
 std::optional<Attributes> attributesOfItem(std::string_view logical) {
     std::string h = toHost(logical);
     struct stat st {};

@@ -18,6 +18,9 @@ struct RunningApplication {
 };
 
 std::vector<RunningApplication> runningApplications();
+// Processes of any kind whose executable is one of `logicalPrograms` (a launch job's
+// program, wherever it lies); `bundlePath` holds the program's path, `bundleName` is empty.
+std::vector<RunningApplication> runningPrograms(const std::vector<std::string>& logicalPrograms);
 // forceTerminate: SIGKILL, only if the pid still names the same process. Does not wait.
 bool forceTerminate(const RunningApplication& app);
 

@@ -144,6 +144,31 @@ std::vector<RunningApplication> runningApplications() {
     return apps;
 }
 
+std::vector<RunningApplication> runningPrograms(const std::vector<std::string>& logicalPrograms) {
+    std::vector<RunningApplication> found;
+    if (logicalPrograms.empty())
+        return found;
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return found;
+    while (const dirent* entry = ::readdir(proc)) {
+        const int pid = pidFromName(entry->d_name);
+        if (pid <= 0)
+            continue;
+        const auto exe = executableOf(pid);
+        if (!exe)
+            continue;
+        const auto logical = toLogical(*exe);
+        if (!logical || std::find(logicalPrograms.begin(), logicalPrograms.end(), *logical) ==
+                            logicalPrograms.end())
+            continue;
+        if (const auto start = startTimeOf(pid))
+            found.push_back({pid, *start, *logical, std::nullopt});
+    }
+    ::closedir(proc);
+    return found;
+}
+
 bool forceTerminate(const RunningApplication& app) {
     // kill() with 0 or a negative pid signals whole process groups.
     if (app.pid <= 0)

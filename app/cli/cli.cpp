@@ -39,6 +39,10 @@ int run(int argc, char** argv) {
     addInstallHelperCommand(app, outcome);
     addDaemonSendCommand(app, outcome);
     addCheckUpdateCommand(app, outcome);
+    addSettingsCommand(app, outcome);
+    addOrphansCommand(app, outcome);
+    addResetCommand(app, outcome);
+    addWatchCommand(app, outcome);
 
     // A command needs a readable volume; help and usage errors do not.
     if (argc > 1 && argv[1][0] != '-' && !checkVolumeRoot())

@@ -1,8 +1,10 @@
-// `Vendrel remove <name or path> [--yes] [--json] [--exclude PATH]... [--plan FILE]`: analyses
-// the application (so that the request files are written for it), builds its removal plan,
-// shows it and asks for confirmation, then runs the removal flow of the desktop application on
-// exactly the plan's checked items and prints what went where and what stayed.
+// `Vendrel remove <name or path> [--yes] [--json] [--delete] [--exclude PATH]... [--plan FILE]`:
+// analyses the application (so that the request files are written for it), builds its removal
+// plan, shows it and asks for confirmation, then runs the removal flow of the desktop
+// application on exactly the plan's checked items and prints what went where and what stayed.
 //
+// The checked items go to the Trash, from where `restore` puts them back; --delete deletes them
+// at once instead (the daemon's items too), and such a removal cannot be restored.
 // --exclude leaves one item of the plan out; --plan takes the checked items of a plan file the
 // user edited (`plan --json`), each checked again against the plan Vendrel builds itself, so a
 // plan file can only narrow a removal. Unless --engine-only asks for the engines alone, the
@@ -36,6 +38,7 @@ struct RemoveOptions {
     bool yes = false;
     bool json = false;
     bool engineOnly = false;
+    bool deleteAtOnce = false;
     std::vector<std::string> excluded;
     std::string planFile;
 };
@@ -113,7 +116,8 @@ int removeAndReport(const RemoveOptions& opt) {
     plan::Plan plan = RemovalFlow::planFor(**record, !opt.engineOnly);
     if (!narrowPlan(opt, plan))
         return 2;
-    const int answer = opt.yes ? RemovalFlow::kAlertYes : askConfirmation(name, plan);
+    const int answer =
+        opt.yes ? RemovalFlow::kAlertYes : askConfirmation(name, plan, opt.deleteAtOnce);
 
     // The flow rebuilds the catalogue after a removal for the window's list; the command
     // line shows neither that list nor the untrusted-applications tip, so the rebuild needs
@@ -122,6 +126,7 @@ int removeAndReport(const RemoveOptions& opt) {
     RemovalFlow flow(mainQueue, removalServices(catalogue), system::osVersion());
     flow.selected = *record;
     flow.plan = std::move(plan);
+    flow.deleteAtOnce = opt.deleteAtOnce;
     flow.confirmationEnded(answer);
     mainQueue.drain();  // starts the uninstall report, queued behind the removal
 
@@ -158,6 +163,9 @@ void addRemoveCommand(CLI::App& app, Outcome& outcome) {
     cmd->add_flag("--engine-only", opt->engineOnly,
                   "Remove only what the extended delete engine sweeps, not the leftovers the "
                   "finder lists");
+    cmd->add_flag("--delete", opt->deleteAtOnce,
+                  "Delete the checked items at once instead of moving them to the Trash (they "
+                  "cannot be put back)");
     cmd->add_option("--exclude", opt->excluded,
                     "Leave this item of the plan where it is (repeatable)");
     cmd->add_option("--plan", opt->planFile,

@@ -24,5 +24,9 @@ void addDaemonStatusCommand(CLI::App& app, Outcome& outcome);
 void addInstallHelperCommand(CLI::App& app, Outcome& outcome);
 void addDaemonSendCommand(CLI::App& app, Outcome& outcome);
 void addCheckUpdateCommand(CLI::App& app, Outcome& outcome);
+void addSettingsCommand(CLI::App& app, Outcome& outcome);
+void addOrphansCommand(CLI::App& app, Outcome& outcome);
+void addResetCommand(CLI::App& app, Outcome& outcome);
+void addWatchCommand(CLI::App& app, Outcome& outcome);
 
 }  // namespace vendrel::cli

@@ -23,10 +23,13 @@ nlohmann::json journalJson(const Journal& journal) {
 
 }  // namespace
 
-int askConfirmation(const std::string& name, const plan::Plan& plan) {
+int askConfirmation(const std::string& name, const plan::Plan& plan, bool deleteAtOnce) {
     std::cout << "The removal plan: " << plan.checkedCount() << " of " << plan.items.size()
               << " items will go (" << files::sizeText(plan.checkedSize()) << "):\n";
     printPlan(std::cout, plan);
+    if (deleteAtOnce)
+        std::cout << "They will be deleted at once, not moved to the Trash: they cannot be put "
+                     "back.\n";
     std::cout << printable(RemovalFlow::confirmationText(name)) << " [YES/NO] " << std::flush;
     std::string answer;
     if (!std::getline(std::cin, answer))

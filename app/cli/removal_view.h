@@ -12,8 +12,9 @@
 namespace vendrel::cli {
 
 // The terminal's stand-in for the confirmation sheet, after the plan: "YES" (any case, or
-// "y") is the alert's second button; anything else, end of input included, is "NO".
-int askConfirmation(const std::string& name, const plan::Plan& plan);
+// "y") is the alert's second button; anything else, end of input included, is "NO". With
+// deleteAtOnce the user is told first that nothing of it can be put back.
+int askConfirmation(const std::string& name, const plan::Plan& plan, bool deleteAtOnce = false);
 
 nlohmann::json outcomeJson(const RemovalFlow& flow);
 void printOutcome(const RemovalFlow& flow);

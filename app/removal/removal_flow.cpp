@@ -1,15 +1,18 @@
 #include "app/removal/removal_flow.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <sstream>
 
 #include "app/analysis/inventory.h"
+#include "app/online/report_consent.h"
 #include "app/removal/removal_history.h"
 #include "common/command_list.h"
 #include "common/extended_delete.h"
 #include "common/files.h"
 #include "common/processes.h"
+#include "common/registered_components.h"
 #include "common/removal_context.h"
 #include "common/removal_location.h"
 #include "common/request_files.h"
@@ -38,8 +41,9 @@ namespace {
 // The daemon's part of the plan: its checked items, by path (a command list action by its
 // line). Without any, an earlier list must not act for this removal: the daemon then removes
 // the bundle alone.
-void writePlanRequest(const plan::Plan& plan) {
-    request_files::PlanList list{plan.installPath, plan.checkedPaths(plan::Remover::Daemon)};
+void writePlanRequest(const plan::Plan& plan, bool deleteAtOnce) {
+    request_files::PlanList list{plan.installPath, plan.checkedPaths(plan::Remover::Daemon),
+                                 deleteAtOnce};
     const std::string contents = requestFilesFolder();
     if (list.paths.empty())
         request_files::removePlanList(contents);
@@ -107,8 +111,9 @@ void RemovalFlow::removeSelected() {
     if (!platform::equals65(reportedName, pendingReportName)) {
         reportedName = pendingReportName;
         // Runs when the main thread is free again, after the removal.
+        // The user's answer is read when the post would leave: nothing is sent without it.
         mainQueue_.async([this, reported = reportedName] {
-            if (services_.postUninstall)
+            if (services_.postUninstall && report_consent::allowed())
                 services_.postUninstall(reported, osVersion_);
         });
     }
@@ -127,11 +132,13 @@ void RemovalFlow::removeSelected() {
             outcome.unchecked.push_back(item.path);
     const std::string home = platform::homeDirectory();
     RemovalContext context(Mode::User, home, home, dryRun);
+    context.deleteAtOnce = deleteAtOnce;
     plan::applyTo(context, plan, [asRoot](const plan::Item& item) {
         return item.remover == plan::Remover::Application || asRoot;
     });
     std::optional<removal_history::Recorder> history;
-    if (!dryRun) {
+    // What is deleted at once cannot be put back, so such a removal has no history to restore.
+    if (!dryRun && !deleteAtOnce) {
         history.emplace(home, name, installPath, lastRemovalStart);
         context.willMove = [&history](const std::string& p) { history->willMove(p); };
         context.moved = [&history](const std::string& p, const std::string& t) {
@@ -141,6 +148,12 @@ void RemovalFlow::removeSelected() {
     }
 
     const auto jobs = jobLabels(plan);
+    // Jobs are stopped before anything moves: a job whose files went keeps running, and one
+    // with KeepAlive would be started again from what is left.
+    // What the daemon is sent (system jobs, packages, system places) is its own to stop and
+    // remove: the application, even as root, would race it for the same paths.
+    const bool takesSystemRegistrations = asRoot && !services_.sendDeleteRequest;
+    registered::stopJobs(context, plan, takesSystemRegistrations);
     processes::killByName(context, name);
     platform::sleepSeconds(1.0);
     processes::killInFolder(context, installPath);
@@ -150,19 +163,21 @@ void RemovalFlow::removeSelected() {
         files::moveToTrash(context, installPath);
     }
     if (!dryRun)
-        writePlanRequest(plan);
+        writePlanRequest(plan, deleteAtOnce);
     if (services_.sendDeleteRequest)
         services_.sendDeleteRequest();
 
     // A dry run moves nothing, so its outcome is judged like a real one would be.
     lastRemovalCompleted = dryRun || !platform::fs::attributesOfItem(installPath);
     if (lastRemovalCompleted) {
+        const auto withheld = registered::removeItems(context, plan, takesSystemRegistrations);
         extended_delete::run(context, installPath, name, publisher, std::nullopt);
         // The command list's lines that remove items inside the home are the application's:
         // those items go to the user's own Trash. The daemon ran the rest as root.
         if (plan.commandList)
             command_list::run(context, *plan.commandList);
         leftovers::removeFindings(context, plan::checkedFindings(plan), asRoot);
+        registered::forgetReceipts(context, plan, takesSystemRegistrations, withheld);
     }
     if (history)
         history->finish(std::chrono::system_clock::now());
@@ -265,11 +280,17 @@ void RemovalFlow::verify(const RemovalContext& context,
     for (const auto& item : plan.items) {
         if (!item.checked)
             continue;
-        if (item.isAction()) {
+        const auto component =
+            std::find_if(plan.registered.begin(), plan.registered.end(),
+                         [&item](const registered::Component& c) { return c.path == item.path; });
+        const std::string steps = component != plan.registered.end() ? component->steps : "";
+        if (item.isAction() && steps.empty()) {
             // A command list line has nothing to look at afterwards; the daemon ran it.
             continue;
         }
-        const bool present = !dryRun && platform::fs::attributesOfItem(item.path).has_value();
+        // A configuration or login item the system keeps is there until the user removes it.
+        const bool present =
+            !dryRun && (item.isAction() || platform::fs::attributesOfItem(item.path).has_value());
         if (!present) {
             Outcome::Removed r{item.path, "deleted", {}};
             if (auto it = movedByApp.find(item.path); it != movedByApp.end())
@@ -283,7 +304,10 @@ void RemovalFlow::verify(const RemovalContext& context,
             continue;
         }
         Outcome::Left left{item.path, "", ""};
-        if (!lastRemovalCompleted) {
+        if (lastRemovalCompleted && !steps.empty()) {
+            left.reason = "the system keeps it until it is removed in the system's settings";
+            left.advice = steps;
+        } else if (!lastRemovalCompleted) {
             left.reason = "the application is still installed";
             left.advice = "Quit it and remove it again.";
         } else if (auto f = failed.find(item.path); f != failed.end()) {
@@ -320,6 +344,15 @@ void RemovalFlow::verify(const RemovalContext& context,
             }
         }
     }
+    std::vector<std::string> programs;
+    for (const auto& c : plan.registered)
+        if (c.kind == registered::Kind::LaunchJob && !c.program.empty())
+            if (const plan::Item* item = plan.find(c.path); item && item->checked)
+                programs.push_back(c.program);
+    if (!dryRun)
+        for (const auto& process : platform::runningPrograms(programs))
+            outcome.running.push_back(process.bundlePath + " (process " +
+                                      std::to_string(process.pid) + ")");
     if (!outcome.running.empty())
         outcome.needsRestart = true;
     outcome.success = lastRemovalCompleted && outcome.left.empty() && outcome.running.empty();

@@ -4,7 +4,8 @@
 // The window and the command line both remove through it, so the plan, the history, the
 // verification and the result are made in this one place.
 //
-//   1. remember the name in progress; queue the uninstall report once per new name;
+//   1. remember the name in progress; queue the uninstall report once per new name, sent only
+//      when the user allowed it (report_consent);
 //   2. the location check (refused: nothing happens, the page stays);
 //   3. stop the application by name, wait 1 s; by folder, wait 1 s;
 //   4. the bundle to the Trash; the plan list for the daemon (its checked items); the daemon
@@ -74,6 +75,10 @@ class RemovalFlow {
     plan::Plan plan;
     // A rehearsal: every removing action is journalled and none is done; no history.
     bool dryRun = false;
+    // The user chose to delete the checked items at once instead of moving them to the Trash
+    // (the application's items and, through the plan list, the daemon's): nothing can be put
+    // back, and the removal leaves no history.
+    bool deleteAtOnce = false;
     // Whether this process removes the daemon's items itself (it runs as root) after the
     // daemon had its turn, or leaves them to the daemon.
     bool removesSystemItemsItself = platform::runsAsRoot();

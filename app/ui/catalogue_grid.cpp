@@ -1,9 +1,12 @@
 #include "app/ui/catalogue_grid.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/ui/form_style.h"
 #include "platform/paths.h"
 
 namespace vendrel::ui {
@@ -48,7 +51,12 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
             return QString::fromStdString(app.name.get());
+        case Qt::AccessibleDescriptionRole:
+            return QCoreApplication::translate("CatalogueGrid", "Application in %1, version %2")
+                .arg(QString::fromStdString(app.installPath.get()),
+                     QString::fromStdString(app.version.get()));
         case Qt::DecorationRole: {
             const auto image = app.largeIcon.get() ? app.largeIcon.get() : app.icon.get();
             const QString key = image ? QString::fromStdString(image->path) : QString();
@@ -63,7 +71,7 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
 }
 
 QColor AppTileDelegate::headerColour() {
-    return QColor(0xd5, 0xe3, 0xea);
+    return Colours(QApplication::palette()).selectedTile;
 }
 
 void AppTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -71,13 +79,19 @@ void AppTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect r = option.rect.adjusted(2, 2, -2, -2);
+    // The keyboard's place in the grid: a ring in the highlight colour.
+    if ((option.state & QStyle::State_HasFocus) && !(option.state & QStyle::State_Selected)) {
+        painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 8, 8);
+    }
     if (option.state & QStyle::State_Selected) {
-        painter->setPen(QPen(QColor(0x8c, 0xaa, 0xba), 1));
+        painter->setPen(QPen(Colours(option.palette).selectedTileBorder, 1));
         painter->setBrush(headerColour());
         painter->drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     } else if (option.state & QStyle::State_MouseOver) {
         painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(0xee, 0xf3, 0xf6));
+        painter->setBrush(Colours(option.palette).hoveredTile);
         painter->drawRoundedRect(r, 8, 8);
     }
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
@@ -88,7 +102,7 @@ void AppTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QFont f = option.font;
     f.setPointSizeF(f.pointSizeF() * 0.92);
     painter->setFont(f);
-    painter->setPen(QColor(0x25, 0x33, 0x3d));
+    painter->setPen(option.palette.color(QPalette::Text));
     const QRect textRect(r.left() + 4, iconRect.bottom() + 3, r.width() - 8,
                          r.bottom() - iconRect.bottom() - 3);
     const QFontMetrics fm(f);
@@ -130,7 +144,118 @@ int CatalogueGrid::selectedRow() const {
     if (!selectionModel())
         return -1;
     const auto rows = selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    if (rows.isEmpty())
+        return -1;
+    if (const auto* filter = qobject_cast<const QSortFilterProxyModel*>(model()))
+        return filter->mapToSource(rows.first()).row();
+    return rows.first().row();
+}
+
+void CatalogueGrid::keyPressEvent(QKeyEvent* event) {
+    const int before = selectedRow();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && before >= 0) {
+        emit appChosen();
+        emit analysisRequested();
+        return;
+    }
+    QListView::keyPressEvent(event);
+    if (selectedRow() >= 0 && selectedRow() != before)
+        emit appChosen();
+}
+
+double sizeFromText(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool ok = false;
+    const double number = parts.value(0).toDouble(&ok);
+    if (!ok)
+        return -1;
+    static const QStringList units = {QStringLiteral("bytes"), QStringLiteral("KB"),
+                                      QStringLiteral("MB"), QStringLiteral("GB"),
+                                      QStringLiteral("TB")};
+    double factor = 1;
+    for (const QString& unit : units) {
+        if (parts.value(1).compare(unit, Qt::CaseInsensitive) == 0)
+            return number * factor;
+        factor *= 1024;
+    }
+    return number;
+}
+
+CatalogueFilter::CatalogueFilter(QObject* parent) : QSortFilterProxyModel(parent) {
+    setDynamicSortFilter(true);
+    sort(0);
+}
+
+void CatalogueFilter::setSearchText(const QString& text) {
+    search_ = text.trimmed();
+    invalidateFilter();
+}
+
+void CatalogueFilter::setOrder(Order order) {
+    order_ = order;
+    invalidate();
+    sort(0);
+}
+
+namespace {
+
+const InstalledApp* appAt(const QAbstractItemModel* model, int row) {
+    const auto* catalogue = qobject_cast<const CatalogueModel*>(model);
+    if (!catalogue || row < 0 || static_cast<size_t>(row) >= catalogue->apps().size())
+        return nullptr;
+    return catalogue->apps()[static_cast<size_t>(row)].get();
+}
+
+QString folderOf(const std::string& path) {
+    return QString::fromStdString(path.substr(0, path.rfind('/')));
+}
+
+QString kindOf(const std::string& path) {
+    return QString::fromStdString(path.substr(path.rfind('.') + 1));
+}
+
+}  // namespace
+
+bool CatalogueFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    if (search_.isEmpty())
+        return true;
+    const InstalledApp* app = appAt(sourceModel(), sourceRow);
+    if (!app)
+        return false;
+    for (const std::string& text : {app->name.get(), app->bundleId.get(), app->installPath.get()})
+        if (QString::fromStdString(text).contains(search_, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool CatalogueFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const InstalledApp* a = appAt(sourceModel(), left.row());
+    const InstalledApp* b = appAt(sourceModel(), right.row());
+    if (!a || !b)
+        return left.row() < right.row();
+    // Within equal keys the catalogue's own order (by name) decides.
+    const auto tie = [&] { return left.row() < right.row(); };
+    switch (order_) {
+        case Order::Name:
+            return tie();
+        case Order::Size: {
+            // Largest first; sizes not measured yet last.
+            const double x = sizeFromText(QString::fromStdString(a->sizeText.get()));
+            const double y = sizeFromText(QString::fromStdString(b->sizeText.get()));
+            return x != y ? x > y : tie();
+        }
+        case Order::Kind: {
+            const int c = QString::compare(kindOf(a->installPath.get()),
+                                           kindOf(b->installPath.get()), Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : tie();
+        }
+        case Order::Location: {
+            const int c = QString::compare(folderOf(a->installPath.get()),
+                                           folderOf(b->installPath.get()), Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : tie();
+        }
+    }
+    return tie();
 }
 
 void CatalogueGrid::mousePressEvent(QMouseEvent* event) {

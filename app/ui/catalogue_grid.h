@@ -5,14 +5,20 @@
 //                    paint and kept, so a catalogue of hundreds of bundles shows at once
 //   AppTileDelegate  draws one tile: the header colour behind a selected tile, the icon,
 //                    the name elided to two lines
+//   CatalogueFilter  what the grid shows of the model: the applications whose name, identifier
+//                    or folder holds the search text, sorted by name, size, kind or location
 //   CatalogueGrid    the view; a click on a tile that is selected after the click (a new
-//                    selection or the same one again) emits appChosen()
+//                    selection or the same one again) emits appChosen(), and so does moving
+//                    the selection with the keyboard; Return or Enter on a tile asks for its
+//                    analysis. selectedRow() is always the catalogue's index, whatever the
+//                    filter shows where.
 #pragma once
 
 #include <QAbstractListModel>
 #include <QHash>
 #include <QIcon>
 #include <QListView>
+#include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <vector>
 
@@ -38,6 +44,27 @@ class CatalogueModel : public QAbstractListModel {
     mutable QHash<QString, QIcon> icons_;  // by icon path: the same file is read once
 };
 
+// "1.50 MB" and the like (files::sizeText) back to bytes, for sorting; -1 when it is no size.
+double sizeFromText(const QString& text);
+
+class CatalogueFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+  public:
+    enum class Order { Name, Size, Kind, Location };
+    explicit CatalogueFilter(QObject* parent = nullptr);
+    void setSearchText(const QString& text);
+    void setOrder(Order order);
+    Order order() const { return order_; }
+
+  protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+  private:
+    QString search_;
+    Order order_ = Order::Name;
+};
+
 class AppTileDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
@@ -61,9 +88,11 @@ class CatalogueGrid : public QListView {
 
   signals:
     void appChosen();
+    void analysisRequested();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace vendrel::ui

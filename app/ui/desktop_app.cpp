@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/ui/desktop_scheme.h"
 #include "app/ui/edit_keys.h"
 #include "app/ui/main_window.h"
 
@@ -15,6 +16,9 @@ int runDesktop(int argc, char** argv) {
     app.setWindowIcon(QIcon(QStringLiteral(":/images/Vendrel.svg")));
     EditKeys editKeys;
     app.installEventFilter(&editKeys);
+    DesktopScheme scheme;
+    scheme.follow();
+    MainWindow::installStartLanguage();
 
     MainWindow window;
     window.setPlanSource([](const InstalledApp& chosen) { return RemovalFlow::planFor(chosen); });

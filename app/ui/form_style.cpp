@@ -23,6 +23,28 @@ void finishForm(QWidget* window) {
     }
 }
 
+QColor blend(const QColor& a, const QColor& b, double t) {
+    const auto mix = [t](float x, float y) { return x + static_cast<float>(t) * (y - x); };
+    return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()),
+                            mix(a.blueF(), b.blueF()));
+}
+
+Colours::Colours(const QPalette& p)
+    : dark(p.color(QPalette::Window).lightness() < 128),
+      window(p.color(QPalette::Window)),
+      panel(p.color(QPalette::Base)),
+      border(blend(p.color(QPalette::Window), p.color(QPalette::WindowText), 0.16)),
+      text(p.color(QPalette::Text)),
+      mutedText(blend(p.color(QPalette::WindowText), p.color(QPalette::Window), 0.38)),
+      alternateRow(blend(p.color(QPalette::Base), p.color(QPalette::Text), 0.035)),
+      groupRow(blend(p.color(QPalette::Base), p.color(QPalette::Highlight), 0.12)),
+      selectedTile(blend(p.color(QPalette::Base), p.color(QPalette::Highlight), 0.28)),
+      selectedTileBorder(blend(p.color(QPalette::Base), p.color(QPalette::Highlight), 0.6)),
+      hoveredTile(blend(p.color(QPalette::Base), p.color(QPalette::Text), 0.06)),
+      // Amber that keeps its contrast: dark on a light window, light on a dark one.
+      warningText(dark ? QColor(0xf2, 0xb8, 0x5c) : QColor(0x8a, 0x4b, 0x00)),
+      link(dark ? QColor(0x7c, 0xb7, 0xff) : QColor(0x1f, 0x6f, 0xd1)) {}
+
 QPixmap imagePixmap(const QString& name, int side, qreal devicePixelRatio) {
     return QIcon(HoverImageButton::resourcePath(name)).pixmap(QSize(side, side), devicePixelRatio);
 }

@@ -8,6 +8,8 @@
 // Call once, right after setupUi().
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 
@@ -16,6 +18,19 @@ class QWidget;
 namespace vendrel::ui {
 
 void finishForm(QWidget* window);
+
+// The window's colours, derived from a palette, so that a dark desktop scheme (a dark palette)
+// gives a dark window and every drawn control follows it. Nothing in the windows names a fixed
+// light colour any more except the brand colours of the top box and the image buttons, which
+// carry their own light text and read on both.
+struct Colours {
+    explicit Colours(const QPalette& palette);
+    bool dark;
+    QColor window, panel, border, text, mutedText, alternateRow, groupRow, selectedTile,
+        selectedTileBorder, hoveredTile, warningText, link;
+};
+// A colour between a and b: t = 0 is a, t = 1 is b.
+QColor blend(const QColor& a, const QColor& b, double t);
 
 // A named image resource drawn at side x side logical pixels.
 QPixmap imagePixmap(const QString& name, int side, qreal devicePixelRatio);

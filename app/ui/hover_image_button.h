@@ -3,12 +3,21 @@
 // up by name (":/images/<name>.svg") and drawn from their vector form, so they stay sharp at
 // any device pixel ratio.
 //
+// The pictures carry their English caption as an SVG text element. The button draws the
+// picture without it and paints its own text() in the caption's place, so the caption follows
+// the language and doubles as the name a screen reader speaks; a caption that does not fit is
+// drawn smaller rather than cut.
+//
 // A click runs the action, if one is set, then shows the normal picture again in every case.
-// The button never takes focus and never starts a drag.
+// It is a real button for the keyboard and for assistive technology: it takes focus by Tab
+// (drawn as a ring in the palette's highlight colour), Space, Enter and Return press it, and it
+// is announced as a push button with a press action. It never starts a drag.
 #pragma once
 
+#include <QAbstractButton>
+#include <QColor>
+#include <QPointF>
 #include <QString>
-#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -16,7 +25,7 @@ class QSvgRenderer;
 
 namespace vendrel::ui {
 
-class HoverImageButton : public QWidget {
+class HoverImageButton : public QAbstractButton {
     Q_OBJECT
   public:
     explicit HoverImageButton(QWidget* parent = nullptr);
@@ -24,7 +33,7 @@ class HoverImageButton : public QWidget {
 
     void setAction(std::function<void()> action) { action_ = std::move(action); }
     // Names of the pictures while hovered and otherwise. The widget takes the normal
-    // picture's size as its own.
+    // picture's size as its own. Until setText() is called, the caption is the picture's own.
     void setImages(const QString& hoveredName, const QString& normalName);
 
     bool isHovered() const { return hovered_; }
@@ -34,20 +43,32 @@ class HoverImageButton : public QWidget {
     // The full path of a named image resource.
     static QString resourcePath(const QString& name);
 
-  signals:
-    void clicked();
-
   protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
   private:
+    // The picture's caption, taken out of the drawing: where and how it was drawn.
+    struct Caption {
+        QString text;
+        QPointF baseline;
+        qreal pixelSize = 13.5;
+        bool bold = false;
+        QColor colour = Qt::white;
+    };
+    static std::unique_ptr<QSvgRenderer> loadWithoutCaption(const QString& name, Caption& caption);
+    void runAction();
+
     std::function<void()> action_;
     QString hoveredName_, normalName_;
     std::unique_ptr<QSvgRenderer> hoveredImage_, normalImage_;
+    Caption hoveredCaption_, normalCaption_;
     bool hovered_ = false;
+    bool pressedByMouse_ = false;
 };
 
 }  // namespace vendrel::ui

@@ -1,5 +1,6 @@
 #include "app/ui/hover_link.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace vendrel::ui {
@@ -8,6 +9,7 @@ HoverLink::HoverLink(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void HoverLink::setUp(const std::optional<QString>& text, std::optional<QColor> hoverColour) {
@@ -25,7 +27,7 @@ QColor HoverLink::shownColour() const {
 
 void HoverLink::restyle() {
     QFont f = font();
-    f.setUnderline(hovered_);
+    f.setUnderline(hovered_ || hasFocus());
     setFont(f);
     // The normal colour is whatever the palette (or the form's style sheet) gives the label.
     if (hovered_ && hoverColour_)
@@ -47,6 +49,29 @@ void HoverLink::leaveEvent(QEvent*) {
 void HoverLink::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && action_)
         action_();
+}
+
+void HoverLink::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+            if (action_)
+                action_();
+            break;
+        default:
+            QLabel::keyPressEvent(event);
+    }
+}
+
+void HoverLink::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    restyle();
+}
+
+void HoverLink::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    restyle();
 }
 
 }  // namespace vendrel::ui

@@ -1,6 +1,9 @@
 // A text link: while the pointer is over it the text is underlined and, when a hover colour
 // is set, drawn in that colour; it shows the pointing-hand cursor. A click runs the action
 // (if set) and leaves the styling as it is.
+//
+// The keyboard reaches it too: it takes focus by Tab, shows the underline while focused, and
+// Space, Enter or Return run the action. Its accessible name is its text.
 #pragma once
 
 #include <QColor>
@@ -27,6 +30,9 @@ class HoverLink : public QLabel {
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
   private:
     void restyle();

@@ -5,25 +5,44 @@
 #include <exception>
 
 #include <QAbstractTableModel>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSortFilterProxyModel>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include "app/daemon_client/daemon_connection.h"
 #include "app/daemon_client/helper_install.h"
 #include "app/online/cloud_report.h"
+#include "app/online/report_consent.h"
 #include "app/online/update_check.h"
 #include "app/ui/admin_password_dialog.h"
 #include "app/ui/catalogue_grid.h"
+#include "app/ui/first_start_dialog.h"
 #include "app/ui/form_style.h"
+#include "app/ui/help_dialog.h"
+#include "app/ui/former_apps_dialog.h"
 #include "app/ui/hover_image_button.h"
+#include "app/ui/trash_notice.h"
 #include "common/daemon_messages.h"
 #include "common/files.h"
 #include "common/system_info.h"
@@ -57,24 +76,37 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // The system's fixed waits in milliseconds, scaled like every other wait of the layer.
 int scaledMs(double seconds) {
     return static_cast<int>(seconds * platform::timeScale() * 1000.0);
 }
 
 QString itemsText(size_t n) {
-    return n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(n);
+    return n == 1 ? MainWindow::tr("1 item") : MainWindow::tr("%1 items").arg(n);
 }
 
 // Who removes a plan item, in the user's words: the application moves what lies in the user's
 // home to the user's own Trash; the helper removes the rest as root.
 QString removerText(plan::Remover remover) {
-    return remover == plan::Remover::Daemon ? QStringLiteral("the helper, as administrator")
-                                            : QStringLiteral("you, to your Trash");
+    return remover == plan::Remover::Daemon ? MainWindow::tr("the helper, as administrator")
+                                            : MainWindow::tr("you, to your Trash");
+}
+
+// The plan's kinds in the user's language.
+QString kindText(plan::Kind kind) {
+    switch (kind) {
+        case plan::Kind::Bundle:
+            return MainWindow::tr("bundle");
+        case plan::Kind::ApplicationData:
+            return MainWindow::tr("application data");
+        case plan::Kind::UserData:
+            return MainWindow::tr("user data");
+        case plan::Kind::Shared:
+            return MainWindow::tr("shared");
+        case plan::Kind::SystemComponent:
+            return MainWindow::tr("system component");
+    }
+    return {};
 }
 
 // At most `limit` lines of a restore report's section, then how many more there are.
@@ -91,6 +123,69 @@ QString reportSection(const QString& heading, const QStringList& lines, int limi
 
 }  // namespace
 
+namespace {
+
+// The translation files know each window class by its own name ("MainWindow"): that is the
+// context of the forms' texts, and lupdate records the same for tr() inside
+// `namespace vendrel::ui {`, whose nested form it does not resolve. tr() at run time asks with
+// the qualified name, so the prefix is taken off before the lookup.
+class WindowTranslator : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        static constexpr std::string_view kPrefix = "vendrel::ui::";
+        if (context && std::string_view(context).substr(0, kPrefix.size()) == kPrefix)
+            context += kPrefix.size();
+        return QTranslator::translate(context, sourceText, disambiguation, n);
+    }
+};
+
+// The translator of the window's texts, when a language other than English is in use.
+QTranslator* activeTranslator = nullptr;
+
+// The remembered language: "" follows the system.
+QString rememberedLanguage() {
+    const auto prefs = report_consent::preferences();
+    if (!prefs)
+        return {};
+    const std::string* code = platform::plist::stringForKey(*prefs, "Language");
+    return code ? qs(*code) : QString();
+}
+
+// Installs the translation of `code` ("en" or "" for English); false when there is none.
+bool installTranslation(const QString& code) {
+    if (activeTranslator) {
+        QCoreApplication::removeTranslator(activeTranslator);
+        delete activeTranslator;
+        activeTranslator = nullptr;
+    }
+    if (code.isEmpty() || code == QStringLiteral("en"))
+        return true;
+    auto* translator = new WindowTranslator(qApp);
+    if (!translator->load(QStringLiteral(":/i18n/vendrel_%1.qm").arg(code))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    activeTranslator = translator;
+    return true;
+}
+
+// The window's language for a system locale: its own when the window speaks it.
+QString languageFor(const QLocale& locale) {
+    if (locale.language() == QLocale::Chinese)
+        return locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("en")
+                                                                    : QStringLiteral("zh_CN");
+    const QString code = locale.name().section(QLatin1Char('_'), 0, 0);
+    for (const auto& [known, name] : MainWindow::languages())
+        if (known == code)
+            return code;
+    return QStringLiteral("en");
+}
+
+}  // namespace
+
 // The Step 2 file table over the analysis job's handed-over list. Columns by identifier.
 class FileTableModel : public QAbstractTableModel {
   public:
@@ -101,6 +196,12 @@ class FileTableModel : public QAbstractTableModel {
         beginResetModel();
         endResetModel();
     }
+    // The window's job goes before its views: from then on the table is empty.
+    void detach() {
+        beginResetModel();
+        job_ = nullptr;
+        endResetModel();
+    }
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() || !job_ ? 0 : static_cast<int>(job_->numberOfRows());
     }
@@ -108,17 +209,24 @@ class FileTableModel : public QAbstractTableModel {
         return parent.isValid() ? 0 : 3;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        if (!index.isValid() || !job_ ||
+            (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::UserRole))
             return {};
         const auto value =
             job_->objectValue(kColumns[index.column()], static_cast<size_t>(index.row()));
-        return value ? qs(*value) : QVariant();
+        if (!value)
+            return {};
+        // The sort key: sizes by their bytes, names and folders as text.
+        if (role == Qt::UserRole && index.column() == 1)
+            return sizeFromText(qs(*value));
+        return qs(*value);
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (o != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char* titles[] = {"Name", "Size", "Folder"};
-        return QString::fromLatin1(titles[section]);
+        const QString titles[] = {MainWindow::tr("Name"), MainWindow::tr("Size"),
+                                  MainWindow::tr("Folder")};
+        return titles[section];
     }
 
   private:
@@ -136,15 +244,29 @@ MainWindow::MainWindow(QWidget* parent)
     AnalysisView& view = *this;
     job_ = std::make_unique<AnalysisJob>(workers_, mainQueue_, view);
     catalogueModel_ = new CatalogueModel(this);
-    form_->catalogueGrid->setModel(catalogueModel_);
+    catalogueFilter_ = new CatalogueFilter(this);
+    catalogueFilter_->setSourceModel(catalogueModel_);
+    form_->catalogueGrid->setModel(catalogueFilter_);
     fileModel_ = new FileTableModel(job_.get(), this);
-    form_->filesTable->setModel(fileModel_);
+    // The table shows the analysis's order until the user clicks a column's header.
+    fileFilter_ = new QSortFilterProxyModel(this);
+    fileFilter_->setSourceModel(fileModel_);
+    fileFilter_->setSortRole(Qt::UserRole);
+    fileFilter_->setFilterKeyColumn(-1);
+    fileFilter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    form_->filesTable->setModel(fileFilter_);
+    form_->filesTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    form_->filesTable->setSortingEnabled(true);
+    setAcceptDrops(true);
     setWindowIcon(QIcon(HoverImageButton::resourcePath(QStringLiteral("Vendrel"))));
 }
 
 MainWindow::~MainWindow() {
     // Work still running on the workers may queue changes; nothing may wake a dead window.
     mainQueue_.setWakeUp(nullptr);
+    // The views outlive the job (they go with the window's children, after its members) and
+    // still ask the table for rows while they close.
+    fileModel_->detach();
 }
 
 QString MainWindow::currentPage() const {
@@ -189,16 +311,17 @@ void MainWindow::start() {
     }
     if (!untrustedTip_)
         untrustedTip_ = new UntrustedAppsDialog(this);
+    startTrashWatch();
 
-    // The application menu: About and the self-removal.
-    if (menuBar()->actions().isEmpty()) {
-        QMenu* menu = menuBar()->addMenu(QStringLiteral("Vendrel"));
-        menu->addAction(tr("About Vendrel"), this, &MainWindow::openAbout);
-        menu->addSeparator();
-        menu->addAction(tr("Remove Vendrel…"), this, &MainWindow::askSelfRemoval);
-        menu->addSeparator();
-        menu->addAction(tr("Quit"), QKeySequence::Quit, this, &MainWindow::close);
-    }
+    language_ = rememberedLanguage();
+    if (!firstStart_)
+        firstStart_ = new FirstStartDialog(this);
+    if (!help_)
+        help_ = new HelpDialog(this);
+
+    // The menus: About, the report setting and the self-removal; Help.
+    if (menuBar()->actions().isEmpty())
+        buildMenus();
 
     // 4.-6. Hover controls, links, the top box.
     configureControls();
@@ -231,6 +354,10 @@ void MainWindow::start() {
         tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     tree->setColumnWidth(0, 280);
     connect(tree, &QTreeWidget::itemChanged, this, &MainWindow::planItemChanged);
+    // Tab leaves a list for the next control; the arrow keys move inside it.
+    for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{
+             form_->filesTable, tree, form_->stayedList, form_->historyList})
+        list->setTabKeyNavigation(false);
     QTreeWidget* stayed = form_->stayedList;
     stayed->setRootIsDecorated(false);
     stayed->setAlternatingRowColors(true);
@@ -249,11 +376,93 @@ void MainWindow::start() {
         if (UpdateCheck::isUpdateAvailable())
             mainQueue_.async([this] { form_->updateLink->show(); });
     });
-    // 9b. The helper and the first fill, after start() has returned.
+    // 9b. The first-start guide when the report question was never answered, then the helper
+    // and the first fill, after start() has returned.
     QTimer::singleShot(0, this, [this] {
-        if (installHelper())
-            QTimer::singleShot(0, this, &MainWindow::firstFill);
+        const auto afterGuide = [this] {
+            {
+                const QSignalBlocker quiet(reportAction_);
+                reportAction_->setChecked(report_consent::allowed());
+            }
+            if (installHelper())
+                QTimer::singleShot(0, this, &MainWindow::firstFill);
+        };
+        if (report_consent::answer() != report_consent::Answer::NotAsked) {
+            afterGuide();
+            return;
+        }
+        firstStart_->restart(/*ask=*/true);
+        connect(firstStart_, &QDialog::finished, this, afterGuide, Qt::SingleShotConnection);
+        firstStart_->open();
     });
+}
+
+void MainWindow::buildMenus() {
+    QMenu* app = menuBar()->addMenu(tr("Vendrel"));
+    app->addAction(tr("About Vendrel"), this, &MainWindow::openAbout);
+    app->addSeparator();
+    reportAction_ = app->addAction(tr("Report Removals to the Maker"));
+    reportAction_->setCheckable(true);
+    reportAction_->setChecked(report_consent::allowed());
+    reportAction_->setToolTip(
+        tr("Send the name of each removed application and the macOS version to the maker"));
+    connect(reportAction_, &QAction::toggled, this, [this](bool on) {
+        if (!report_consent::setAllowed(on)) {
+            const QSignalBlocker quiet(reportAction_);
+            reportAction_->setChecked(report_consent::allowed());
+            showAlert(tr("The setting could not be saved."),
+                      tr("%1 cannot be written, or it is not a readable property list. It was "
+                         "left as it was; nothing is sent until the setting is saved.")
+                          .arg(qs(report_consent::preferencesPath())),
+                      {QStringLiteral("OK")},
+                      imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
+        }
+    });
+    app->addSeparator();
+    app->addAction(tr("Remove Vendrel…"), this, &MainWindow::askSelfRemoval);
+    app->addSeparator();
+    app->addAction(tr("Quit"), QKeySequence::Quit, this, &MainWindow::close);
+
+    QMenu* view = menuBar()->addMenu(tr("View"));
+    view->addAction(tr("History"), QKeySequence(Qt::CTRL | Qt::Key_Y), this,
+                    &MainWindow::showHistory);
+    view->addAction(tr("Find"), QKeySequence::Find, this, [this] {
+        QLineEdit* field =
+            currentPage() == QStringLiteral("Step_2") ? form_->planSearch : form_->catalogueSearch;
+        if (field->isVisible()) {
+            field->setFocus();
+            field->selectAll();
+        }
+    });
+    languageMenu_ = view->addMenu(tr("Language"));
+    auto* languageGroup = new QActionGroup(languageMenu_);
+    QAction* followSystem = languageMenu_->addAction(tr("As the System"));
+    followSystem->setCheckable(true);
+    followSystem->setChecked(language_.isEmpty());
+    languageGroup->addAction(followSystem);
+    connect(followSystem, &QAction::triggered, this, [this] { setLanguage(QString()); });
+    languageMenu_->addSeparator();
+    for (const auto& [code, name] : languages()) {
+        QAction* action = languageMenu_->addAction(name);
+        action->setCheckable(true);
+        action->setChecked(language_ == code);
+        action->setData(code);
+        languageGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code = code] { setLanguage(code); });
+    }
+
+    QMenu* help = menuBar()->addMenu(tr("Help"));
+    help->addAction(tr("Vendrel Help"), QKeySequence::HelpContents, this, &MainWindow::openHelp);
+    help->addAction(tr("Welcome Guide"), this, [this] {
+        firstStart_->restart(report_consent::answer() == report_consent::Answer::NotAsked);
+        firstStart_->open();
+    });
+}
+
+void MainWindow::openHelp() {
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void MainWindow::configureControls() {
@@ -276,13 +485,32 @@ void MainWindow::configureControls() {
         b.button->setImages(normal + QStringLiteral("_H"), normal);
         b.button->setAction([this, action = b.action] { (this->*action)(); });
     }
-    form_->difficultyTipLink->setUp(QStringLiteral("What is \"Uninstall Difficulty\"?"),
-                                    QColor(0x1f, 0x6f, 0xd1));
+    connect(form_->catalogueGrid, &CatalogueGrid::analysisRequested, this,
+            &MainWindow::runAnalysis);
+    connect(form_->catalogueSearch, &QLineEdit::textChanged, catalogueFilter_,
+            &CatalogueFilter::setSearchText);
+    connect(form_->catalogueSort, &QComboBox::currentIndexChanged, this, [this](int index) {
+        catalogueFilter_->setOrder(static_cast<CatalogueFilter::Order>(std::max(0, index)));
+    });
+    connect(form_->planSearch, &QLineEdit::textChanged, this, [this] { applyPlanSearch(); });
+    connect(form_->historyBackButton, &QPushButton::clicked, this, [this] {
+        selectPage(pageBeforeHistory_.isEmpty() ? QStringLiteral("Step_1") : pageBeforeHistory_);
+    });
+    connect(form_->historyRestoreButton, &QPushButton::clicked, this, [this] {
+        const QTreeWidgetItem* row = form_->historyList->currentItem();
+        if (row)
+            restoreFromHistory(row->data(0, Qt::UserRole).toString().toStdString(),
+                               row->text(0).toStdString());
+    });
+    connect(form_->historyList, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* row) {
+                form_->historyRestoreButton->setEnabled(row && !restoring_ && !removing_);
+            });
+    // The keyboard's order is the form's: the top box, then each page from top to bottom.
+    retranslate();
+    form_->difficultyTipLink->setUp(std::nullopt, Colours(QApplication::palette()).link);
     form_->difficultyTipLink->setAction([this] { showDifficultyTip(); });
-    QPalette link = form_->difficultyTipLink->palette();
-    link.setColor(QPalette::WindowText, QColor(0x4a, 0x6a, 0x85));
-    form_->difficultyTipLink->setPalette(link);
-    form_->updateLink->setUp(qs(kUpdateNotice), QColor(0x9f, 0xd8, 0xff));
+    form_->updateLink->setUp(std::nullopt, QColor(0x9f, 0xd8, 0xff));
     form_->updateLink->setAction([this] { openUpdateSite(); });
     form_->updateLink->hide();
     connect(form_->showAppleCheck, &QCheckBox::clicked, this, &MainWindow::showAppleToggled);
@@ -304,26 +532,45 @@ void MainWindow::styleWindow() {
     form_->titleLabel->setFont(title);
     form_->logoLabel->setPixmap(imagePixmap(QStringLiteral("Vendrel"), 48, devicePixelRatioF()));
 
-    setStyleSheet(QStringLiteral(
-        "QMainWindow, #steps > QWidget { background: #f6f8fa; }"
-        "#bottomBar, #summaryPanel, #stayedPanel { background: white; border: 1px solid #dbe2e7;"
-        " border-radius: 10px; }"
-        "#bottomBar QLabel, #summaryPanel QLabel, #stayedPanel QLabel { border: none;"
-        " background: transparent; }"
-        "#catalogueGrid { background: white; border: 1px solid #dbe2e7; border-radius: 10px; "
-        "padding: 6px; }"
-        "#catalogueCount, #selectionHint, #selectedPublisher, #selectedVersion, "
-        "#selectedInstallDate,"
-        " #analysedTotals, #resultNote, #removingLabel, #planEmpty, #keptLabel { color: #5b6b77; }"
-        "#restartNote { color: #9a5b00; font-weight: bold; }"
-        "QTableView, QTreeWidget { background: white; border: 1px solid #dbe2e7; "
-        "alternate-background-color: #f3f6f8; }"
-        "QTabWidget::pane { border: none; }"
-        "#planTree::item, #stayedList::item { padding: 3px 0; }"
-        "#restoreButton { background: white; color: #2f3d47; font-weight: bold; border: 1px solid "
-        "#c3ced6; border-radius: 21px; min-height: 40px; padding: 0 26px; }"
-        "#restoreButton:hover { background: #eef3f6; }"
-        "#restoreButton:disabled { color: #98a6b0; border-color: #dbe2e7; }"));
+    // Every colour below comes from the palette (Colours), so a dark desktop gives a dark
+    // window; changeEvent() runs this again when the palette changes.
+    const Colours c(QApplication::palette());
+    const auto css = [](const QColor& colour) { return colour.name(QColor::HexArgb); };
+    setStyleSheet(
+        QStringLiteral(
+            "QMainWindow, #steps > QWidget { background: %1; }"
+            "#bottomBar, #summaryPanel, #stayedPanel { background: %2; border: 1px solid %3;"
+            " border-radius: 10px; }"
+            "#bottomBar QLabel, #summaryPanel QLabel, #stayedPanel QLabel { border: none;"
+            " background: transparent; }"
+            "#catalogueGrid { background: %2; border: 1px solid %3; border-radius: 10px; "
+            "padding: 6px; }"
+            "#catalogueCount, #selectionHint, #selectedPublisher, #selectedVersion, "
+            "#selectedInstallDate,"
+            " #analysedTotals, #resultNote, #removingLabel, #planEmpty, #keptLabel { color: %4; }"
+            "#restartNote { color: %5; font-weight: bold; }"
+            "QTableView, QTreeWidget { background: %2; border: 1px solid %3; "
+            "alternate-background-color: %6; }"
+            "QTabWidget::pane { border: none; }"
+            "#planTree::item, #stayedList::item { padding: 3px 0; }"
+            "#restoreButton { background: %2; color: %7; font-weight: bold; border: 1px solid "
+            "%3; border-radius: 21px; min-height: 40px; padding: 0 26px; }"
+            "#restoreButton:hover { background: %8; }"
+            "#restoreButton:focus { border: 2px solid %9; }"
+            "#restoreButton:disabled { color: %4; }"
+            "QLineEdit#catalogueSearch, QLineEdit#planSearch { padding: 3px 6px; border: 1px solid "
+            "%3; border-radius: 6px; background: %2; color: %7; }"
+            "QLineEdit#catalogueSearch:focus, QLineEdit#planSearch:focus { border: 2px solid %9; }")
+            .arg(css(c.window), css(c.panel), css(c.border), css(c.mutedText), css(c.warningText),
+                 css(c.alternateRow), css(c.text), css(c.hoveredTile),
+                 css(QApplication::palette().color(QPalette::Highlight))));
+    QPalette link = form_->difficultyTipLink->palette();
+    link.setColor(QPalette::WindowText, c.mutedText);
+    form_->difficultyTipLink->setPalette(link);
+    form_->difficultyTipLink->setUp(std::nullopt, c.link);
+    // The plan's group rows and reason lines carry colours of their own.
+    if (planReady_)
+        fillPlan();
     auto bold = [](QLabel* label, double scale) {
         QFont f = label->font();
         f.setBold(true);
@@ -335,6 +582,7 @@ void MainWindow::styleWindow() {
     bold(form_->analysedName, 1.35);
     bold(form_->resultName, 1.45);
     bold(form_->stayedHeading, 1.0);
+    bold(form_->historyHeading, 1.15);
     form_->resultIcon->setPixmap(imagePixmap(QStringLiteral("Vendrel"), 72, devicePixelRatioF()));
 }
 
@@ -342,10 +590,11 @@ void MainWindow::selectPage(const QString& name) {
     QWidget* page = form_->steps->findChild<QWidget*>(name);
     if (page)
         form_->steps->setCurrentWidget(page);
-    static const QHash<QString, QString> steps = {
-        {QStringLiteral("Step_1"), QStringLiteral("Step 1 of 3 · Choose an application")},
-        {QStringLiteral("Step_2"), QStringLiteral("Step 2 of 3 · Review what will be removed")},
-        {QStringLiteral("Step_US"), QStringLiteral("Step 3 of 3 · Done")},
+    const QHash<QString, QString> steps = {
+        {QStringLiteral("Step_1"), tr("Step 1 of 3 · Choose an application")},
+        {QStringLiteral("Step_2"), tr("Step 2 of 3 · Review what will be removed")},
+        {QStringLiteral("Step_US"), tr("Step 3 of 3 · Done")},
+        {QStringLiteral("History"), tr("History · Past removals")},
     };
     form_->stepLabel->setText(steps.value(name));
 }
@@ -400,6 +649,9 @@ void MainWindow::endStartUp() {
     else if (!untrustedTip_->apps().empty())
         untrustedTip_->open();
     emit startUpFinished();
+    // The last analysis comes back, unless a tip or alert waits for the user.
+    if (!openAlert() && !untrustedTip_->isVisible())
+        restoreLastAnalysis();
 }
 
 // ---- Step 1 ----
@@ -442,10 +694,10 @@ void MainWindow::showSelectedApp() {
     const InstalledApp& app = *catalogue_.selected;
     form_->selectedIcon->setPixmap(appIcon(app).pixmap(QSize(56, 56), devicePixelRatioF()));
     form_->selectedName->setText(qs(app.name.get()));
-    form_->selectedPublisher->setText(QStringLiteral("Publisher: %1").arg(qs(app.bundleId.get())));
-    form_->selectedVersion->setText(QStringLiteral("Version: %1").arg(qs(app.version.get())));
+    form_->selectedPublisher->setText(tr("Publisher: %1").arg(qs(app.bundleId.get())));
+    form_->selectedVersion->setText(tr("Version: %1").arg(qs(app.version.get())));
     form_->selectedInstallDate->setText(
-        QStringLiteral("Installation date: %1").arg(qs(app.installDate.get().value_or("N/A"))));
+        tr("Installation date: %1").arg(qs(app.installDate.get().value_or("N/A"))));
     form_->selectionHint->hide();
     form_->detailPanel->show();
 }
@@ -467,7 +719,7 @@ QMessageBox* MainWindow::showAlert(const QString& message, const QString& inform
     // The message reads as the alert's title, the informative text as its explanation.
     box->setStyleSheet(
         QStringLiteral("#qt_msgbox_label { font-weight: bold; min-width: 320px; }"
-                       "#qt_msgbox_informativelabel { min-width: 320px; color: #3d4b55; }"
+                       "#qt_msgbox_informativelabel { min-width: 320px; }"
                        "QPushButton { min-width: 72px; padding: 4px 12px; }"));
     alert_ = box;
     box->open();
@@ -566,8 +818,17 @@ void MainWindow::requestPlan(const InstalledAppRef& record) {
             }
             plan_ = std::move(*built);
             planReady_ = true;
+            if (pendingUnchecked_) {
+                // The remembered choices of the last run, for the items that are still found.
+                for (const auto& path : *pendingUnchecked_)
+                    if (plan::Item* item = plan_.find(path);
+                        item && item->kind != plan::Kind::Bundle)
+                        item->checked = false;
+                pendingUnchecked_.reset();
+            }
             form_->completeUninstallButton->setEnabled(!removing_);
             fillPlan();
+            rememberAnalysis();
             emit planPresented();
         });
     });
@@ -614,7 +875,7 @@ void MainWindow::fillPlan() {
                      item.isAction() ? qs(item.path) : qs(platform::lastPathComponent(item.path)));
         row->setText(1, item.isAction() ? QStringLiteral("—") : qs(files::sizeText(item.size)));
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        row->setText(2, qs(plan::toString(item.kind)));
+        row->setText(2, kindText(item.kind));
         row->setText(3, removerText(item.remover));
         row->setText(4, qs(item.evidence));
         QString tip = qs(item.path) + QLatin1Char('\n') + qs(item.evidence);
@@ -622,7 +883,7 @@ void MainWindow::fillPlan() {
             item.reason.empty() ? QString() : tr("Left unchecked: %1").arg(qs(item.reason));
         if (!reason.isEmpty())
             tip += QLatin1Char('\n') + reason;
-        tip += QStringLiteral("\nFound by: ") + qs(item.source);
+        tip += tr("\nFound by: %1").arg(qs(item.source));
         for (int column = 0; column < tree->columnCount(); ++column)
             row->setToolTip(column, tip);
         row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
@@ -635,6 +896,16 @@ void MainWindow::fillPlan() {
         } else {
             row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         }
+        if (const QString warning = itemWarning(item); !warning.isEmpty()) {
+            row->setData(0, Qt::AccessibleDescriptionRole, warning);
+            auto* note = new QTreeWidgetItem(group);
+            note->setFirstColumnSpanned(true);
+            note->setFlags(Qt::ItemIsEnabled);
+            note->setText(0, QStringLiteral("⚠ ") + warning);
+            note->setForeground(0, Colours(QApplication::palette()).warningText);
+            note->setToolTip(0, tip + QLatin1Char('\n') + warning);
+            note->setData(0, kPlanWarningRole, qs(item.path));
+        }
         if (!reason.isEmpty()) {
             // A line of its own under the item, across the whole width: a reason squeezed into
             // a column would lose its words.
@@ -642,7 +913,7 @@ void MainWindow::fillPlan() {
             note->setFirstColumnSpanned(true);
             note->setFlags(Qt::ItemIsEnabled);
             note->setText(0, QStringLiteral("↳ ") + reason);
-            note->setForeground(0, QColor(0x8a, 0x4b, 0x00));
+            note->setForeground(0, Colours(QApplication::palette()).warningText);
             note->setToolTip(0, tip);
             note->setData(0, kPlanReasonRole, qs(item.path));
         }
@@ -655,8 +926,9 @@ void MainWindow::fillPlan() {
         group->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         group->setToolTip(
             0, group->text(0) + QStringLiteral(": ") + itemsText(groupCounts.value(group)));
+        const QColor groupRow = Colours(QApplication::palette()).groupRow;
         for (int column = 0; column < tree->columnCount(); ++column)
-            group->setBackground(column, QColor(0xe9, 0xef, 0xf3));
+            group->setBackground(column, groupRow);
         // A location's own box checks or unchecks all its items at once; not where the bundle
         // is, which cannot be unchecked.
         bool allCheckable = true;
@@ -671,6 +943,7 @@ void MainWindow::fillPlan() {
         }
     }
     tree->expandAll();
+    applyPlanSearch();
 }
 
 void MainWindow::updateGroupCheck(QTreeWidgetItem* group) {
@@ -710,6 +983,7 @@ void MainWindow::planItemChanged(QTreeWidgetItem* row, int column) {
     item.checked = item.kind == plan::Kind::Bundle || row->checkState(0) == Qt::Checked;
     updateGroupCheck(row->parent());
     updatePlanTitle();
+    rememberAnalysis();
 }
 
 void MainWindow::updatePlanTitle() {
@@ -726,6 +1000,7 @@ void MainWindow::backFromAnalysis() {
     if (removing_)
         return;
     ++planRequest_;
+    forgetAnalysis();
     tipUntrustedApps_ = true;
     showAppleToggled();
     selectPage(QStringLiteral("Step_1"));
@@ -751,15 +1026,27 @@ void MainWindow::completeUninstall() {
     QMessageBox* box =
         showAlert(qs(app.name.get()), question, {QStringLiteral("NO"), QStringLiteral("YES")},
                   appIcon(app).pixmap(QSize(64, 64), devicePixelRatioF()));
+    // The Trash is the default; deleting at once is a choice the user makes here, each time.
+    auto* deleteAtOnce = new QCheckBox(
+        tr("Delete them at once instead of moving them to the Trash\n(they cannot be put back, "
+           "not even by Restore)"),
+        box);
+    deleteAtOnce->setObjectName(QStringLiteral("deleteAtOnceCheck"));
+    deleteAtOnce->setAccessibleDescription(
+        tr("When checked, the items skip the Trash and are deleted for good."));
+    box->setCheckBox(deleteAtOnce);
     const auto buttons = box->buttons();
-    connect(box, &QMessageBox::buttonClicked, this, [this, buttons](QAbstractButton* b) {
-        const int code = b == buttons.value(1) ? RemovalFlow::kAlertYes : RemovalFlow::kAlertNo;
-        // Handed to the main thread after the sheet has closed, not run inside its click.
-        QTimer::singleShot(0, this, [this, code] { confirmationEnded(code); });
-    });
+    connect(
+        box, &QMessageBox::buttonClicked, this, [this, buttons, deleteAtOnce](QAbstractButton* b) {
+            const int code = b == buttons.value(1) ? RemovalFlow::kAlertYes : RemovalFlow::kAlertNo;
+            const bool once = deleteAtOnce->isChecked();
+            // Handed to the main thread after the sheet has closed, not run inside its
+            // click.
+            QTimer::singleShot(0, this, [this, code, once] { confirmationEnded(code, once); });
+        });
 }
 
-void MainWindow::confirmationEnded(int returnCode) {
+void MainWindow::confirmationEnded(int returnCode, bool deleteAtOnce) {
     if (returnCode != RemovalFlow::kAlertYes || removing_ || !catalogue_.selected)
         return;
     removing_ = true;
@@ -769,6 +1056,7 @@ void MainWindow::confirmationEnded(int returnCode) {
     flow_->selected = catalogue_.selected;
     // Exactly what the user saw and checked; without a plan source the flow makes its own.
     flow_->plan = planReady_ ? plan_ : plan::Plan{};
+    flow_->deleteAtOnce = deleteAtOnce;
     // The flow waits (1 s, 1 s, the daemon's 3 s) and moves files: off this thread. The flow
     // is touched by nobody else until removalFinished().
     workers_.async([this] {
@@ -795,6 +1083,7 @@ void MainWindow::removalFinished() {
         showAlert(qs(flow_->resultName), qs(flow_->resultCounts), {QStringLiteral("OK")}, warn);
     } else {
         fillResult();
+        forgetAnalysis();
         tipUntrustedApps_ = false;
         rebuildCatalogue();
         selectPage(QStringLiteral("Step_US"));
@@ -856,13 +1145,21 @@ void MainWindow::fillResult() {
 }
 
 void MainWindow::restoreRemoval() {
-    if (restoring_ || removing_ || flow_->outcome.historyId.empty())
+    if (flow_->outcome.historyId.empty())
+        return;
+    restoreFromHistory(flow_->outcome.historyId, flow_->plan.appName);
+}
+
+void MainWindow::restoreFromHistory(const std::string& id, const std::string& appName) {
+    if (restoring_ || removing_ || id.empty())
         return;
     restoring_ = true;
+    restoreAppName_ = appName;
     form_->restoreButton->setEnabled(false);
     form_->restoreButton->setText(tr("Restoring…"));
+    form_->historyRestoreButton->setEnabled(false);
     // Moves files back out of the Trash: a worker, like the removal.
-    workers_.async([this, id = flow_->outcome.historyId] {
+    workers_.async([this, id] {
         const std::string home = platform::homeDirectory();
         std::optional<removal_history::RestoreReport> report;
         for (const auto& removal : removal_history::load(home))
@@ -927,6 +1224,8 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
     }
     tipUntrustedApps_ = false;
     rebuildCatalogue();
+    if (currentPage() == QStringLiteral("History"))
+        fillHistory();
     emit restoreEnded();
 }
 
@@ -937,6 +1236,38 @@ void MainWindow::backFromResult() {
 }
 
 // ---- Other windows ----
+
+void MainWindow::startTrashWatch() {
+    if (trashNotice_)
+        return;
+    auto* button = new QPushButton(tr("Leftovers of Removed Applications…"), form_->Step_1);
+    button->setObjectName(QStringLiteral("formerAppsButton"));
+    form_->step1Header->insertWidget(0, button);
+    connect(button, &QPushButton::clicked, this, [this] { openFormerApps(); });
+    trashNotice_ = new TrashNotice(form_->Step_1);
+    form_->step1Layout->insertWidget(0, trashNotice_);
+    connect(trashNotice_, &TrashNotice::openRequested, this, &MainWindow::openFormerApps);
+    // Without a Trash to watch (a volume without one) the window works as before.
+    trashWatch_ = TrashWatch::start({}, [this](const TrashWatch::Offer& offer) {
+        const auto& app = offer.leftovers;
+        mainQueue_.async([this, name = QString::fromStdString(app.displayName()),
+                          id = QString::fromStdString(app.identifier),
+                          items = static_cast<int>(app.items.size()),
+                          size = QString::fromStdString(files::sizeText(app.size()))] {
+            trashNotice_->offer(name, id, items, size);
+        });
+    });
+}
+
+void MainWindow::openFormerApps(const QString& identifier) {
+    if (!formerApps_) {
+        formerApps_ = new FormerAppsDialog(mainQueue_, workers_, this);
+        formerApps_->setDaemonSender(daemon_client::sendRemovalRequest);
+    }
+    formerApps_->show();
+    formerApps_->raise();
+    formerApps_->reload(identifier);
+}
 
 void MainWindow::openAbout() {
     about_->move(geometry().center() - about_->rect().center());
@@ -966,6 +1297,367 @@ void MainWindow::removeSelf() {
         platform::sleepSeconds(1.0);
         mainQueue_.async([this] { emit terminateRequested(); });
     });
+}
+
+// ---- Language, colours ----
+
+QList<QPair<QString, QString>> MainWindow::languages() {
+    return {{QStringLiteral("en"), QStringLiteral("English")},
+            {QStringLiteral("de"), QStringLiteral("Deutsch")},
+            {QStringLiteral("fr"), QStringLiteral("Français")},
+            {QStringLiteral("es"), QStringLiteral("Español")},
+            {QStringLiteral("ja"), QStringLiteral("日本語")},
+            {QStringLiteral("zh_CN"), QStringLiteral("简体中文")}};
+}
+
+void MainWindow::installStartLanguage() {
+    const QString remembered = rememberedLanguage();
+    installTranslation(remembered.isEmpty() ? languageFor(QLocale::system()) : remembered);
+}
+
+void MainWindow::setLanguage(const QString& code) {
+    const QString effective = code.isEmpty() ? languageFor(QLocale::system()) : code;
+    if (!installTranslation(effective))
+        installTranslation(QStringLiteral("en"));
+    language_ = code;
+    report_consent::updatePreferences([&code](platform::plist::Dictionary& prefs) {
+        if (code.isEmpty())
+            prefs.erase("Language");
+        else
+            prefs["Language"] = code.toStdString();
+    });
+    // Installing a translator sends LanguageChange to every window: retranslate() runs then.
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    switch (event->type()) {
+        case QEvent::LanguageChange:
+            if (form_) {
+                form_->retranslateUi(this);
+                retranslate();
+            }
+            break;
+        case QEvent::PaletteChange:
+        case QEvent::ApplicationPaletteChange:
+            // styleWindow() sets style sheets, which post palette changes of their own.
+            if (!styling_ && flow_) {
+                styling_ = true;
+                styleWindow();
+                form_->catalogueGrid->viewport()->update();
+                styling_ = false;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void MainWindow::retranslate() {
+    const struct {
+        HoverImageButton* button;
+        QString caption;
+        QString description;
+    } buttons[] = {
+        {form_->reviewsButton, tr("Reviews"), tr("Write a review of Vendrel")},
+        {form_->aboutButton, tr("About"), tr("Vendrel's version and the maker's addresses")},
+        {form_->runAnalysisButton, tr("Run Analysis"),
+         tr("Find everything that belongs to the chosen application")},
+        {form_->refreshButton, tr("Refresh"), tr("Look for installed applications again")},
+        {form_->backToStep1Button, tr("Back"), tr("Back to the list of applications")},
+        {form_->completeUninstallButton, tr("Complete Uninstall"),
+         tr("Remove the checked items of the plan, after a confirmation")},
+        {form_->backToListButton, tr("Back to the list"), tr("Back to the list of applications")},
+    };
+    for (const auto& b : buttons) {
+        b.button->setText(b.caption);
+        b.button->setAccessibleName(b.caption);
+        b.button->setAccessibleDescription(b.description);
+        b.button->setToolTip(b.description);
+    }
+    form_->difficultyTipLink->setText(tr("What is \"Uninstall Difficulty\"?"));
+    form_->difficultyTipLink->setAccessibleName(form_->difficultyTipLink->text());
+    form_->updateLink->setText(tr("A new version is released. Update now for free!"));
+    form_->updateLink->setAccessibleName(form_->updateLink->text());
+    const struct {
+        QWidget* widget;
+        QString name;
+        QString description;
+    } named[] = {
+        {form_->catalogueGrid, tr("Installed applications"),
+         tr("Choose one with the arrow keys; Return analyses it")},
+        {form_->catalogueSearch, tr("Search applications"),
+         tr("Shows the applications whose name, identifier or folder holds the text")},
+        {form_->catalogueSort, tr("Sort applications"), tr("By name, size, kind or location")},
+        {form_->showAppleCheck, form_->showAppleCheck->text(),
+         tr("Lists Apple's own applications too")},
+        {form_->planSearch, tr("Search the files and the plan"),
+         tr("Shows only the files and plan items whose name or path holds the text")},
+        {form_->filesTable, tr("Files inside the application"),
+         tr("Click a column's header to sort by it")},
+        {form_->planTree, tr("Removal plan"),
+         tr("Every item the removal would touch, by location; Space checks or unchecks the "
+            "current item")},
+        {form_->stayedList, tr("What stayed"), tr("Items still there after the removal, and why")},
+        {form_->restoreButton, tr("Restore"),
+         tr("Put the application and everything that went with it back where it was")},
+        {form_->historyList, tr("Past removals"), tr("Choose one and press Restore")},
+        {form_->historyRestoreButton, tr("Restore"), tr("Put the chosen removal back")},
+        {form_->historyBackButton, tr("Back"), tr("Back to where you were")},
+    };
+    for (const auto& n : named) {
+        n.widget->setAccessibleName(n.name);
+        n.widget->setAccessibleDescription(n.description);
+    }
+    {
+        const QSignalBlocker quiet(form_->catalogueSort);
+        const int current = std::max(0, form_->catalogueSort->currentIndex());
+        form_->catalogueSort->clear();
+        form_->catalogueSort->addItems(
+            {tr("Sort by name"), tr("Sort by size"), tr("Sort by kind"), tr("Sort by location")});
+        form_->catalogueSort->setCurrentIndex(current);
+    }
+    selectPage(currentPage());
+    form_->catalogueCount->setText(
+        catalogue_.apps.size() == 1 ? tr("1 item") : tr("%1 items").arg(catalogue_.apps.size()));
+    fileModel_->headerDataChanged(Qt::Horizontal, 0, 2);
+    if (catalogue_.selected)
+        showSelectedApp();
+    updatePlanTitle();
+    if (planReady_)
+        fillPlan();
+    if (flow_ && currentPage() == QStringLiteral("Step_US"))
+        fillResult();
+    if (currentPage() == QStringLiteral("History"))
+        fillHistory();
+    if (!menuBar()->actions().isEmpty()) {
+        menuBar()->clear();
+        buildMenus();
+    }
+}
+
+// ---- Warnings ----
+
+QString MainWindow::itemWarning(const plan::Item& item) {
+    const std::string& path = item.path;
+    const auto in = [&path](const char* folder) { return path.find(folder) != std::string::npos; };
+    if (item.isAction())
+        return tr(
+            "A step from the maker's removal list, run by the helper as administrator. It "
+            "may stop a service or remove system files of the application.");
+    if (in("/LaunchDaemons/") || in("/LaunchAgents/"))
+        return tr(
+            "Stops a background service of the application. It may keep running until you "
+            "log out or restart the Mac.");
+    if (in("/Extensions/") || in("/SystemExtensions/"))
+        return tr(
+            "A system extension. Restart the Mac to finish its removal; if macOS asks, "
+            "approve the change in System Settings > Privacy & Security.");
+    if (in("/PrivilegedHelperTools/"))
+        return tr(
+            "A helper that runs as administrator: what the application does with "
+            "administrator rights stops working. Restart the Mac if it is still running.");
+    if (item.kind == plan::Kind::SystemComponent)
+        return tr(
+            "A system component: other programs of the same maker may rely on it. Remove it "
+            "only if you use none of them; the helper needs administrator rights for it.");
+    if (item.remover == plan::Remover::Daemon)
+        return tr(
+            "Needs administrator rights: Vendrel's helper removes it into the "
+            "administrator's Trash.");
+    return {};
+}
+
+// ---- Find ----
+
+void MainWindow::applyPlanSearch() {
+    const QString text = form_->planSearch->text().trimmed();
+    fileFilter_->setFilterFixedString(text);
+    QTreeWidget* tree = form_->planTree;
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = tree->topLevelItem(g);
+        bool any = false;
+        for (int c = 0; c < group->childCount(); ++c) {
+            QTreeWidgetItem* row = group->child(c);
+            // A reason or warning line goes with the item above it.
+            const QVariant path = row->data(0, kPlanPathRole);
+            const QString subject = path.isValid() ? path.toString()
+                                    : row->data(0, kPlanReasonRole).isValid()
+                                        ? row->data(0, kPlanReasonRole).toString()
+                                        : row->data(0, kPlanWarningRole).toString();
+            const bool match = text.isEmpty() || subject.contains(text, Qt::CaseInsensitive) ||
+                               row->text(0).contains(text, Qt::CaseInsensitive);
+            row->setHidden(!match);
+            any = any || match;
+        }
+        group->setHidden(!any && !group->text(0).contains(text, Qt::CaseInsensitive));
+        if (group->text(0).contains(text, Qt::CaseInsensitive) && !text.isEmpty())
+            for (int c = 0; c < group->childCount(); ++c)
+                group->child(c)->setHidden(false);
+    }
+}
+
+// ---- Drop ----
+
+namespace {
+
+// The bundle a drop names: one local file whose name ends in ".app" or ".prefPane".
+QString droppedBundle(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().first();
+    if (!url.isLocalFile())
+        return {};
+    QString path = url.toLocalFile();
+    while (path.endsWith(QLatin1Char('/')) && path.size() > 1)
+        path.chop(1);
+    return path.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive) ||
+                   path.endsWith(QStringLiteral(".prefPane"), Qt::CaseInsensitive)
+               ? path
+               : QString();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!removing_ && !droppedBundle(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedBundle(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Not inside the drop's own handling: the analysis opens its progress window.
+    QTimer::singleShot(0, this, [this, path] { analyseDropped(path); });
+}
+
+bool MainWindow::analyseDropped(const QString& hostPath) {
+    if (removing_ || job_->isRunning())
+        return false;
+    const std::optional<std::string> logical = platform::toLogical(hostPath.toStdString());
+    const auto find = [this, &logical]() -> int {
+        for (size_t i = 0; logical && i < catalogue_.apps.size(); ++i)
+            if (catalogue_.apps[i]->installPath.get() == *logical)
+                return static_cast<int>(i);
+        return -1;
+    };
+    int row = find();
+    if (row < 0 && logical && !form_->showAppleCheck->isChecked()) {
+        // Apple's own applications are listed only on request.
+        form_->showAppleCheck->setChecked(true);
+        rebuildCatalogue();
+        row = find();
+    }
+    if (row < 0) {
+        showAlert(tr("%1 is not an installed application.").arg(QFileInfo(hostPath).fileName()),
+                  tr("Vendrel removes applications from this Mac's Applications folders, Desktop "
+                     "and PreferencePanes folders. Drop an application from one of them, or "
+                     "choose it in the list."),
+                  {QStringLiteral("OK")},
+                  imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
+        return false;
+    }
+    form_->catalogueSearch->clear();
+    selectPage(QStringLiteral("Step_1"));
+    const QModelIndex index = catalogueFilter_->mapFromSource(catalogueModel_->index(row, 0));
+    form_->catalogueGrid->setCurrentIndex(index);
+    form_->catalogueGrid->scrollTo(index);
+    showSelectedApp();
+    runAnalysis();
+    return true;
+}
+
+// ---- Remember ----
+
+void MainWindow::rememberAnalysis() {
+    if (!catalogue_.selected)
+        return;
+    platform::plist::Array unchecked;
+    for (const auto& item : plan_.items)
+        if (!item.checked)
+            unchecked.emplace_back(item.path);
+    platform::plist::Dictionary last{{"InstallPath", catalogue_.selected->installPath.get()},
+                                     {"Unchecked", std::move(unchecked)},
+                                     {"PlanReady", planReady_}};
+    report_consent::updatePreferences(
+        [&last](platform::plist::Dictionary& prefs) { prefs["LastAnalysis"] = last; });
+}
+
+void MainWindow::forgetAnalysis() {
+    report_consent::updatePreferences(
+        [](platform::plist::Dictionary& prefs) { prefs.erase("LastAnalysis"); });
+}
+
+void MainWindow::restoreLastAnalysis() {
+    const auto prefs = report_consent::preferences();
+    const platform::plist::Value* value =
+        prefs ? platform::plist::valueForKey(*prefs, "LastAnalysis") : nullptr;
+    const platform::plist::Dictionary* last = value ? value->dictionary() : nullptr;
+    const std::string* path = last ? platform::plist::stringForKey(*last, "InstallPath") : nullptr;
+    if (!path)
+        return;
+    int row = -1;
+    for (size_t i = 0; i < catalogue_.apps.size(); ++i)
+        if (catalogue_.apps[i]->installPath.get() == *path)
+            row = static_cast<int>(i);
+    // Removed since, or hidden with Apple's applications: start at the list.
+    if (row < 0)
+        return;
+    std::vector<std::string> unchecked;
+    if (const platform::plist::Value* list = platform::plist::valueForKey(*last, "Unchecked"))
+        if (const platform::plist::Array* items = list->array())
+            for (const auto& item : *items)
+                if (const std::string* p = item.string())
+                    unchecked.push_back(*p);
+    pendingUnchecked_ = std::move(unchecked);
+    const QModelIndex index = catalogueFilter_->mapFromSource(catalogueModel_->index(row, 0));
+    form_->catalogueGrid->setCurrentIndex(index);
+    form_->catalogueGrid->scrollTo(index);
+    showSelectedApp();
+    runAnalysis();
+    emit lastAnalysisRestored();
+}
+
+// ---- History ----
+
+void MainWindow::showHistory() {
+    if (currentPage() != QStringLiteral("History"))
+        pageBeforeHistory_ = currentPage();
+    fillHistory();
+    selectPage(QStringLiteral("History"));
+    form_->historyList->setFocus();
+}
+
+void MainWindow::fillHistory() {
+    QTreeWidget* list = form_->historyList;
+    list->clear();
+    const auto removals = removal_history::load(platform::homeDirectory());
+    // The history comes oldest first; the page shows the newest on top.
+    for (auto it = removals.rbegin(); it != removals.rend(); ++it) {
+        const auto& removal = *it;
+        size_t moved = 0;
+        for (const auto& item : removal.items)
+            moved += item.intentOnly() ? 0 : 1;
+        auto* row = new QTreeWidgetItem(list);
+        row->setText(0, qs(removal.appName));
+        row->setData(0, Qt::UserRole, qs(removal.id));
+        const QDateTime when =
+            QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               removal.started.time_since_epoch())
+                                               .count());
+        row->setText(1, QLocale().toString(when, QLocale::ShortFormat));
+        row->setText(2, itemsText(moved));
+        row->setText(3, removal.finished ? tr("finished") : tr("cut short"));
+        row->setToolTip(0, qs(removal.installPath));
+    }
+    list->setCurrentItem(list->topLevelItem(0));
+    list->setVisible(!removals.empty());
+    form_->historyEmpty->setVisible(removals.empty());
+    form_->historyRestoreButton->setEnabled(!removals.empty() && !restoring_ && !removing_);
+    for (int column = 0; column < 3; ++column)
+        list->resizeColumnToContents(column);
 }
 
 }  // namespace vendrel::ui

@@ -9,9 +9,10 @@
 //
 // Start-up (start(), after the window is shown): the OS version, the signals, the auxiliary
 // windows, the hover controls, the top box's colour, the pages; then the update check on a
-// worker; then, queued, the helper installation (its password dialog when no answer is
-// given), the first catalogue fill and, 0.5 s later, the "Helper Tool" alert or the
-// untrusted-applications tip.
+// worker; then, queued, the first-start guide when the user never answered whether removals
+// may be reported (FirstStartDialog; until an answer, nothing is reported), the helper
+// installation (its password dialog when no answer is given), the first catalogue fill and,
+// 0.5 s later, the "Helper Tool" alert or the untrusted-applications tip.
 //
 // Step 2 shows the removal plan beside the bundle's files: once the analysis has presented
 // its result (it downloads the command list whose lines are plan items), the plan source
@@ -41,7 +42,11 @@
 #include "app/ui/self_removal_dialog.h"
 #include "app/ui/untrusted_apps_dialog.h"
 #include "common/removal_plan.h"
+#include "common/trash_watch.h"
 
+class QAction;
+class QMenu;
+class QSortFilterProxyModel;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -50,8 +55,13 @@ class MainWindow;
 
 namespace vendrel::ui {
 
+class FirstStartDialog;
+class HelpDialog;
+class CatalogueFilter;
 class CatalogueModel;
 class FileTableModel;
+class FormerAppsDialog;
+class TrashNotice;
 
 class MainWindow : public QMainWindow, private AnalysisView {
     Q_OBJECT
@@ -81,6 +91,14 @@ class MainWindow : public QMainWindow, private AnalysisView {
     ReviewsDialog* reviewsWindow() const { return reviews_; }
     DifficultyTipDialog* difficultyTipWindow() const { return difficultyTip_; }
     SelfRemovalDialog* selfRemovalWindow() const { return selfRemoval_; }
+    FirstStartDialog* firstStartWindow() const { return firstStart_; }
+    HelpDialog* helpWindow() const { return help_; }
+    // "Leftovers of removed applications" (null until first opened), and the notice on Step 1
+    // that an application dragged to the Trash left files behind.
+    FormerAppsDialog* formerAppsWindow() const { return formerApps_; }
+    TrashNotice* trashNotice() const { return trashNotice_; }
+    // Opens "Leftovers of removed applications", searching afresh; `identifier` is selected.
+    void openFormerApps(const QString& identifier = {});
     // The plan of the analysed application with the user's checks; what a confirmed removal
     // carries out. Empty until the source has answered.
     const plan::Plan& plan() const { return plan_; }
@@ -89,11 +107,33 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // The window-modal alert shown last, while it is open.
     QMessageBox* openAlert() const;
 
+    // The languages the window speaks: their codes ("en", "de", "fr", "es", "ja", "zh_CN") and
+    // their own names. setLanguage() switches at once (every open window follows) and
+    // remembers the choice; "" follows the system's language.
+    static QList<QPair<QString, QString>> languages();
+    void setLanguage(const QString& code);
+    QString language() const { return language_; }
+    // The language to start in: the remembered choice, else the system's when the window
+    // speaks it, else English. Call before the window is made.
+    static void installStartLanguage();
+
+    // What a plan item's removal does beyond taking its space, and what the user may need to do
+    // (restart, approve in System Settings); empty for ordinary data.
+    static QString itemWarning(const plan::Item& item);
+
+    // A dropped application bundle (a host path, as the desktop gives it) is chosen and
+    // analysed; false, with an alert saying why, when it is not an installed application.
+    bool analyseDropped(const QString& hostPath);
+    // The History page: every recorded removal, newest first, with Restore.
+    void showHistory();
+
     // On each item row of the plan tree: the item's index in plan() and its path; on the line
     // under an unchecked item that gives its reason: the item's path.
     static constexpr int kPlanIndexRole = Qt::UserRole + 1;
     static constexpr int kPlanPathRole = Qt::UserRole + 2;
     static constexpr int kPlanReasonRole = Qt::UserRole + 3;
+    // On the line under an item that says what its removal does (itemWarning): its path.
+    static constexpr int kPlanWarningRole = Qt::UserRole + 4;
 
     // The alerts' texts.
     static const QString kNoSelectionMessage;
@@ -112,6 +152,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void analysisPresented();
     // The removal plan was shown on Step 2.
     void planPresented();
+    // The last analysis of the previous run was chosen again after the start.
+    void lastAnalysisRestored();
     // A removal ended, whatever its outcome.
     void removalEnded();
     // A restore ended; its report is shown in an alert.
@@ -134,6 +176,12 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void showDifficultyTip();
     void askSelfRemoval();
     void removeSelf();
+    void openHelp();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // AnalysisView, on the main queue.
@@ -142,7 +190,19 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void resultListChanged() override;
     void present(const AnalysisResult& result) override;
 
+    void buildMenus();
+    // Every text set in code, again in the current language.
+    void retranslate();
+    void applyPlanSearch();
+    // The analysed application and the items the user unchecked, kept for the next start.
+    void rememberAnalysis();
+    void restoreLastAnalysis();
+    void forgetAnalysis();
+    void fillHistory();
+    void restoreFromHistory(const std::string& id, const std::string& appName);
     void configureControls();
+    // Step 1's way to the leftovers of removed applications, the notice, and the Trash watch.
+    void startTrashWatch();
     void styleWindow();
     // False when the application must quit (the authorization was cancelled).
     bool installHelper();
@@ -152,7 +212,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // top and, when allowed, the untrusted-applications tip.
     void rebuildCatalogue();
     void showUntrustedTipIfAny();
-    void confirmationEnded(int returnCode);
+    // YES or NO, and whether the user chose to delete at once instead of using the Trash.
+    void confirmationEnded(int returnCode, bool deleteAtOnce);
     void removalFinished();
     QMessageBox* showAlert(const QString& message, const QString& informative,
                            const QStringList& buttons, const QPixmap& icon = {});
@@ -193,6 +254,19 @@ class MainWindow : public QMainWindow, private AnalysisView {
     ReviewsDialog* reviews_ = nullptr;
     DifficultyTipDialog* difficultyTip_ = nullptr;
     SelfRemovalDialog* selfRemoval_ = nullptr;
+    FirstStartDialog* firstStart_ = nullptr;
+    HelpDialog* help_ = nullptr;
+    QAction* reportAction_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QString language_;
+    CatalogueFilter* catalogueFilter_ = nullptr;
+    QSortFilterProxyModel* fileFilter_ = nullptr;
+    bool styling_ = false;
+    // Unchecked paths of the remembered analysis, applied when its plan arrives.
+    std::optional<std::vector<std::string>> pendingUnchecked_;
+    QString pageBeforeHistory_;
+    FormerAppsDialog* formerApps_ = nullptr;
+    TrashNotice* trashNotice_ = nullptr;
     QPointer<QMessageBox> alert_;
 
     // Declared so that they go in this order: the analysis job (waits for its run), the
@@ -201,6 +275,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     std::unique_ptr<RemovalFlow> flow_;
     dispatch::GlobalQueue workers_{2};
     std::unique_ptr<AnalysisJob> job_;
+    // Goes first: its thread queues work for the main queue until it stops.
+    std::unique_ptr<TrashWatch> trashWatch_;
 };
 
 }  // namespace vendrel::ui

@@ -15,8 +15,60 @@
 namespace vendrel {
 namespace {
 
-TEST(VendrelRemoveOnline, ReportsTheRemovedApplicationOnce) {
+// Removes an application with `remove --yes` against the server stand-in and checks how many
+// uninstall reports reached it.
+void expectReports(test::TempVolume& vol, size_t expected);
+
+// The report leaves only after the user allowed it (`settings --report on`, the same setting
+// as the window's first-start question); not asked, or refused, nothing reaches the server.
+TEST(VendrelRemoveOnline, ReportsTheRemovedApplicationOnlyWithConsent) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> settings;  // `Vendrel settings` arguments, if any
+        size_t posts;
+    };
+    for (const Case& c : {Case{"not asked", {}, 0}, Case{"refused", {"--report", "off"}, 0},
+                          Case{"allowed", {"--report", "on"}, 1},
+                          Case{"allowed, then refused", {"--report", "off"}, 0}}) {
+        SCOPED_TRACE(c.name);
+        test::TempVolume vol;
+        if (std::string(c.name) == "allowed, then refused") {
+            ASSERT_EQ(
+                test::runProgram({test::builtProgram("Vendrel"), "settings", "--report", "on"})
+                    .exitCode,
+                0);
+        }
+        if (!c.settings.empty()) {
+            std::vector<std::string> args{test::builtProgram("Vendrel"), "settings"};
+            args.insert(args.end(), c.settings.begin(), c.settings.end());
+            const auto set = test::runProgram(args);
+            ASSERT_EQ(set.exitCode, 0) << set.out;
+            EXPECT_NE(set.out.find(c.posts ? "Uninstall report: on" : "Uninstall report: off"),
+                      std::string::npos)
+                << set.out;
+        }
+        expectReports(vol, c.posts);
+    }
+}
+
+// A preferences list that is not a property list is neither trusted as consent nor
+// overwritten: the command says so and the file keeps its bytes.
+TEST(VendrelSettings, BrokenPreferencesListIsNoConsentAndIsKept) {
     test::TempVolume vol;
+    const std::string prefs = "/Users/tester/Library/Preferences/com.Vendrel.Ostrand.plist";
+    vol.write(prefs, "<plist><dict><key>UninstallReportAllowed</key><true/>");
+    const auto set =
+        test::runProgram({test::builtProgram("Vendrel"), "settings", "--report", "on"}, true);
+    EXPECT_EQ(set.exitCode, 1);
+    EXPECT_NE(set.out.find("left as it was"), std::string::npos) << set.out;
+    EXPECT_EQ(vol.read(prefs), "<plist><dict><key>UninstallReportAllowed</key><true/>");
+    expectReports(vol, 0);
+    const auto bad =
+        test::runProgram({test::builtProgram("Vendrel"), "settings", "--report", "yes"}, true);
+    EXPECT_NE(bad.exitCode, 0) << "only on and off";
+}
+
+void expectReports(test::TempVolume& vol, size_t expected) {
     test::ScopedEnv bundle("VENDREL_APP_BUNDLE", "/Applications/Vendrel.app");
     vol.mkdir("/Applications/Vendrel.app/Contents");
     vol.write("/System/Library/CoreServices/SystemVersion.plist",
@@ -35,7 +87,9 @@ TEST(VendrelRemoveOnline, ReportsTheRemovedApplicationOnce) {
 
     // The post left before the program ended.
     const auto posts = server.posts();
-    ASSERT_EQ(posts.size(), 1u) << run.out;
+    ASSERT_EQ(posts.size(), expected) << run.out;
+    if (expected == 0)
+        return;
     EXPECT_EQ(posts[0].path, "/ucloudcenter/uninstall.php");
     const std::regex form(
         "softwarename=Dark Zipper&os=[^&]+&os_32_64=64&cd_key=\\{[0-9A-F-]{36}\\}");
@@ -55,6 +109,9 @@ TEST(VendrelRemoveOnline, SilentServerCostsOneTimeOutAndResultsComeFirst) {
     for (const Case c : {Case{"report hangs", false}, Case{"database and report hang", true}}) {
         SCOPED_TRACE(c.name);
         test::TempVolume vol;
+        ASSERT_EQ(test::runProgram({test::builtProgram("Vendrel"), "settings", "--report", "on"})
+                      .exitCode,
+                  0);
         test::ScopedEnv bundle("VENDREL_APP_BUNDLE", "/Applications/Vendrel.app");
         vol.mkdir("/Applications/Vendrel.app/Contents");
         vol.makeBundle("/Applications/Quiet.app",

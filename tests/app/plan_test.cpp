@@ -277,14 +277,25 @@ TEST(RemovalPlanOnRealApplications, ARemovalTakesExactlyWhatItsPlanChecked) {
         ASSERT_TRUE(flow.lastRemovalCompleted);
         const auto after = filesOf(vol);
 
-        std::set<std::string> checked, moved;
+        // What only the system removes (an activated system extension, a login item) stays,
+        // and the result names it with its steps; everything else checked goes.
+        std::set<std::string> systemKeeps;
+        for (const auto& c : plan.registered)
+            if (const auto* item = plan.find(c.path);
+                item && item->checked && !c.steps.empty() && !c.path.ends_with(".kext"))
+                systemKeeps.insert(c.path);
+        std::set<std::string> checked, moved, left;
         for (const auto& item : plan.items)
-            if (item.checked && !item.isAction())
+            if (item.checked && !item.isAction() && !systemKeeps.count(item.path))
                 checked.insert(item.path);
         for (const auto& r : flow.outcome.removed)
             moved.insert(r.path);
+        for (const auto& l : flow.outcome.left) {
+            left.insert(l.path);
+            EXPECT_FALSE(l.advice.empty()) << l.path;
+        }
         EXPECT_EQ(moved, checked);
-        EXPECT_TRUE(flow.outcome.left.empty());
+        EXPECT_EQ(left, systemKeeps);
         // Every file that left the volume's places (the Trash aside) lay inside a checked item.
         const std::string trash = vol.home() + "/.Trash/";
         for (const auto& file : before) {

@@ -2,6 +2,7 @@
 // not complete. The report goes to the real server stand-in; without an installed daemon the
 // request finds nobody (as on a machine where the helper was never installed).
 #include "app/removal/removal_flow.h"
+#include "app/online/report_consent.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ class Flow : public ::testing::Test {
 };
 
 TEST_F(Flow, OneReportPerNewNameComparedWithoutCase) {
+    ASSERT_TRUE(report_consent::setAllowed(true)) << "the user allowed the report";
     removeYes(makeApp("/Applications/Foo.app", "Foo"));
     removeYes(makeApp("/Applications/foo.app", "foo"));
     removeYes(makeApp("/Applications/Bar.app", "Bar"));

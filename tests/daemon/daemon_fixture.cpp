@@ -90,8 +90,8 @@ ProgramOutput DaemonVolume::app(const std::vector<std::string>& args,
     return runProgram(argv, /*withErrors=*/true, env);
 }
 
-int DaemonVolume::installDaemon() {
-    startLaunchd();
+int DaemonVolume::installDaemon(const std::vector<std::string>& allowLabels) {
+    startLaunchd(allowLabels);
     auto run = app({"install-helper"}, {"VENDREL_AUTH=allow"});
     if (run.exitCode != 0)
         throw std::runtime_error("install-helper failed: " + run.out);

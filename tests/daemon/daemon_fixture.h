@@ -37,9 +37,9 @@ class DaemonVolume {
     // The installed application's command line.
     ProgramOutput app(const std::vector<std::string>& args,
                       const std::vector<std::string>& env = {}) const;
-    // Starts the stand-in, installs the daemon through the application, waits for it and
-    // returns its pid.
-    int installDaemon();
+    // Starts the stand-in (which also loads jobs with `allowLabels`), installs the daemon
+    // through the application, waits for it and returns its pid.
+    int installDaemon(const std::vector<std::string>& allowLabels = {});
 
     std::string log() const;
     int logCount(std::string_view line) const;  // whole lines equal to `line`

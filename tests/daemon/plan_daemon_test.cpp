@@ -4,12 +4,16 @@
 // application moves to the user's own Trash).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "app/removal/removal_flow.h"
 #include "common/daemon_messages.h"
+#include "platform/clock.h"
 #include "platform/launchd.h"
 #include "platform/plist.h"
+#include "platform/process.h"
 #include "tests/daemon/daemon_fixture.h"
 #include "tests/support/child_process.h"
 
@@ -97,45 +101,64 @@ TEST(PlanThroughTheDaemon, AnUncheckedItemStaysAndTheCheckedOnesGoWhereTheyBelon
     }
 }
 
-// A launch daemon whose property list went with the removal may still be loaded, its program
-// running: the removal is then not called a success, and the result says which job it is.
-TEST(PlanThroughTheDaemon, AJobStillLoadedIsNamedAndTheRemovalIsNoSuccess) {
-    DaemonVolume d;
-    const std::string label = "com.example.foo.daemon";
-    d.startLaunchd({label});
-    TempVolume& v = d.vol();
-    v.makeBundle("/Applications/Foo.app",
-                 {{"CFBundleName", "Foo"}, {"CFBundleIdentifier", "com.example.foo"}});
-    installProgram(v, "/Library/Application Support/Foo/food");
-    v.mkdir("/Library/LaunchDaemons");
-    const std::string job = "/Library/LaunchDaemons/com.example.foo.daemon.plist";
-    ASSERT_TRUE(platform::plist::writeXmlFile(
-        job, platform::plist::Dictionary{{"Label", label},
-                                         {"Program", "/Library/Application Support/Foo/food"},
-                                         {"KeepAlive", true}}));
-    const auto loaded = platform::launchd::load(job);
-    ASSERT_TRUE(loaded.ok) << loaded.text;
+// A launch daemon of the application, loaded and running with KeepAlive, its program outside
+// the bundle: it is unloaded and its program stopped before anything moves, then program and
+// property list go together, whether the daemon removes them or the application does as root.
+// Nothing of it is loaded or running afterwards, and the removal is a success.
+TEST(PlanThroughTheDaemon, ALaunchDaemonIsStoppedThenGoesWithItsProgram) {
+    for (const bool throughTheDaemon : {true, false}) {
+        SCOPED_TRACE(throughTheDaemon ? "the daemon removes it" : "the application, as root");
+        DaemonVolume d;
+        const std::string label = "com.example.foo.daemon";
+        if (throughTheDaemon)
+            d.installDaemon({label});
+        else
+            d.startLaunchd({label});
+        TempVolume& v = d.vol();
+        v.makeBundle("/Applications/Foo.app",
+                     {{"CFBundleName", "Foo"}, {"CFBundleIdentifier", "com.example.foo"}});
+        const std::string program = "/Library/Application Support/Foo/food";
+        installProgram(v, program);  // a copy of sleep: it runs for the seconds it is given
+        v.mkdir("/Library/LaunchDaemons");
+        const std::string job = "/Library/LaunchDaemons/com.example.foo.daemon.plist";
+        ASSERT_TRUE(platform::plist::writeXmlFile(
+            job,
+            platform::plist::Dictionary{{"Label", label},
+                                        {"ProgramArguments", platform::plist::Array{program, "60"}},
+                                        {"KeepAlive", true}}));
+        const auto loaded = platform::launchd::load(job);
+        ASSERT_TRUE(loaded.ok) << loaded.text;
+        for (int i = 0; i < 200 && platform::runningPrograms({program}).empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_EQ(platform::runningPrograms({program}).size(), 1u);
 
-    auto record = std::make_shared<InstalledApp>();
-    record->name.set("Foo");
-    record->installPath.set("/Applications/Foo.app");
-    record->bundleId.set("com.example.foo");
-    dispatch::MainQueue mainQueue;
-    RemovalFlow flow(mainQueue, {}, "Mac OS X 10.12.x later");
-    flow.removesSystemItemsItself = true;
-    flow.selected = record;
-    flow.plan = RemovalFlow::planFor(*record);
-    ASSERT_TRUE(flow.plan.find(job));
-    flow.confirmationEnded(RemovalFlow::kAlertYes);
+        auto record = std::make_shared<InstalledApp>();
+        record->name.set("Foo");
+        record->installPath.set("/Applications/Foo.app");
+        record->bundleId.set("com.example.foo");
+        auto folders = d.folderListFor("/Applications/Foo.app", "Foo");
+        folders.bundleId = "com.example.foo";
+        d.writeRequest(folders);
+        dispatch::MainQueue mainQueue;
+        RemovalServices services;
+        if (throughTheDaemon)
+            services.sendDeleteRequest = [&] { return !d.send("delete-folders-files").empty(); };
+        RemovalFlow flow(mainQueue, services, "Mac OS X 10.12.x later");
+        flow.removesSystemItemsItself = !throughTheDaemon;
+        flow.selected = record;
+        flow.plan = RemovalFlow::planFor(*record);
+        ASSERT_TRUE(flow.plan.find(job));
+        flow.confirmationEnded(RemovalFlow::kAlertYes);
 
-    EXPECT_FALSE(v.exists(job));
-    EXPECT_TRUE(flow.lastRemovalCompleted);
-    EXPECT_FALSE(flow.outcome.success);
-    EXPECT_TRUE(flow.outcome.needsRestart);
-    ASSERT_EQ(flow.outcome.running.size(), 1u);
-    EXPECT_NE(flow.outcome.running[0].find(label), std::string::npos);
-    EXPECT_EQ(flow.resultName, "Foo was removed, but some of it is still running.");
-    platform::launchd::unload(label);
+        EXPECT_FALSE(v.exists(job));
+        EXPECT_FALSE(v.exists(program));
+        EXPECT_TRUE(platform::runningPrograms({program}).empty());
+        const auto list = platform::launchd::list();
+        ASSERT_TRUE(list.reached);
+        EXPECT_EQ(list.text.find(label), std::string::npos) << list.text;
+        EXPECT_TRUE(flow.outcome.running.empty());
+        EXPECT_TRUE(flow.outcome.success) << flow.resultName;
+    }
 }
 
 }  // namespace

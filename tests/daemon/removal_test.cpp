@@ -105,6 +105,7 @@ TEST_F(AppRemoval, RemovesEverythingThatBelongsToTheApplicationAndNothingElse) {
     d.installDaemon();
     makeFoo();
     serveCommandList();
+    ASSERT_EQ(d.app({"settings", "--report", "on"}).exitCode, 0) << "the user allows the report";
     const ProgramOutput run = removeCheckingNameFolders();
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const auto out = test::jsonOutput(run.out);
@@ -198,6 +199,7 @@ TEST_F(AppRemoval, AnsweringNoRemovesAndSendsNothing) {
 
 TEST_F(AppRemoval, ARefusedLocationSendsTheReportButRemovesNothing) {
     d.installDaemon();
+    ASSERT_EQ(d.app({"settings", "--report", "on"}).exitCode, 0) << "the user allows the report";
     makeFoo("/Applications/Games/Sub/Foo.app");
     const ProgramOutput run = d.app({"remove", "/Applications/Games/Sub/Foo.app", "--yes"},
                                     {"VENDREL_SERVER_URL=" + server.url()});
@@ -220,5 +222,33 @@ TEST_F(AppRemoval, WithoutTheDaemonTheApplicationsOwnPartStillRuns) {
 
 // A user who is not root cannot move what lies outside the home: the flow hands the checked
 // leftovers there to the daemon in the leftover list, and the report says where each went.
+// Deleting at once: the application's items and the daemon's are gone and in neither Trash,
+// and there is no history to put them back from.
+TEST_F(AppRemoval, DeleteAtOnceBypassesBothTrashes) {
+    d.installDaemon();
+    makeFoo();
+    serveCommandList();
+    const ProgramOutput run = remove({"--yes", "--json", "--delete"});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const auto out = jsonOutput(run.out);
+    EXPECT_TRUE(out["success"].get<bool>()) << run.out;
+    EXPECT_EQ(out["history"], "");
+
+    TempVolume& v = d.vol();
+    const std::string h = v.home();
+    for (const std::string& gone : {std::string("/Applications/Foo.app"),
+                                    std::string("/private/var/db/receipts/com.example.foo.bom"),
+                                    h + "/Library/Containers/com.example.foo"})
+        EXPECT_FALSE(v.exists(gone)) << gone;
+    EXPECT_TRUE(v.exists("/Library/Application Support/Foo/state")) << "unchecked: it stays";
+    for (const auto& moved : out["moved"])
+        EXPECT_EQ(moved["where"], "deleted") << moved.dump();
+    EXPECT_FALSE(v.exists(h + "/.Trash/Foo.app"));
+    EXPECT_FALSE(v.exists("/private/var/root/.Trash/Foo"));
+    EXPECT_TRUE(platform::trash::records(platform::trash::kRootTrashFolder).empty());
+    EXPECT_TRUE(decoysIntact());
+    EXPECT_NE(d.app({"restore", "--last"}).exitCode, 0) << "nothing to put back";
+}
+
 }  // namespace
 }  // namespace vendrel::test

@@ -8,6 +8,8 @@
 // volume. Paths in the JSON are logical; "~" is the volume's home folder.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -16,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/package_receipts.h"
+#include "platform/plist.h"
 #include "tests/support/macho.h"
 
 namespace vendrel::fixture {
@@ -77,6 +81,13 @@ struct Layout {
     std::vector<std::pair<std::string, std::string>> files;  // logical path, content
     std::vector<std::string> folders;
     std::vector<std::pair<std::string, std::string>> links;  // logical link, logical target
+    // Links whose target is written as is (a logical path, or relative to the link's folder),
+    // as an installer on the Mac writes them.
+    std::vector<std::pair<std::string, std::string>> linksAsWritten;
+    // Receipts of installer packages, with their payloads.
+    std::vector<
+        std::pair<platform::receipts::Receipt, std::vector<platform::receipts::PayloadEntry>>>
+        receipts;
 };
 
 inline void addItem(Layout& layout, const std::string& path, const std::string& what) {
@@ -142,6 +153,67 @@ inline RealApps loadRealApps(const std::string& jsonPath, const std::string& hom
                                          {"Program", expandHome(job.at("program"), home)}})});
             app.items.push_back(path);
         }
+        // What the application registered with the system, as it really installs: its
+        // packages' receipts and payloads, programs of its jobs outside the bundle, links into
+        // the bundle, plug-ins and manifests (items that go), and system components that only
+        // the system removes (they stay, and the removal names them).
+        for (const auto& job : a.value("jobs", nlohmann::json::array())) {
+            if (!job.value("programFile", false))
+                continue;
+            const std::string program = expandHome(job.at("program"), home);
+            l.files.push_back({program, "#!/bin/sh\n"});
+            app.items.push_back(program);
+        }
+        for (const auto& package : a.value("packages", nlohmann::json::array())) {
+            platform::receipts::Receipt receipt;
+            receipt.packageId = package.at("id").get<std::string>();
+            receipt.installPrefix = package.value("prefix", std::string("/"));
+            receipt.installDate = std::chrono::system_clock::time_point(
+                std::chrono::seconds(package.value("date", int64_t{1700000000})));
+            std::vector<platform::receipts::PayloadEntry> payload;
+            const std::string base = receipt.installPrefix == "/" ? "" : receipt.installPrefix;
+            for (const auto& entry : package.at("payload")) {
+                const std::string relative = entry.get<std::string>();
+                payload.push_back({relative, platform::receipts::EntryType::File});
+                const std::string path = base + "/" + relative;
+                const bool known = std::any_of(l.files.begin(), l.files.end(),
+                                               [&](const auto& f) { return f.first == path; });
+                if (!known)
+                    l.files.push_back({path, receipt.packageId});
+                const bool inBundle = path.rfind(app.bundle + "/", 0) == 0;
+                if (!inBundle &&
+                    std::find(app.items.begin(), app.items.end(), path) == app.items.end())
+                    app.items.push_back(path);
+            }
+            for (const char* ext : {".plist", ".bom"})
+                app.items.push_back(std::string(platform::receipts::kReceiptsFolder) + "/" +
+                                    receipt.packageId + ext);
+            l.receipts.push_back({std::move(receipt), std::move(payload)});
+        }
+        for (const auto& link : a.value("commandLinks", nlohmann::json::array())) {
+            const std::string path = link.at("path");
+            l.linksAsWritten.push_back({path, link.at("target").get<std::string>()});
+            app.items.push_back(path);
+        }
+        for (const auto& bundle : a.value("plugIns", nlohmann::json::array())) {
+            const std::string path = expandHome(bundle.at("path"), home);
+            l.files.push_back(
+                {path + "/Contents/Info.plist",
+                 detail::plistXml({{"CFBundleIdentifier", bundle.at("id").get<std::string>()}})});
+            app.items.push_back(path);
+        }
+        for (const auto& file : a.value("manifests", nlohmann::json::array())) {
+            const std::string path = expandHome(file.at("path"), home);
+            l.files.push_back({path, file.at("content").get<std::string>()});
+            app.items.push_back(path);
+        }
+        for (const auto& bundle : a.value("systemComponents", nlohmann::json::array())) {
+            const std::string path = expandHome(bundle.at("path"), home);
+            l.files.push_back(
+                {path + "/Contents/Info.plist",
+                 detail::plistXml({{"CFBundleIdentifier", bundle.at("id").get<std::string>()}})});
+            out.keep.push_back(path);
+        }
         for (const auto& link : a.at("links")) {
             const std::string path = expandHome(link.at("path"), home);
             const std::string target = expandHome(link.at("target"), home);
@@ -183,6 +255,23 @@ inline RealApps buildRealAppsVolume(const std::string& jsonPath, const std::stri
     for (const auto& [link, target] : layout.links) {
         stdfs::create_directories(stdfs::path(hostRoot + link).parent_path());
         stdfs::create_symlink(hostRoot + target, hostRoot + link);
+    }
+    for (const auto& [link, target] : layout.linksAsWritten) {
+        stdfs::create_directories(stdfs::path(hostRoot + link).parent_path());
+        stdfs::create_symlink(target, hostRoot + link);
+    }
+    for (const auto& [receipt, payload] : layout.receipts) {
+        const std::string folder = hostRoot + std::string(platform::receipts::kReceiptsFolder);
+        stdfs::create_directories(folder);
+        platform::plist::Dictionary info{{"PackageIdentifier", receipt.packageId},
+                                         {"PackageVersion", "1.0"},
+                                         {"InstallPrefixPath", receipt.installPrefix}};
+        if (receipt.installDate)
+            info["InstallDate"] = platform::plist::Date{*receipt.installDate};
+        std::ofstream(folder + "/" + receipt.packageId + ".plist", std::ios::binary)
+            << platform::plist::toXml(platform::plist::Value(info));
+        std::ofstream(folder + "/" + receipt.packageId + ".bom", std::ios::binary)
+            << platform::receipts::toBom(payload);
     }
     stdfs::create_directories(hostRoot + home + "/.Trash");
     stdfs::create_directories(hostRoot + "/private/var/root/.Trash");

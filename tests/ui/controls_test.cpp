@@ -80,7 +80,7 @@ TEST(Controls, ImageButtonSwapsOnHoverAndRunsItsAction) {
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(button.shownImage(), "Bn_Refresh");
-    EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(button.focusPolicy(), Qt::StrongFocus) << "the keyboard reaches it";
 }
 
 TEST(Controls, TextLinkUnderlinesAndColoursOnHover) {

@@ -270,34 +270,6 @@ class PlanWindowTest : public WindowTest {
         window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
     }
 
-    // The row of the plan tab that holds `path` under `role` (the item's row, or the line
-    // with its reason), or null.
-    QTreeWidgetItem* planRow(const std::string& path, int role = MainWindow::kPlanPathRole) {
-        QTreeWidget* tree = form().planTree;
-        for (int g = 0; g < tree->topLevelItemCount(); ++g)
-            for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c) {
-                QTreeWidgetItem* row = tree->topLevelItem(g)->child(c);
-                if (row->data(0, role).toString().toStdString() == path)
-                    return row;
-            }
-        return nullptr;
-    }
-    // A real click on a row's check box, where the view's style draws it.
-    void clickCheckBox(QTreeWidgetItem* row) {
-        QTreeWidget* tree = form().planTree;
-        tree->scrollToItem(row);
-        QStyleOptionViewItem option;
-        option.initFrom(tree->viewport());
-        // The row's rectangle starts where its first column's cell does, after the indentation.
-        option.rect = tree->visualItemRect(row);
-        option.rect.setRight(tree->header()->sectionViewportPosition(0) + tree->columnWidth(0) - 1);
-        option.features =
-            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-        option.text = row->text(0);
-        const QRect box =
-            tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
-    }
     const plan::Item* planItem(const std::string& path) { return window().plan().find(path); }
     std::string planPaths() {
         std::string paths;

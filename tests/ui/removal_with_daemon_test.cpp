@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/online/report_consent.h"
 #include "app/removal/removal_flow.h"
 #include "tests/daemon/daemon_fixture.h"
 #include "tests/support/child_process.h"
@@ -55,6 +56,8 @@ TEST(WindowRemovalWithDaemon, RemovesTheApplicationAndItsLeftoversAsRoot) {
 TEST(WindowRemovalInner, RemoveFromTheWindow) {
     if (!::getenv(kInnerFlag))
         GTEST_SKIP() << "run by WindowRemovalWithDaemon";
+    // The user allowed the uninstall report at an earlier first start.
+    ASSERT_TRUE(report_consent::setAllowed(true));
     ui::MainWindow window;
     window.resize(1000, 700);
     window.setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });

@@ -12,12 +12,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 #include <ostream>
 
+#include "app/online/report_consent.h"
 #include "app/ui/catalogue_grid.h"
 #include "app/ui/main_window.h"
 #include "tests/support/env.h"
@@ -62,6 +67,9 @@ inline QStringList buttonTitles(const QMessageBox& box) {
 class WindowTest : public ::testing::Test {
   protected:
     WindowTest() {
+        // The user answered the first start's report question before (no): the guide stays
+        // closed; tests of the first start remove the answer.
+        report_consent::setAllowed(false);
         // The running bundle, where request files and the update copy go.
         vol.makeBundle("/Applications/Vendrel.app",
                        {{"CFBundleShortVersionString", "3.1"}, {"CFBundleName", "Vendrel"}});
@@ -95,6 +103,11 @@ class WindowTest : public ::testing::Test {
         return *window_;
     }
     Ui::MainWindow& form() { return window().form(); }
+    // Closes the window as quitting would; the next window() is a new start.
+    void quitWindow() {
+        window_.reset();
+        QApplication::processEvents();
+    }
 
     // Shows the window, runs its start sequence and waits for its end.
     void startWindow() {
@@ -122,6 +135,35 @@ class WindowTest : public ::testing::Test {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
     }
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+    // The row of the plan tab that holds `path` under `role` (the item's row, or the line
+    // with its reason), or null.
+    QTreeWidgetItem* planRow(const std::string& path, int role = ui::MainWindow::kPlanPathRole) {
+        QTreeWidget* tree = form().planTree;
+        for (int g = 0; g < tree->topLevelItemCount(); ++g)
+            for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c) {
+                QTreeWidgetItem* row = tree->topLevelItem(g)->child(c);
+                if (row->data(0, role).toString().toStdString() == path)
+                    return row;
+            }
+        return nullptr;
+    }
+    // A real click on a row's check box, where the view's style draws it.
+    void clickCheckBox(QTreeWidgetItem* row) {
+        QTreeWidget* tree = form().planTree;
+        tree->scrollToItem(row);
+        QStyleOptionViewItem option;
+        option.initFrom(tree->viewport());
+        // The row's rectangle starts where its first column's cell does, after the indentation.
+        option.rect = tree->visualItemRect(row);
+        option.rect.setRight(tree->header()->sectionViewportPosition(0) + tree->columnWidth(0) - 1);
+        option.features =
+            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.text = row->text(0);
+        const QRect box =
+            tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, box.center());
+    }
 
     // Runs the analysis of the selected application and waits for Step 2.
     void analyse() {

@@ -1,4 +1,5 @@
-// vendrel-screenshots <folder> [application]: opens the main window on the volume that
+// vendrel-screenshots <folder> [application] [--dark] [--language=<code>]: opens the main
+// window on the volume that
 // VENDREL_ROOT names, walks it as a user would (choose the application, run the analysis,
 // confirm its removal) and saves a picture of each page into <folder>:
 //   step1-catalogue.png, step2-analysis.png, step2-plan.png, step2-confirmation.png,
@@ -6,6 +7,10 @@
 //   back, so the walk can be run again on the same volume), and the other windows on the way
 //   (untrusted-applications tip, reviews, About, the helper's password dialog, analysis progress,
 //   difficulty tip, self-removal confirmation; the last two are closed, never confirmed)
+// and, on a volume where Vendrel never ran, the first-start guide (answered "Don't Send"), the
+// help page and the History page.
+// --dark gives the window the palette of a dark desktop and names every picture "<name>-dark.png";
+// --language=de shows the window in that language and names them "<name>-de.png".
 // It drives the real window and the real logic; the removal really happens on that volume.
 // Run it on a display (a real one, or Xvfb).
 #include <QAbstractButton>
@@ -21,8 +26,12 @@
 #include "app/removal/removal_flow.h"
 #include "app/ui/admin_password_dialog.h"
 #include "app/ui/catalogue_grid.h"
+#include "app/ui/desktop_scheme.h"
 #include "app/ui/edit_keys.h"
+#include "app/ui/first_start_dialog.h"
+#include "app/ui/help_dialog.h"
 #include "app/ui/main_window.h"
+#include "ui_first_start_dialog.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -47,8 +56,12 @@ void settle(int ms = 400) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// Appended to every picture's name: "-dark", "-de".
+QString suffix;
+
 // The screen's picture of the window, sheets and dialogs over it included.
-bool save(MainWindow& window, const QString& path, int settleMs = 400) {
+bool save(MainWindow& window, QString path, int settleMs = 400) {
+    path.insert(path.size() - 4, suffix);
     settle(settleMs);
     QScreen* screen = window.screen();
     const QRect frame = window.frameGeometry();
@@ -69,13 +82,28 @@ int fail(const char* what) {
 
 int main(int argc, char** argv) {
     if (argc < 2)
-        return fail("usage: vendrel-screenshots <folder> [application]");
+        return fail(
+            "usage: vendrel-screenshots <folder> [application] [--dark] [--language=<code>]");
     QApplication app(argc, argv);
     vendrel::ui::EditKeys editKeys;
     app.installEventFilter(&editKeys);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QString target = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QString target, language;
+    bool dark = false;
+    for (int i = 2; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QStringLiteral("--dark"))
+            dark = true;
+        else if (arg.startsWith(QStringLiteral("--language=")))
+            language = arg.mid(11);
+        else
+            target = arg;
+    }
     QDir().mkpath(folder);
+    if (dark) {
+        vendrel::ui::DesktopScheme::apply(true);
+        suffix = QStringLiteral("-dark");
+    }
 
     MainWindow window;
     // As the desktop application wires it.
@@ -84,11 +112,29 @@ int main(int argc, char** argv) {
     window.resize(1040, 720);
     window.move(40, 30);
     window.show();
+    if (!language.isEmpty()) {
+        window.setLanguage(language);
+        suffix = QStringLiteral("-") + language;
+    }
     bool started = false;
     QObject::connect(&window, &MainWindow::startUpFinished, [&] { started = true; });
     window.start();
+    if (waitFor([&] { return window.firstStartWindow()->isVisible(); }, 3000)) {
+        vendrel::ui::FirstStartDialog* guide = window.firstStartWindow();
+        save(window, folder + QStringLiteral("/first-start.png"));
+        while (guide->currentPage() + 1 < guide->pageCount())
+            guide->form().nextButton->click();
+        save(window, folder + QStringLiteral("/first-start-report.png"));
+        guide->form().refuseButton->click();  // the demo sends nothing
+    }
     if (!waitFor([&] { return started; }))
         return fail("the window did not finish starting");
+    // A last analysis from an earlier walk comes back by itself; this walk starts at the list.
+    if (window.isAnalysing() || window.currentPage() != QStringLiteral("Step_1")) {
+        waitFor([&] { return !window.isAnalysing(); });
+        window.progressWindow()->hide();
+        window.backFromAnalysis();
+    }
     if (auto* tip = window.untrustedAppsWindow(); tip->isVisible()) {
         save(window, folder + QStringLiteral("/step1-untrusted-tip.png"));
         tip->reject();
@@ -110,6 +156,9 @@ int main(int argc, char** argv) {
         emit window.appSelected();
     }
     save(window, folder + QStringLiteral("/step1-catalogue.png"));
+    window.openHelp();
+    save(window, folder + QStringLiteral("/help.png"));
+    window.helpWindow()->close();
     window.openReviews();
     save(window, folder + QStringLiteral("/reviews.png"));
     window.reviewsWindow()->close();
@@ -167,6 +216,9 @@ int main(int argc, char** argv) {
         save(window, folder + QStringLiteral("/step3-restored.png"));
         if (QMessageBox* report = window.openAlert())
             report->close();
+        window.showHistory();
+        save(window, folder + QStringLiteral("/history.png"));
+        window.form().historyBackButton->click();
     }
     window.askSelfRemoval();
     save(window, folder + QStringLiteral("/self-removal.png"));

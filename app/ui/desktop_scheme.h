@@ -1,0 +1,32 @@
+// Following the desktop's light or dark colour scheme, at start and whenever it changes.
+//
+// Where Qt knows the scheme itself (Qt 6.5 and later: QStyleHints::colorScheme), that is the
+// source. Qt 6.4, which Debian 12 carries, does not; there the freedesktop settings portal
+// (org.freedesktop.appearance color-scheme: 1 prefers dark) is asked over D-Bus and its
+// SettingChanged signal followed. Without either, the platform theme's palette stays as it is.
+//
+// A dark scheme installs darkPalette(); a light one the style's standard palette. The windows
+// take every colour from the palette (form_style.h), so they follow at once.
+#pragma once
+
+#include <QDBusVariant>
+#include <QObject>
+#include <QPalette>
+
+namespace vendrel::ui {
+
+QPalette darkPalette();
+
+class DesktopScheme : public QObject {
+    Q_OBJECT
+  public:
+    explicit DesktopScheme(QObject* parent = nullptr);
+    // Applies the scheme the desktop has now and starts following it.
+    void follow();
+    static void apply(bool dark);
+
+  private slots:
+    void portalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+};
+
+}  // namespace vendrel::ui

@@ -1,0 +1,957 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Vendrel</source>
+        <translation>Über Vendrel</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPasswordDialog</name>
+    <message>
+        <source>Vendrel wants to install its helper tool.</source>
+        <translation>Vendrel möchte sein Hilfsprogramm installieren.</translation>
+    </message>
+    <message>
+        <source>The helper removes what needs administrator rights. Enter an administrator's name and password to allow this.</source>
+        <translation>Das Hilfsprogramm entfernt, was Administratorrechte braucht. Geben Sie Namen und Passwort eines Administrators ein, um dies zu erlauben.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Hilfsprogramm installieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisProgressDialog</name>
+    <message>
+        <source>Analysing</source>
+        <translation>Analyse läuft</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueGrid</name>
+    <message>
+        <source>Application in %1, version %2</source>
+        <translation>Programm in %1, Version %2</translation>
+    </message>
+</context>
+<context>
+    <name>DifficultyTipDialog</name>
+    <message>
+        <source>Uninstall Difficulty</source>
+        <translation>Schwierigkeit der Deinstallation</translation>
+    </message>
+    <message>
+        <source>What is "Uninstall Difficulty"?</source>
+        <translation>Was bedeutet „Schwierigkeit der Deinstallation“?</translation>
+    </message>
+    <message>
+        <source>It counts the places outside its bundle where an application keeps files: support folders, preferences, caches, containers, receipts and helpers inside the bundle.
+
+Easy: few traces, the Trash would almost do.  Normal and Hard: more places to clean.  255: the application needs a special removal, which Vendrel knows how to do.</source>
+        <translation>Sie zählt die Orte außerhalb seines Pakets, an denen ein Programm Dateien ablegt: Support-Ordner, Einstellungen, Caches, Container, Belege und Hilfsprogramme im Paket.
+
+Einfach: wenige Spuren, der Papierkorb würde fast reichen.  Normal und Schwer: mehr Orte zu bereinigen.  255: Das Programm braucht eine besondere Entfernung, die Vendrel beherrscht.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartDialog</name>
+    <message>
+        <source>Welcome to Vendrel</source>
+        <translation>Willkommen bei Vendrel</translation>
+    </message>
+    <message>
+        <source>Vendrel removes an application together with everything it left on your Mac: its caches, preferences, support folders, launch jobs and installer receipts.
+
+Choose an application in Step 1, review the removal plan in Step 2, and remove exactly what you left checked. You can also drop an application onto the window.</source>
+        <translation>Vendrel entfernt ein Programm mit allem, was es auf Ihrem Mac hinterlassen hat: Caches, Einstellungen, Support-Ordner, Startaufträge und Installationsbelege.
+
+Wählen Sie in Schritt 1 ein Programm, prüfen Sie in Schritt 2 den Entfernungsplan und entfernen Sie genau das, was markiert bleibt. Sie können ein Programm auch auf das Fenster ziehen.</translation>
+    </message>
+    <message>
+        <source>The helper and the administrator</source>
+        <translation>Das Hilfsprogramm und der Administrator</translation>
+    </message>
+    <message>
+        <source>Some items lie outside your home folder (in /Library, the launch daemons, the installer receipts). Only an administrator may remove them.
+
+Vendrel installs a small helper once, which asks for an administrator's password. The helper removes only the items of a plan you confirmed, and nothing inside your home folder.</source>
+        <translation>Manche Objekte liegen außerhalb Ihres Benutzerordners (in /Library, die Start-Daemons, die Installationsbelege). Nur ein Administrator darf sie entfernen.
+
+Vendrel installiert einmalig ein kleines Hilfsprogramm, das nach dem Passwort eines Administrators fragt. Es entfernt nur die Objekte eines Plans, den Sie bestätigt haben, und nichts in Ihrem Benutzerordner.</translation>
+    </message>
+    <message>
+        <source>The Trash and Restore</source>
+        <translation>Papierkorb und Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>What you remove goes to the Trash, never straight away: the items in your home folder to your Trash, the system items to the administrator's Trash.
+
+After a removal, Restore puts everything back where it was. The History page lists every past removal with its own Restore. Only if you choose to delete at once in the confirmation are the items gone for good.</source>
+        <translation>Was Sie entfernen, kommt in den Papierkorb, nie sofort weg: Objekte in Ihrem Benutzerordner in Ihren Papierkorb, Systemobjekte in den Papierkorb des Administrators.
+
+Nach einer Entfernung legt „Wiederherstellen“ alles an seinen Platz zurück. Die Seite „Verlauf“ listet jede frühere Entfernung mit eigenem „Wiederherstellen“. Nur wenn Sie in der Bestätigung sofortiges Löschen wählen, sind die Objekte endgültig weg.</translation>
+    </message>
+    <message>
+        <source>May Vendrel report removals?</source>
+        <translation>Darf Vendrel Entfernungen melden?</translation>
+    </message>
+    <message>
+        <source>With your permission, Vendrel tells its maker the name of each application you remove and your macOS version, to improve the list of what applications leave behind. Nothing else is sent: no file names, no account, no address book.
+
+Nothing is sent until you allow it. You can change your answer at any time in the Vendrel menu, or with "Vendrel settings --report on" or "off" on the command line.</source>
+        <translation>Mit Ihrer Erlaubnis teilt Vendrel seinem Hersteller den Namen jedes entfernten Programms und Ihre macOS-Version mit, um die Liste dessen zu verbessern, was Programme hinterlassen. Sonst wird nichts gesendet: keine Dateinamen, kein Konto, kein Adressbuch.
+
+Bevor Sie es erlauben, wird nichts gesendet. Sie können Ihre Antwort jederzeit im Menü „Vendrel“ ändern oder in der Befehlszeile mit "Vendrel settings --report on" bzw. "off".</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Don't Send</source>
+        <translation>Nicht senden</translation>
+    </message>
+    <message>
+        <source>Allow Reports</source>
+        <translation>Meldungen erlauben</translation>
+    </message>
+    <message>
+        <source>Each removed application's name and the macOS version are sent to the maker.</source>
+        <translation>Der Name jedes entfernten Programms und die macOS-Version werden an den Hersteller gesendet.</translation>
+    </message>
+    <message>
+        <source>Nothing is sent.</source>
+        <translation>Es wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>FormerAppsDialog</name>
+    <message>
+        <source>Leftovers of removed applications</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Remove Checked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for leftovers of removed applications…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 — unchecked: the name alone is no proof</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outside your home folder: Vendrel's helper removes it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No leftovers of removed applications were found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n removed application(s) left files behind (%1).</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) went to the Trash.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there: they need Vendrel's helper.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Vendrel Help</source>
+        <translation>Vendrel-Hilfe</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>Hilfe durchsuchen</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Step 1 lists the applications installed on this Mac. Type in the search field to narrow the list, sort it by name, size, kind or location, or drop an application from the Finder onto the window. Select one and press Run Analysis.</source>
+        <translation>Schritt 1 listet die auf diesem Mac installierten Programme. Tippen Sie ins Suchfeld, um die Liste einzugrenzen, sortieren Sie nach Name, Größe, Art oder Ort, oder ziehen Sie ein Programm aus dem Finder auf das Fenster. Wählen Sie eines und drücken Sie „Analyse starten“.</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Step 2 shows the removal plan: every item the removal would touch, grouped by location, with its size and who removes it. Items that only the application's name links to it start unchecked, with the reason; check or uncheck any item. Nothing you leave unchecked is touched.</source>
+        <translation>Schritt 2 zeigt den Entfernungsplan: jedes Objekt, das die Entfernung berühren würde, nach Ort gruppiert, mit Größe und wer es entfernt. Objekte, die nur der Programmname mit ihm verbindet, sind anfangs nicht markiert, mit Begründung; markieren Sie beliebige Objekte oder heben Sie die Markierung auf. Nichts Unmarkiertes wird angetastet.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Complete Uninstall asks for confirmation. The checked items go to the Trash: those in your home folder to your Trash, system items to the administrator's Trash. If you choose to delete at once in the confirmation, they are deleted and cannot be put back.</source>
+        <translation>„Vollständig entfernen“ fragt nach einer Bestätigung. Die markierten Objekte kommen in den Papierkorb: die aus Ihrem Benutzerordner in Ihren, Systemobjekte in den des Administrators. Wählen Sie in der Bestätigung sofortiges Löschen, werden sie gelöscht und lassen sich nicht zurücklegen.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Step 3 tells what went and what stayed, and why. Restore puts the whole removal back where it was. The History page (View menu) lists every past removal with its own Restore.</source>
+        <translation>Schritt 3 sagt, was entfernt wurde, was blieb und warum. „Wiederherstellen“ legt die ganze Entfernung zurück. Die Seite „Verlauf“ (Menü „Darstellung“) listet jede frühere Entfernung mit eigenem „Wiederherstellen“.</translation>
+    </message>
+    <message>
+        <source>The kinds of items in the plan</source>
+        <translation>Die Arten von Objekten im Plan</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Application&lt;/b&gt;: the application bundle itself. &lt;b&gt;Preferences, caches, support files, containers&lt;/b&gt;: settings and data the application kept for you; removing them loses those settings. &lt;b&gt;Launch agents and daemons&lt;/b&gt;: programs the application had the system start; removing one stops the service after a restart. &lt;b&gt;Privileged helpers and extensions&lt;/b&gt;: system components installed with an administrator's approval; the helper removes them, and a restart completes it. &lt;b&gt;Receipts&lt;/b&gt;: the installer's records of what it installed. &lt;b&gt;Command-list actions&lt;/b&gt;: steps from the maker's removal database, run by the helper.</source>
+        <translation>&lt;b&gt;Programm&lt;/b&gt;: das Programmpaket selbst. &lt;b&gt;Einstellungen, Caches, Support-Dateien, Container&lt;/b&gt;: Einstellungen und Daten, die das Programm für Sie aufbewahrt hat; wer sie entfernt, verliert diese Einstellungen. &lt;b&gt;Startagenten und -Daemons&lt;/b&gt;: Programme, die das System für das Programm startete; nach einem Neustart läuft der Dienst nicht mehr. &lt;b&gt;Privilegierte Hilfsprogramme und Erweiterungen&lt;/b&gt;: mit Zustimmung eines Administrators installierte Systemkomponenten; das Hilfsprogramm entfernt sie, ein Neustart schließt es ab. &lt;b&gt;Belege&lt;/b&gt;: die Aufzeichnungen des Installationsprogramms. &lt;b&gt;Aktionen der Befehlsliste&lt;/b&gt;: Schritte aus der Entfernungsdatenbank des Herstellers, ausgeführt vom Hilfsprogramm.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong</source>
+        <translation>Wenn etwas schiefgeht</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Could not be removed&lt;/b&gt;: quit the application (and anything it started), then remove it again. &lt;b&gt;Needs administrator rights&lt;/b&gt;: make sure Vendrel's helper is installed; an administrator approves it at Vendrel's start. &lt;b&gt;Still running&lt;/b&gt;: restart the Mac. &lt;b&gt;Not a place applications are removed from&lt;/b&gt;: move the application to the Applications folder first. &lt;b&gt;Restore could not put an item back&lt;/b&gt;: something now occupies its place; move it aside and restore again, or take the item from the Trash yourself.</source>
+        <translation>&lt;b&gt;Konnte nicht entfernt werden&lt;/b&gt;: Beenden Sie das Programm (und was es gestartet hat) und entfernen Sie es erneut. &lt;b&gt;Braucht Administratorrechte&lt;/b&gt;: Stellen Sie sicher, dass das Hilfsprogramm von Vendrel installiert ist; ein Administrator bestätigt es beim Start von Vendrel. &lt;b&gt;Läuft noch&lt;/b&gt;: Starten Sie den Mac neu. &lt;b&gt;Kein Ort, von dem Programme entfernt werden&lt;/b&gt;: Bewegen Sie das Programm zuerst in den Programme-Ordner. &lt;b&gt;Wiederherstellen konnte ein Objekt nicht zurücklegen&lt;/b&gt;: Etwas belegt jetzt seinen Platz; schieben Sie es beiseite und stellen Sie erneut wieder her, oder holen Sie das Objekt selbst aus dem Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Reports to the maker</source>
+        <translation>Meldungen an den Hersteller</translation>
+    </message>
+    <message>
+        <source>Only if you allowed it at the first start (Vendrel menu, Report Removals to the Maker), Vendrel sends the name of each removed application and your macOS version. The reviews form sends only what you type into it.</source>
+        <translation>Nur wenn Sie es beim ersten Start erlaubt haben (Menü „Vendrel“, „Entfernungen an den Hersteller melden“), sendet Vendrel den Namen jedes entfernten Programms und Ihre macOS-Version. Das Bewertungsformular sendet nur, was Sie eintippen.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vendrel</source>
+        <translation>Vendrel</translation>
+    </message>
+    <message>
+        <source>Step 1 of 3 · Choose an application</source>
+        <translation>Schritt 1 von 3 · Programm auswählen</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Installierte Programme</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Programme suchen</translation>
+    </message>
+    <message>
+        <source>Show Apple's applications</source>
+        <translation>Programme von Apple zeigen</translation>
+    </message>
+    <message>
+        <source>Select the application you want to remove, then run the analysis.</source>
+        <translation>Wählen Sie das Programm, das Sie entfernen möchten, und starten Sie dann die Analyse.</translation>
+    </message>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>Dateien und Plan durchsuchen</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>Dateien im Programm</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>Entfernungsplan</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Removed by</source>
+        <translation>Entfernt von</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>Warum es aufgeführt ist</translation>
+    </message>
+    <message>
+        <source>Why it stayed</source>
+        <translation>Warum es blieb</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Was Sie tun können</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>Das Programm und alles, was mit ihm ging, an seinen Platz zurücklegen</translation>
+    </message>
+    <message>
+        <source>Past removals</source>
+        <translation>Frühere Entfernungen</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>No removal has been recorded yet.</source>
+        <translation>Bisher wurde keine Entfernung aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Put the chosen removal back where it was</source>
+        <translation>Die gewählte Entfernung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>About Vendrel</source>
+        <translation>Über Vendrel</translation>
+    </message>
+    <message>
+        <source>Report Removals to the Maker</source>
+        <translation>Entfernungen an den Hersteller melden</translation>
+    </message>
+    <message>
+        <source>Send the name of each removed application and the macOS version to the maker</source>
+        <translation>Namen jedes entfernten Programms und die macOS-Version an den Hersteller senden</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved.</source>
+        <translation>Die Einstellung konnte nicht gesichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, or it is not a readable property list. It was left as it was; nothing is sent until the setting is saved.</source>
+        <translation>%1 kann nicht geschrieben werden oder ist keine lesbare Eigenschaftsliste. Sie blieb unverändert; bis die Einstellung gesichert ist, wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Remove Vendrel…</source>
+        <translation>Vendrel entfernen …</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>As the System</source>
+        <translation>Wie das System</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Vendrel Help</source>
+        <translation>Vendrel-Hilfe</translation>
+    </message>
+    <message>
+        <source>Welcome Guide</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>Step 2 of 3 · Review what will be removed</source>
+        <translation>Schritt 2 von 3 · Prüfen, was entfernt wird</translation>
+    </message>
+    <message>
+        <source>Step 3 of 3 · Done</source>
+        <translation>Schritt 3 von 3 · Fertig</translation>
+    </message>
+    <message>
+        <source>History · Past removals</source>
+        <translation>Verlauf · Frühere Entfernungen</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>Publisher: %1</source>
+        <translation>Hersteller: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Installation date: %1</source>
+        <translation>Installiert am: %1</translation>
+    </message>
+    <message>
+        <source>Files inside the application (%1)</source>
+        <translation>Dateien im Programm (%1)</translation>
+    </message>
+    <message>
+        <source>Listing everything that goes with it…</source>
+        <translation>Alles wird aufgelistet, was dazugehört …</translation>
+    </message>
+    <message>
+        <source>The removal plan could not be made: %1</source>
+        <translation>Der Entfernungsplan konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>The removal plan is made when the removal starts: the application, its support files, caches and preferences, and what the maker's removal list names.</source>
+        <translation>Der Entfernungsplan entsteht beim Start der Entfernung: das Programm, seine Support-Dateien, Caches und Einstellungen und was die Entfernungsliste des Herstellers nennt.</translation>
+    </message>
+    <message>
+        <source>Listing everything that goes with the application…</source>
+        <translation>Alles wird aufgelistet, was zum Programm gehört …</translation>
+    </message>
+    <message>
+        <source>Left unchecked: %1</source>
+        <translation>Nicht markiert: %1</translation>
+    </message>
+    <message>
+        <source>
+Found by: %1</source>
+        <translation>
+Gefunden von: %1</translation>
+    </message>
+    <message>
+        <source>
+The application itself always goes.</source>
+        <translation>
+Das Programm selbst wird immer entfernt.</translation>
+    </message>
+    <message>
+        <source>Removal plan (%1 of %2 checked)</source>
+        <translation>Entfernungsplan (%1 von %2 markiert)</translation>
+    </message>
+    <message>
+        <source>%1 will be removed, %2 altogether.</source>
+        <translation>%1 werden entfernt, insgesamt %2.</translation>
+    </message>
+    <message>
+        <source>1 unchecked item stays.</source>
+        <translation>1 nicht markiertes Objekt bleibt.</translation>
+    </message>
+    <message>
+        <source>%1 unchecked items stay.</source>
+        <translation>%1 nicht markierte Objekte bleiben.</translation>
+    </message>
+    <message>
+        <source>When checked, the items skip the Trash and are deleted for good.</source>
+        <translation>Wenn markiert, umgehen die Objekte den Papierkorb und werden endgültig gelöscht.</translation>
+    </message>
+    <message>
+        <source>Removing %1…</source>
+        <translation>%1 wird entfernt …</translation>
+    </message>
+    <message>
+        <source>%1 was not removed.</source>
+        <translation>%1 wurde nicht entfernt.</translation>
+    </message>
+    <message>
+        <source>It is at %1, which is not a place applications are removed from (an Applications folder, a Desktop or a PreferencePanes folder).</source>
+        <translation>Es liegt in %1, wo keine Programme entfernt werden (ein Programme-Ordner, ein Schreibtisch oder ein PreferencePanes-Ordner).</translation>
+    </message>
+    <message>
+        <source>Restart your Mac to finish: part of the application was still running or loaded by the system when it was removed.</source>
+        <translation>Starten Sie den Mac neu, um abzuschließen: Ein Teil des Programms lief noch oder war vom System geladen, als es entfernt wurde.</translation>
+    </message>
+    <message>
+        <source>it is still running</source>
+        <translation>es läuft noch</translation>
+    </message>
+    <message>
+        <source>Quit it, or restart your Mac.</source>
+        <translation>Beenden Sie es oder starten Sie den Mac neu.</translation>
+    </message>
+    <message>
+        <source>Nothing that was checked is left behind.</source>
+        <translation>Nichts Markiertes ist zurückgeblieben.</translation>
+    </message>
+    <message>
+        <source>What stayed (%1)</source>
+        <translation>Was blieb (%1)</translation>
+    </message>
+    <message>
+        <source>1 item you left unchecked was kept.</source>
+        <translation>1 nicht markiertes Objekt wurde behalten.</translation>
+    </message>
+    <message>
+        <source>%1 items you left unchecked were kept.</source>
+        <translation>%1 nicht markierte Objekte wurden behalten.</translation>
+    </message>
+    <message>
+        <source>Restoring…</source>
+        <translation>Wird wiederhergestellt …</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 was put back.</source>
+        <translation>Nichts von %1 wurde zurückgelegt.</translation>
+    </message>
+    <message>
+        <source>The record of this removal is no longer in the history.</source>
+        <translation>Der Eintrag dieser Entfernung ist nicht mehr im Verlauf.</translation>
+    </message>
+    <message>
+        <source>Put back:</source>
+        <translation>Zurückgelegt:</translation>
+    </message>
+    <message>
+        <source>Already in place:</source>
+        <translation>Schon an seinem Platz:</translation>
+    </message>
+    <message>
+        <source>Not put back:</source>
+        <translation>Nicht zurückgelegt:</translation>
+    </message>
+    <message>
+        <source>Removed by the helper, still in the administrator's Trash:</source>
+        <translation>Vom Hilfsprogramm entfernt, noch im Papierkorb des Administrators:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Restore Again</source>
+        <translation>Erneut wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 was put back.</source>
+        <translation>%1 wurde zurückgelegt.</translation>
+    </message>
+    <message>
+        <source>%1 was put back only in part.</source>
+        <translation>%1 wurde nur teilweise zurückgelegt.</translation>
+    </message>
+    <message>
+        <source>Nothing of it was in the Trash any more.</source>
+        <translation>Nichts davon war mehr im Papierkorb.</translation>
+    </message>
+    <message>
+        <source>Reviews</source>
+        <translation>Bewertungen</translation>
+    </message>
+    <message>
+        <source>Write a review of Vendrel</source>
+        <translation>Eine Bewertung von Vendrel schreiben</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Vendrel's version and the maker's addresses</source>
+        <translation>Version von Vendrel und Adressen des Herstellers</translation>
+    </message>
+    <message>
+        <source>Run Analysis</source>
+        <translation>Analyse starten</translation>
+    </message>
+    <message>
+        <source>Find everything that belongs to the chosen application</source>
+        <translation>Alles finden, was zum gewählten Programm gehört</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Look for installed applications again</source>
+        <translation>Erneut nach installierten Programmen suchen</translation>
+    </message>
+    <message>
+        <source>Back to the list of applications</source>
+        <translation>Zurück zur Programmliste</translation>
+    </message>
+    <message>
+        <source>Complete Uninstall</source>
+        <translation>Vollständig entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the checked items of the plan, after a confirmation</source>
+        <translation>Die markierten Objekte des Plans nach einer Bestätigung entfernen</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Zurück zur Liste</translation>
+    </message>
+    <message>
+        <source>What is "Uninstall Difficulty"?</source>
+        <translation>Was bedeutet „Schwierigkeit der Deinstallation“?</translation>
+    </message>
+    <message>
+        <source>A new version is released. Update now for free!</source>
+        <translation>Eine neue Version ist erschienen. Jetzt kostenlos aktualisieren!</translation>
+    </message>
+    <message>
+        <source>Choose one with the arrow keys; Return analyses it</source>
+        <translation>Mit den Pfeiltasten auswählen; der Zeilenschalter analysiert es</translation>
+    </message>
+    <message>
+        <source>Shows the applications whose name, identifier or folder holds the text</source>
+        <translation>Zeigt die Programme, deren Name, Kennung oder Ordner den Text enthält</translation>
+    </message>
+    <message>
+        <source>Sort applications</source>
+        <translation>Programme sortieren</translation>
+    </message>
+    <message>
+        <source>By name, size, kind or location</source>
+        <translation>Nach Name, Größe, Art oder Ort</translation>
+    </message>
+    <message>
+        <source>Lists Apple's own applications too</source>
+        <translation>Listet auch Apples eigene Programme auf</translation>
+    </message>
+    <message>
+        <source>Shows only the files and plan items whose name or path holds the text</source>
+        <translation>Zeigt nur die Dateien und Planobjekte, deren Name oder Pfad den Text enthält</translation>
+    </message>
+    <message>
+        <source>Click a column's header to sort by it</source>
+        <translation>Klicken Sie auf einen Spaltentitel, um danach zu sortieren</translation>
+    </message>
+    <message>
+        <source>Every item the removal would touch, by location; Space checks or unchecks the current item</source>
+        <translation>Jedes Objekt, das die Entfernung berühren würde, nach Ort; die Leertaste markiert das aktuelle Objekt oder hebt die Markierung auf</translation>
+    </message>
+    <message>
+        <source>What stayed</source>
+        <translation>Was blieb</translation>
+    </message>
+    <message>
+        <source>Items still there after the removal, and why</source>
+        <translation>Objekte, die nach der Entfernung noch da sind, und warum</translation>
+    </message>
+    <message>
+        <source>Choose one and press Restore</source>
+        <translation>Einen auswählen und „Wiederherstellen“ drücken</translation>
+    </message>
+    <message>
+        <source>Put the chosen removal back</source>
+        <translation>Die gewählte Entfernung zurücklegen</translation>
+    </message>
+    <message>
+        <source>Back to where you were</source>
+        <translation>Zurück zur vorigen Seite</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by size</source>
+        <translation>Nach Größe sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by kind</source>
+        <translation>Nach Art sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by location</source>
+        <translation>Nach Ort sortieren</translation>
+    </message>
+    <message>
+        <source>A step from the maker's removal list, run by the helper as administrator. It may stop a service or remove system files of the application.</source>
+        <translation>Ein Schritt aus der Entfernungsliste des Herstellers, vom Hilfsprogramm als Administrator ausgeführt. Er kann einen Dienst stoppen oder Systemdateien des Programms entfernen.</translation>
+    </message>
+    <message>
+        <source>Stops a background service of the application. It may keep running until you log out or restart the Mac.</source>
+        <translation>Beendet einen Hintergrunddienst des Programms. Er kann weiterlaufen, bis Sie sich abmelden oder den Mac neu starten.</translation>
+    </message>
+    <message>
+        <source>A system extension. Restart the Mac to finish its removal; if macOS asks, approve the change in System Settings &gt; Privacy &amp; Security.</source>
+        <translation>Eine Systemerweiterung. Starten Sie den Mac neu, um die Entfernung abzuschließen; fragt macOS nach, bestätigen Sie die Änderung in Systemeinstellungen &gt; Datenschutz &amp; Sicherheit.</translation>
+    </message>
+    <message>
+        <source>A helper that runs as administrator: what the application does with administrator rights stops working. Restart the Mac if it is still running.</source>
+        <translation>Ein Hilfsprogramm, das als Administrator läuft: Was das Programm mit Administratorrechten tut, funktioniert danach nicht mehr. Starten Sie den Mac neu, falls es noch läuft.</translation>
+    </message>
+    <message>
+        <source>A system component: other programs of the same maker may rely on it. Remove it only if you use none of them; the helper needs administrator rights for it.</source>
+        <translation>Eine Systemkomponente: Andere Programme desselben Herstellers können darauf angewiesen sein. Entfernen Sie sie nur, wenn Sie keines davon verwenden; das Hilfsprogramm braucht dafür Administratorrechte.</translation>
+    </message>
+    <message>
+        <source>Needs administrator rights: Vendrel's helper removes it into the administrator's Trash.</source>
+        <translation>Braucht Administratorrechte: Das Hilfsprogramm von Vendrel legt es in den Papierkorb des Administrators.</translation>
+    </message>
+    <message>
+        <source>%1 is not an installed application.</source>
+        <translation>%1 ist kein installiertes Programm.</translation>
+    </message>
+    <message>
+        <source>Vendrel removes applications from this Mac's Applications folders, Desktop and PreferencePanes folders. Drop an application from one of them, or choose it in the list.</source>
+        <translation>Vendrel entfernt Programme aus den Programme-Ordnern, dem Schreibtisch und den PreferencePanes-Ordnern dieses Macs. Ziehen Sie ein Programm aus einem davon hierher oder wählen Sie es in der Liste.</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>the helper, as administrator</source>
+        <translation>das Hilfsprogramm, als Administrator</translation>
+    </message>
+    <message>
+        <source>you, to your Trash</source>
+        <translation>Sie, in Ihren Papierkorb</translation>
+    </message>
+    <message>
+        <source>bundle</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <source>application data</source>
+        <translation>Programmdaten</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>Benutzerdaten</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>gemeinsam genutzt</translation>
+    </message>
+    <message>
+        <source>system component</source>
+        <translation>Systemkomponente</translation>
+    </message>
+    <message>
+        <source>Delete them at once instead of moving them to the Trash
+(they cannot be put back, not even by Restore)</source>
+        <translation>Stattdessen sofort löschen, nicht in den Papierkorb legen
+(sie lassen sich nicht zurücklegen, auch nicht mit „Wiederherstellen“)</translation>
+    </message>
+    <message>
+        <source>Leftovers of Removed Applications…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ReviewsDialog</name>
+    <message>
+        <source>Reviews</source>
+        <translation>Bewertungen</translation>
+    </message>
+    <message>
+        <source>Tell us what you think of Vendrel</source>
+        <translation>Sagen Sie uns, was Sie von Vendrel halten</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>optional, for an answer</source>
+        <translation>optional, für eine Antwort</translation>
+    </message>
+    <message>
+        <source>Your review</source>
+        <translation>Ihre Bewertung</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SelfRemovalDialog</name>
+    <message>
+        <source>Remove Vendrel</source>
+        <translation>Vendrel entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Vendrel and its helper?</source>
+        <translation>Vendrel und sein Hilfsprogramm entfernen?</translation>
+    </message>
+    <message>
+        <source>Vendrel and its removal helper will be removed from this Mac, and Vendrel quits.</source>
+        <translation>Vendrel und sein Hilfsprogramm werden von diesem Mac entfernt, und Vendrel wird beendet.</translation>
+    </message>
+    <message>
+        <source>Keep Using Vendrel</source>
+        <translation>Vendrel weiter verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>TrashNotice</name>
+    <message>
+        <source>Show Leftovers…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedAppsDialog</name>
+    <message>
+        <source>Untrusted applications</source>
+        <translation>Nicht vertrauenswürdige Programme</translation>
+    </message>
+    <message>
+        <source>Untrusted applications are installed</source>
+        <translation>Nicht vertrauenswürdige Programme sind installiert</translation>
+    </message>
+    <message>
+        <source>These applications are on the list of programs known to be unwanted. Select one in the list and remove it like any other.</source>
+        <translation>Diese Programme stehen auf der Liste bekannter unerwünschter Programme. Wählen Sie eines in der Liste und entfernen Sie es wie jedes andere.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,957 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Vendrel</source>
+        <translation>Acerca de Vendrel</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPasswordDialog</name>
+    <message>
+        <source>Vendrel wants to install its helper tool.</source>
+        <translation>Vendrel quiere instalar su herramienta auxiliar.</translation>
+    </message>
+    <message>
+        <source>The helper removes what needs administrator rights. Enter an administrator's name and password to allow this.</source>
+        <translation>El auxiliar elimina lo que requiere derechos de administrador. Introduzca el nombre y la contraseña de un administrador para permitirlo.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>Instalar auxiliar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisProgressDialog</name>
+    <message>
+        <source>Analysing</source>
+        <translation>Analizando</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueGrid</name>
+    <message>
+        <source>Application in %1, version %2</source>
+        <translation>Aplicación en %1, versión %2</translation>
+    </message>
+</context>
+<context>
+    <name>DifficultyTipDialog</name>
+    <message>
+        <source>Uninstall Difficulty</source>
+        <translation>Dificultad de desinstalación</translation>
+    </message>
+    <message>
+        <source>What is "Uninstall Difficulty"?</source>
+        <translation>¿Qué es la «dificultad de desinstalación»?</translation>
+    </message>
+    <message>
+        <source>It counts the places outside its bundle where an application keeps files: support folders, preferences, caches, containers, receipts and helpers inside the bundle.
+
+Easy: few traces, the Trash would almost do.  Normal and Hard: more places to clean.  255: the application needs a special removal, which Vendrel knows how to do.</source>
+        <translation>Cuenta los lugares fuera de su paquete donde una aplicación guarda archivos: carpetas de soporte, preferencias, cachés, contenedores, recibos y auxiliares dentro del paquete.
+
+Fácil: pocos rastros, casi bastaría la Papelera.  Normal y Difícil: más lugares que limpiar.  255: la aplicación necesita una eliminación especial, que Vendrel sabe hacer.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartDialog</name>
+    <message>
+        <source>Welcome to Vendrel</source>
+        <translation>Bienvenido a Vendrel</translation>
+    </message>
+    <message>
+        <source>Vendrel removes an application together with everything it left on your Mac: its caches, preferences, support folders, launch jobs and installer receipts.
+
+Choose an application in Step 1, review the removal plan in Step 2, and remove exactly what you left checked. You can also drop an application onto the window.</source>
+        <translation>Vendrel elimina una aplicación junto con todo lo que dejó en su Mac: cachés, preferencias, carpetas de soporte, tareas de inicio y recibos de instalación.
+
+Elija una aplicación en el paso 1, revise el plan de eliminación en el paso 2 y elimine exactamente lo que dejó marcado. También puede soltar una aplicación sobre la ventana.</translation>
+    </message>
+    <message>
+        <source>The helper and the administrator</source>
+        <translation>El auxiliar y el administrador</translation>
+    </message>
+    <message>
+        <source>Some items lie outside your home folder (in /Library, the launch daemons, the installer receipts). Only an administrator may remove them.
+
+Vendrel installs a small helper once, which asks for an administrator's password. The helper removes only the items of a plan you confirmed, and nothing inside your home folder.</source>
+        <translation>Algunos elementos están fuera de su carpeta de inicio (en /Library, los daemons de inicio, los recibos de instalación). Solo un administrador puede eliminarlos.
+
+Vendrel instala una vez un pequeño auxiliar, que pide la contraseña de un administrador. El auxiliar elimina solo los elementos de un plan que usted confirmó, y nada dentro de su carpeta de inicio.</translation>
+    </message>
+    <message>
+        <source>The Trash and Restore</source>
+        <translation>La Papelera y Restaurar</translation>
+    </message>
+    <message>
+        <source>What you remove goes to the Trash, never straight away: the items in your home folder to your Trash, the system items to the administrator's Trash.
+
+After a removal, Restore puts everything back where it was. The History page lists every past removal with its own Restore. Only if you choose to delete at once in the confirmation are the items gone for good.</source>
+        <translation>Lo que elimina va a la Papelera, nunca directamente: los elementos de su carpeta de inicio a su Papelera, los del sistema a la Papelera del administrador.
+
+Tras una eliminación, Restaurar devuelve todo a su sitio. La página Historial muestra cada eliminación anterior con su propio Restaurar. Solo si elige eliminar de inmediato en la confirmación, los elementos desaparecen para siempre.</translation>
+    </message>
+    <message>
+        <source>May Vendrel report removals?</source>
+        <translation>¿Puede Vendrel informar de las eliminaciones?</translation>
+    </message>
+    <message>
+        <source>With your permission, Vendrel tells its maker the name of each application you remove and your macOS version, to improve the list of what applications leave behind. Nothing else is sent: no file names, no account, no address book.
+
+Nothing is sent until you allow it. You can change your answer at any time in the Vendrel menu, or with "Vendrel settings --report on" or "off" on the command line.</source>
+        <translation>Con su permiso, Vendrel comunica a su fabricante el nombre de cada aplicación que elimina y su versión de macOS, para mejorar la lista de lo que dejan las aplicaciones. No se envía nada más: ni nombres de archivo, ni cuenta, ni agenda.
+
+No se envía nada hasta que lo permita. Puede cambiar su respuesta en cualquier momento en el menú Vendrel, o con "Vendrel settings --report on" u "off" en la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Don't Send</source>
+        <translation>No enviar</translation>
+    </message>
+    <message>
+        <source>Allow Reports</source>
+        <translation>Permitir informes</translation>
+    </message>
+    <message>
+        <source>Each removed application's name and the macOS version are sent to the maker.</source>
+        <translation>Se envían al fabricante el nombre de cada aplicación eliminada y la versión de macOS.</translation>
+    </message>
+    <message>
+        <source>Nothing is sent.</source>
+        <translation>No se envía nada.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>FormerAppsDialog</name>
+    <message>
+        <source>Leftovers of removed applications</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Remove Checked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for leftovers of removed applications…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 — unchecked: the name alone is no proof</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outside your home folder: Vendrel's helper removes it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No leftovers of removed applications were found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n removed application(s) left files behind (%1).</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) went to the Trash.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there: they need Vendrel's helper.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Vendrel Help</source>
+        <translation>Ayuda de Vendrel</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>Buscar en la ayuda</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Step 1 lists the applications installed on this Mac. Type in the search field to narrow the list, sort it by name, size, kind or location, or drop an application from the Finder onto the window. Select one and press Run Analysis.</source>
+        <translation>El paso 1 muestra las aplicaciones instaladas en este Mac. Escriba en el campo de búsqueda para acotar la lista, ordénela por nombre, tamaño, tipo o ubicación, o suelte una aplicación del Finder sobre la ventana. Seleccione una y pulse Ejecutar análisis.</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisar</translation>
+    </message>
+    <message>
+        <source>Step 2 shows the removal plan: every item the removal would touch, grouped by location, with its size and who removes it. Items that only the application's name links to it start unchecked, with the reason; check or uncheck any item. Nothing you leave unchecked is touched.</source>
+        <translation>El paso 2 muestra el plan de eliminación: cada elemento que tocaría la eliminación, agrupado por ubicación, con su tamaño y quién lo elimina. Los elementos que solo el nombre de la aplicación relaciona con ella empiezan sin marcar, con el motivo; marque o desmarque cualquiera. No se toca nada de lo que deje sin marcar.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Complete Uninstall asks for confirmation. The checked items go to the Trash: those in your home folder to your Trash, system items to the administrator's Trash. If you choose to delete at once in the confirmation, they are deleted and cannot be put back.</source>
+        <translation>Desinstalar por completo pide confirmación. Los elementos marcados van a la Papelera: los de su carpeta de inicio a su Papelera, los del sistema a la del administrador. Si en la confirmación elige eliminar de inmediato, se eliminan y no se pueden devolver.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Step 3 tells what went and what stayed, and why. Restore puts the whole removal back where it was. The History page (View menu) lists every past removal with its own Restore.</source>
+        <translation>El paso 3 indica lo que se fue, lo que se quedó y por qué. Restaurar devuelve toda la eliminación a su sitio. La página Historial (menú Visualización) muestra cada eliminación anterior con su propio Restaurar.</translation>
+    </message>
+    <message>
+        <source>The kinds of items in the plan</source>
+        <translation>Los tipos de elementos del plan</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Application&lt;/b&gt;: the application bundle itself. &lt;b&gt;Preferences, caches, support files, containers&lt;/b&gt;: settings and data the application kept for you; removing them loses those settings. &lt;b&gt;Launch agents and daemons&lt;/b&gt;: programs the application had the system start; removing one stops the service after a restart. &lt;b&gt;Privileged helpers and extensions&lt;/b&gt;: system components installed with an administrator's approval; the helper removes them, and a restart completes it. &lt;b&gt;Receipts&lt;/b&gt;: the installer's records of what it installed. &lt;b&gt;Command-list actions&lt;/b&gt;: steps from the maker's removal database, run by the helper.</source>
+        <translation>&lt;b&gt;Aplicación&lt;/b&gt;: el propio paquete de la aplicación. &lt;b&gt;Preferencias, cachés, archivos de soporte, contenedores&lt;/b&gt;: ajustes y datos que la aplicación guardaba para usted; al eliminarlos se pierden esos ajustes. &lt;b&gt;Agentes y daemons de inicio&lt;/b&gt;: programas que la aplicación hacía arrancar al sistema; al eliminar uno, el servicio se detiene tras reiniciar. &lt;b&gt;Auxiliares privilegiados y extensiones&lt;/b&gt;: componentes del sistema instalados con la aprobación de un administrador; el auxiliar los elimina y un reinicio lo completa. &lt;b&gt;Recibos&lt;/b&gt;: los registros del instalador de lo que instaló. &lt;b&gt;Acciones de la lista de comandos&lt;/b&gt;: pasos de la base de eliminación del fabricante, ejecutados por el auxiliar.</translation>
+    </message>
+    <message>
+        <source>When something goes wrong</source>
+        <translation>Cuando algo sale mal</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Could not be removed&lt;/b&gt;: quit the application (and anything it started), then remove it again. &lt;b&gt;Needs administrator rights&lt;/b&gt;: make sure Vendrel's helper is installed; an administrator approves it at Vendrel's start. &lt;b&gt;Still running&lt;/b&gt;: restart the Mac. &lt;b&gt;Not a place applications are removed from&lt;/b&gt;: move the application to the Applications folder first. &lt;b&gt;Restore could not put an item back&lt;/b&gt;: something now occupies its place; move it aside and restore again, or take the item from the Trash yourself.</source>
+        <translation>&lt;b&gt;No se pudo eliminar&lt;/b&gt;: cierre la aplicación (y lo que haya iniciado) y vuelva a eliminarla. &lt;b&gt;Requiere derechos de administrador&lt;/b&gt;: asegúrese de que el auxiliar de Vendrel está instalado; un administrador lo aprueba al iniciar Vendrel. &lt;b&gt;Sigue ejecutándose&lt;/b&gt;: reinicie el Mac. &lt;b&gt;No es un lugar del que se eliminen aplicaciones&lt;/b&gt;: mueva primero la aplicación a la carpeta Aplicaciones. &lt;b&gt;Restaurar no pudo devolver un elemento&lt;/b&gt;: algo ocupa ahora su lugar; apártelo y restaure de nuevo, o saque usted mismo el elemento de la Papelera.</translation>
+    </message>
+    <message>
+        <source>Reports to the maker</source>
+        <translation>Informes al fabricante</translation>
+    </message>
+    <message>
+        <source>Only if you allowed it at the first start (Vendrel menu, Report Removals to the Maker), Vendrel sends the name of each removed application and your macOS version. The reviews form sends only what you type into it.</source>
+        <translation>Solo si lo permitió en el primer inicio (menú Vendrel, Informar de las eliminaciones al fabricante), Vendrel envía el nombre de cada aplicación eliminada y su versión de macOS. El formulario de opiniones envía solo lo que usted escribe en él.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vendrel</source>
+        <translation>Vendrel</translation>
+    </message>
+    <message>
+        <source>Step 1 of 3 · Choose an application</source>
+        <translation>Paso 1 de 3 · Elegir una aplicación</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Aplicaciones instaladas</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Buscar aplicaciones</translation>
+    </message>
+    <message>
+        <source>Show Apple's applications</source>
+        <translation>Mostrar las aplicaciones de Apple</translation>
+    </message>
+    <message>
+        <source>Select the application you want to remove, then run the analysis.</source>
+        <translation>Seleccione la aplicación que quiere eliminar y ejecute el análisis.</translation>
+    </message>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>Buscar en los archivos y el plan</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>Archivos dentro de la aplicación</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>Plan de eliminación</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Removed by</source>
+        <translation>Eliminado por</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>Por qué aparece</translation>
+    </message>
+    <message>
+        <source>Why it stayed</source>
+        <translation>Por qué se quedó</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Qué puede hacer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>Devolver la aplicación y todo lo que se fue con ella a su sitio</translation>
+    </message>
+    <message>
+        <source>Past removals</source>
+        <translation>Eliminaciones anteriores</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Eliminada</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>No removal has been recorded yet.</source>
+        <translation>Todavía no se ha registrado ninguna eliminación.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Put the chosen removal back where it was</source>
+        <translation>Deshacer la eliminación elegida</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>About Vendrel</source>
+        <translation>Acerca de Vendrel</translation>
+    </message>
+    <message>
+        <source>Report Removals to the Maker</source>
+        <translation>Informar de las eliminaciones al fabricante</translation>
+    </message>
+    <message>
+        <source>Send the name of each removed application and the macOS version to the maker</source>
+        <translation>Enviar al fabricante el nombre de cada aplicación eliminada y la versión de macOS</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved.</source>
+        <translation>No se pudo guardar el ajuste.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, or it is not a readable property list. It was left as it was; nothing is sent until the setting is saved.</source>
+        <translation>No se puede escribir %1 o no es una lista de propiedades legible. Se dejó como estaba; no se envía nada hasta que se guarde el ajuste.</translation>
+    </message>
+    <message>
+        <source>Remove Vendrel…</source>
+        <translation>Eliminar Vendrel…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualización</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>As the System</source>
+        <translation>Como el sistema</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Vendrel Help</source>
+        <translation>Ayuda de Vendrel</translation>
+    </message>
+    <message>
+        <source>Welcome Guide</source>
+        <translation>Guía de bienvenida</translation>
+    </message>
+    <message>
+        <source>Step 2 of 3 · Review what will be removed</source>
+        <translation>Paso 2 de 3 · Revisar lo que se eliminará</translation>
+    </message>
+    <message>
+        <source>Step 3 of 3 · Done</source>
+        <translation>Paso 3 de 3 · Hecho</translation>
+    </message>
+    <message>
+        <source>History · Past removals</source>
+        <translation>Historial · Eliminaciones anteriores</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Publisher: %1</source>
+        <translation>Editor: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+    <message>
+        <source>Installation date: %1</source>
+        <translation>Fecha de instalación: %1</translation>
+    </message>
+    <message>
+        <source>Files inside the application (%1)</source>
+        <translation>Archivos dentro de la aplicación (%1)</translation>
+    </message>
+    <message>
+        <source>Listing everything that goes with it…</source>
+        <translation>Enumerando todo lo que la acompaña…</translation>
+    </message>
+    <message>
+        <source>The removal plan could not be made: %1</source>
+        <translation>No se pudo crear el plan de eliminación: %1</translation>
+    </message>
+    <message>
+        <source>The removal plan is made when the removal starts: the application, its support files, caches and preferences, and what the maker's removal list names.</source>
+        <translation>El plan de eliminación se crea al empezar la eliminación: la aplicación, sus archivos de soporte, cachés y preferencias, y lo que nombra la lista de eliminación del fabricante.</translation>
+    </message>
+    <message>
+        <source>Listing everything that goes with the application…</source>
+        <translation>Enumerando todo lo que acompaña a la aplicación…</translation>
+    </message>
+    <message>
+        <source>Left unchecked: %1</source>
+        <translation>Sin marcar: %1</translation>
+    </message>
+    <message>
+        <source>
+Found by: %1</source>
+        <translation>
+Encontrado por: %1</translation>
+    </message>
+    <message>
+        <source>
+The application itself always goes.</source>
+        <translation>
+La propia aplicación siempre se elimina.</translation>
+    </message>
+    <message>
+        <source>Removal plan (%1 of %2 checked)</source>
+        <translation>Plan de eliminación (%1 de %2 marcados)</translation>
+    </message>
+    <message>
+        <source>%1 will be removed, %2 altogether.</source>
+        <translation>Se eliminarán %1, %2 en total.</translation>
+    </message>
+    <message>
+        <source>1 unchecked item stays.</source>
+        <translation>1 elemento sin marcar se queda.</translation>
+    </message>
+    <message>
+        <source>%1 unchecked items stay.</source>
+        <translation>%1 elementos sin marcar se quedan.</translation>
+    </message>
+    <message>
+        <source>When checked, the items skip the Trash and are deleted for good.</source>
+        <translation>Si está marcado, los elementos no pasan por la Papelera y se eliminan para siempre.</translation>
+    </message>
+    <message>
+        <source>Removing %1…</source>
+        <translation>Eliminando %1…</translation>
+    </message>
+    <message>
+        <source>%1 was not removed.</source>
+        <translation>%1 no se eliminó.</translation>
+    </message>
+    <message>
+        <source>It is at %1, which is not a place applications are removed from (an Applications folder, a Desktop or a PreferencePanes folder).</source>
+        <translation>Está en %1, que no es un lugar del que se eliminen aplicaciones (una carpeta Aplicaciones, un Escritorio o una carpeta PreferencePanes).</translation>
+    </message>
+    <message>
+        <source>Restart your Mac to finish: part of the application was still running or loaded by the system when it was removed.</source>
+        <translation>Reinicie el Mac para terminar: parte de la aplicación seguía ejecutándose o cargada por el sistema cuando se eliminó.</translation>
+    </message>
+    <message>
+        <source>it is still running</source>
+        <translation>sigue ejecutándose</translation>
+    </message>
+    <message>
+        <source>Quit it, or restart your Mac.</source>
+        <translation>Ciérrelo o reinicie el Mac.</translation>
+    </message>
+    <message>
+        <source>Nothing that was checked is left behind.</source>
+        <translation>No queda nada de lo que estaba marcado.</translation>
+    </message>
+    <message>
+        <source>What stayed (%1)</source>
+        <translation>Lo que se quedó (%1)</translation>
+    </message>
+    <message>
+        <source>1 item you left unchecked was kept.</source>
+        <translation>Se conservó 1 elemento que dejó sin marcar.</translation>
+    </message>
+    <message>
+        <source>%1 items you left unchecked were kept.</source>
+        <translation>Se conservaron %1 elementos que dejó sin marcar.</translation>
+    </message>
+    <message>
+        <source>Restoring…</source>
+        <translation>Restaurando…</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 was put back.</source>
+        <translation>No se devolvió nada de %1.</translation>
+    </message>
+    <message>
+        <source>The record of this removal is no longer in the history.</source>
+        <translation>El registro de esta eliminación ya no está en el historial.</translation>
+    </message>
+    <message>
+        <source>Put back:</source>
+        <translation>Devuelto:</translation>
+    </message>
+    <message>
+        <source>Already in place:</source>
+        <translation>Ya en su sitio:</translation>
+    </message>
+    <message>
+        <source>Not put back:</source>
+        <translation>No devuelto:</translation>
+    </message>
+    <message>
+        <source>Removed by the helper, still in the administrator's Trash:</source>
+        <translation>Eliminado por el auxiliar, aún en la Papelera del administrador:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>Restaurado</translation>
+    </message>
+    <message>
+        <source>Restore Again</source>
+        <translation>Restaurar de nuevo</translation>
+    </message>
+    <message>
+        <source>%1 was put back.</source>
+        <translation>%1 se devolvió.</translation>
+    </message>
+    <message>
+        <source>%1 was put back only in part.</source>
+        <translation>%1 se devolvió solo en parte.</translation>
+    </message>
+    <message>
+        <source>Nothing of it was in the Trash any more.</source>
+        <translation>Ya no había nada en la Papelera.</translation>
+    </message>
+    <message>
+        <source>Reviews</source>
+        <translation>Opiniones</translation>
+    </message>
+    <message>
+        <source>Write a review of Vendrel</source>
+        <translation>Escribir una opinión sobre Vendrel</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Vendrel's version and the maker's addresses</source>
+        <translation>Versión de Vendrel y direcciones del fabricante</translation>
+    </message>
+    <message>
+        <source>Run Analysis</source>
+        <translation>Ejecutar análisis</translation>
+    </message>
+    <message>
+        <source>Find everything that belongs to the chosen application</source>
+        <translation>Encontrar todo lo que pertenece a la aplicación elegida</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Look for installed applications again</source>
+        <translation>Volver a buscar aplicaciones instaladas</translation>
+    </message>
+    <message>
+        <source>Back to the list of applications</source>
+        <translation>Volver a la lista de aplicaciones</translation>
+    </message>
+    <message>
+        <source>Complete Uninstall</source>
+        <translation>Desinstalar por completo</translation>
+    </message>
+    <message>
+        <source>Remove the checked items of the plan, after a confirmation</source>
+        <translation>Eliminar los elementos marcados del plan, tras una confirmación</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>Volver a la lista</translation>
+    </message>
+    <message>
+        <source>What is "Uninstall Difficulty"?</source>
+        <translation>¿Qué es la «dificultad de desinstalación»?</translation>
+    </message>
+    <message>
+        <source>A new version is released. Update now for free!</source>
+        <translation>Hay una nueva versión. ¡Actualice ahora gratis!</translation>
+    </message>
+    <message>
+        <source>Choose one with the arrow keys; Return analyses it</source>
+        <translation>Elija una con las flechas; Intro la analiza</translation>
+    </message>
+    <message>
+        <source>Shows the applications whose name, identifier or folder holds the text</source>
+        <translation>Muestra las aplicaciones cuyo nombre, identificador o carpeta contiene el texto</translation>
+    </message>
+    <message>
+        <source>Sort applications</source>
+        <translation>Ordenar aplicaciones</translation>
+    </message>
+    <message>
+        <source>By name, size, kind or location</source>
+        <translation>Por nombre, tamaño, tipo o ubicación</translation>
+    </message>
+    <message>
+        <source>Lists Apple's own applications too</source>
+        <translation>Muestra también las aplicaciones de Apple</translation>
+    </message>
+    <message>
+        <source>Shows only the files and plan items whose name or path holds the text</source>
+        <translation>Muestra solo los archivos y elementos del plan cuyo nombre o ruta contiene el texto</translation>
+    </message>
+    <message>
+        <source>Click a column's header to sort by it</source>
+        <translation>Haga clic en el encabezado de una columna para ordenar</translation>
+    </message>
+    <message>
+        <source>Every item the removal would touch, by location; Space checks or unchecks the current item</source>
+        <translation>Cada elemento que tocaría la eliminación, por ubicación; Espacio marca o desmarca el elemento actual</translation>
+    </message>
+    <message>
+        <source>What stayed</source>
+        <translation>Lo que se quedó</translation>
+    </message>
+    <message>
+        <source>Items still there after the removal, and why</source>
+        <translation>Elementos que siguen ahí tras la eliminación, y por qué</translation>
+    </message>
+    <message>
+        <source>Choose one and press Restore</source>
+        <translation>Elija una y pulse Restaurar</translation>
+    </message>
+    <message>
+        <source>Put the chosen removal back</source>
+        <translation>Devolver la eliminación elegida</translation>
+    </message>
+    <message>
+        <source>Back to where you were</source>
+        <translation>Volver a donde estaba</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Ordenar por nombre</translation>
+    </message>
+    <message>
+        <source>Sort by size</source>
+        <translation>Ordenar por tamaño</translation>
+    </message>
+    <message>
+        <source>Sort by kind</source>
+        <translation>Ordenar por tipo</translation>
+    </message>
+    <message>
+        <source>Sort by location</source>
+        <translation>Ordenar por ubicación</translation>
+    </message>
+    <message>
+        <source>A step from the maker's removal list, run by the helper as administrator. It may stop a service or remove system files of the application.</source>
+        <translation>Un paso de la lista de eliminación del fabricante, ejecutado por el auxiliar como administrador. Puede detener un servicio o eliminar archivos del sistema de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Stops a background service of the application. It may keep running until you log out or restart the Mac.</source>
+        <translation>Detiene un servicio en segundo plano de la aplicación. Puede seguir ejecutándose hasta que cierre la sesión o reinicie el Mac.</translation>
+    </message>
+    <message>
+        <source>A system extension. Restart the Mac to finish its removal; if macOS asks, approve the change in System Settings &gt; Privacy &amp; Security.</source>
+        <translation>Una extensión del sistema. Reinicie el Mac para terminar su eliminación; si macOS lo pide, apruebe el cambio en Ajustes del Sistema &gt; Privacidad y seguridad.</translation>
+    </message>
+    <message>
+        <source>A helper that runs as administrator: what the application does with administrator rights stops working. Restart the Mac if it is still running.</source>
+        <translation>Un auxiliar que se ejecuta como administrador: lo que la aplicación hace con derechos de administrador deja de funcionar. Reinicie el Mac si sigue ejecutándose.</translation>
+    </message>
+    <message>
+        <source>A system component: other programs of the same maker may rely on it. Remove it only if you use none of them; the helper needs administrator rights for it.</source>
+        <translation>Un componente del sistema: otros programas del mismo fabricante pueden depender de él. Elimínelo solo si no usa ninguno de ellos; el auxiliar necesita derechos de administrador para ello.</translation>
+    </message>
+    <message>
+        <source>Needs administrator rights: Vendrel's helper removes it into the administrator's Trash.</source>
+        <translation>Requiere derechos de administrador: el auxiliar de Vendrel lo mueve a la Papelera del administrador.</translation>
+    </message>
+    <message>
+        <source>%1 is not an installed application.</source>
+        <translation>%1 no es una aplicación instalada.</translation>
+    </message>
+    <message>
+        <source>Vendrel removes applications from this Mac's Applications folders, Desktop and PreferencePanes folders. Drop an application from one of them, or choose it in the list.</source>
+        <translation>Vendrel elimina aplicaciones de las carpetas Aplicaciones, el Escritorio y las carpetas PreferencePanes de este Mac. Suelte una aplicación de una de ellas, o elíjala en la lista.</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>interrumpida</translation>
+    </message>
+    <message>
+        <source>the helper, as administrator</source>
+        <translation>el auxiliar, como administrador</translation>
+    </message>
+    <message>
+        <source>you, to your Trash</source>
+        <translation>usted, a su Papelera</translation>
+    </message>
+    <message>
+        <source>bundle</source>
+        <translation>paquete</translation>
+    </message>
+    <message>
+        <source>application data</source>
+        <translation>datos de la aplicación</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>datos del usuario</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>compartido</translation>
+    </message>
+    <message>
+        <source>system component</source>
+        <translation>componente del sistema</translation>
+    </message>
+    <message>
+        <source>Delete them at once instead of moving them to the Trash
+(they cannot be put back, not even by Restore)</source>
+        <translation>Eliminarlos de inmediato en lugar de moverlos a la Papelera
+(no se podrán devolver, ni siquiera con Restaurar)</translation>
+    </message>
+    <message>
+        <source>Leftovers of Removed Applications…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ReviewsDialog</name>
+    <message>
+        <source>Reviews</source>
+        <translation>Opiniones</translation>
+    </message>
+    <message>
+        <source>Tell us what you think of Vendrel</source>
+        <translation>Díganos qué opina de Vendrel</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>opcional</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>optional, for an answer</source>
+        <translation>opcional, para una respuesta</translation>
+    </message>
+    <message>
+        <source>Your review</source>
+        <translation>Su opinión</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SelfRemovalDialog</name>
+    <message>
+        <source>Remove Vendrel</source>
+        <translation>Eliminar Vendrel</translation>
+    </message>
+    <message>
+        <source>Remove Vendrel and its helper?</source>
+        <translation>¿Eliminar Vendrel y su auxiliar?</translation>
+    </message>
+    <message>
+        <source>Vendrel and its removal helper will be removed from this Mac, and Vendrel quits.</source>
+        <translation>Vendrel y su auxiliar de eliminación se eliminarán de este Mac y Vendrel se cerrará.</translation>
+    </message>
+    <message>
+        <source>Keep Using Vendrel</source>
+        <translation>Seguir usando Vendrel</translation>
+    </message>
+</context>
+<context>
+    <name>TrashNotice</name>
+    <message>
+        <source>Show Leftovers…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedAppsDialog</name>
+    <message>
+        <source>Untrusted applications</source>
+        <translation>Aplicaciones no fiables</translation>
+    </message>
+    <message>
+        <source>Untrusted applications are installed</source>
+        <translation>Hay aplicaciones no fiables instaladas</translation>
+    </message>
+    <message>
+        <source>These applications are on the list of programs known to be unwanted. Select one in the list and remove it like any other.</source>
+        <translation>Estas aplicaciones están en la lista de programas conocidos como no deseados. Seleccione una en la lista y elimínela como cualquier otra.</translation>
+    </message>
+</context>
+</TS>

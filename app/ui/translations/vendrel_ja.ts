@@ -1,0 +1,953 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Vendrel</source>
+        <translation>Vendrel について</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPasswordDialog</name>
+    <message>
+        <source>Vendrel wants to install its helper tool.</source>
+        <translation>Vendrel がヘルパーツールをインストールしようとしています。</translation>
+    </message>
+    <message>
+        <source>The helper removes what needs administrator rights. Enter an administrator's name and password to allow this.</source>
+        <translation>ヘルパーは管理者権限が必要な項目を削除します。許可するには管理者の名前とパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>ユーザ名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>ヘルパーをインストール</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisProgressDialog</name>
+    <message>
+        <source>Analysing</source>
+        <translation>分析中</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueGrid</name>
+    <message>
+        <source>Application in %1, version %2</source>
+        <translation>%1 にあるアプリケーション、バージョン %2</translation>
+    </message>
+</context>
+<context>
+    <name>DifficultyTipDialog</name>
+    <message>
+        <source>Uninstall Difficulty</source>
+        <translation>アンインストールの難易度</translation>
+    </message>
+    <message>
+        <source>What is "Uninstall Difficulty"?</source>
+        <translation>「アンインストールの難易度」とは?</translation>
+    </message>
+    <message>
+        <source>It counts the places outside its bundle where an application keeps files: support folders, preferences, caches, containers, receipts and helpers inside the bundle.
+
+Easy: few traces, the Trash would almost do.  Normal and Hard: more places to clean.  255: the application needs a special removal, which Vendrel knows how to do.</source>
+        <translation>アプリケーションがバンドルの外にファイルを置いている場所の数です: サポートフォルダ、環境設定、キャッシュ、コンテナ、レシート、バンドル内のヘルパー。
+
+簡単: 痕跡が少なく、ゴミ箱でもほぼ足ります。  普通・難しい: 掃除する場所が多くなります。  255: 特別な削除が必要で、Vendrel はその方法を知っています。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>了解</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartDialog</name>
+    <message>
+        <source>Welcome to Vendrel</source>
+        <translation>Vendrel へようこそ</translation>
+    </message>
+    <message>
+        <source>Vendrel removes an application together with everything it left on your Mac: its caches, preferences, support folders, launch jobs and installer receipts.
+
+Choose an application in Step 1, review the removal plan in Step 2, and remove exactly what you left checked. You can also drop an application onto the window.</source>
+        <translation>Vendrel は、アプリケーションを Mac に残したものごと削除します: キャッシュ、環境設定、サポートフォルダ、起動ジョブ、インストーラのレシート。
+
+ステップ 1 でアプリケーションを選び、ステップ 2 で削除計画を確認し、チェックしたものだけを削除します。アプリケーションをウインドウにドロップすることもできます。</translation>
+    </message>
+    <message>
+        <source>The helper and the administrator</source>
+        <translation>ヘルパーと管理者</translation>
+    </message>
+    <message>
+        <source>Some items lie outside your home folder (in /Library, the launch daemons, the installer receipts). Only an administrator may remove them.
+
+Vendrel installs a small helper once, which asks for an administrator's password. The helper removes only the items of a plan you confirmed, and nothing inside your home folder.</source>
+        <translation>一部の項目はホームフォルダの外 (/Library、起動デーモン、インストーラのレシート) にあります。これらを削除できるのは管理者だけです。
+
+Vendrel は小さなヘルパーを一度だけインストールし、その際に管理者のパスワードを求めます。ヘルパーは確認済みの計画の項目だけを削除し、ホームフォルダ内のものには触れません。</translation>
+    </message>
+    <message>
+        <source>The Trash and Restore</source>
+        <translation>ゴミ箱と復元</translation>
+    </message>
+    <message>
+        <source>What you remove goes to the Trash, never straight away: the items in your home folder to your Trash, the system items to the administrator's Trash.
+
+After a removal, Restore puts everything back where it was. The History page lists every past removal with its own Restore. Only if you choose to delete at once in the confirmation are the items gone for good.</source>
+        <translation>削除したものはすぐには消えず、ゴミ箱に移動します: ホームフォルダ内の項目はあなたのゴミ箱へ、システムの項目は管理者のゴミ箱へ。
+
+削除のあと「復元」ですべてを元の場所に戻せます。「履歴」ページには過去の削除がそれぞれの「復元」とともに表示されます。確認画面で「すぐに削除」を選んだ場合だけ、項目は完全に消えます。</translation>
+    </message>
+    <message>
+        <source>May Vendrel report removals?</source>
+        <translation>削除を Vendrel が報告してもよいですか?</translation>
+    </message>
+    <message>
+        <source>With your permission, Vendrel tells its maker the name of each application you remove and your macOS version, to improve the list of what applications leave behind. Nothing else is sent: no file names, no account, no address book.
+
+Nothing is sent until you allow it. You can change your answer at any time in the Vendrel menu, or with "Vendrel settings --report on" or "off" on the command line.</source>
+        <translation>許可していただければ、Vendrel は削除した各アプリケーションの名前と macOS のバージョンをメーカーに伝え、アプリケーションが残すもののリストの改善に役立てます。それ以外は何も送信しません: ファイル名、アカウント、連絡先は送りません。
+
+許可するまでは何も送信されません。回答は Vendrel メニュー、またはコマンドラインの "Vendrel settings --report on" / "off" でいつでも変更できます。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Don't Send</source>
+        <translation>送信しない</translation>
+    </message>
+    <message>
+        <source>Allow Reports</source>
+        <translation>報告を許可</translation>
+    </message>
+    <message>
+        <source>Each removed application's name and the macOS version are sent to the maker.</source>
+        <translation>削除した各アプリケーションの名前と macOS のバージョンがメーカーに送信されます。</translation>
+    </message>
+    <message>
+        <source>Nothing is sent.</source>
+        <translation>何も送信されません。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>FormerAppsDialog</name>
+    <message>
+        <source>Leftovers of removed applications</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Remove Checked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for leftovers of removed applications…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 — unchecked: the name alone is no proof</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outside your home folder: Vendrel's helper removes it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No leftovers of removed applications were found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n removed application(s) left files behind (%1).</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) went to the Trash.</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there: they need Vendrel's helper.</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Vendrel Help</source>
+        <translation>Vendrel ヘルプ</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>ヘルプを検索</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>ヘルプの本文</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>選ぶ</translation>
+    </message>
+    <message>
+        <source>Step 1 lists the applications installed on this Mac. Type in the search field to narrow the list, sort it by name, size, kind or location, or drop an application from the Finder onto the window. Select one and press Run Analysis.</source>
+        <translation>ステップ 1 にはこの Mac にインストールされているアプリケーションが表示されます。検索フィールドに入力して絞り込み、名前・サイズ・種類・場所で並べ替えるか、Finder からアプリケーションをウインドウにドロップします。1 つ選んで「分析を実行」を押してください。</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>確認する</translation>
+    </message>
+    <message>
+        <source>Step 2 shows the removal plan: every item the removal would touch, grouped by location, with its size and who removes it. Items that only the application's name links to it start unchecked, with the reason; check or uncheck any item. Nothing you leave unchecked is touched.</source>
+        <translation>ステップ 2 には削除計画が表示されます: 削除の対象となるすべての項目を場所ごとに、サイズと削除する者とともに示します。アプリケーション名だけで結び付いている項目は、理由とともに最初はチェックなしです。どの項目もチェックを切り替えられます。チェックのない項目には一切触れません。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除する</translation>
+    </message>
+    <message>
+        <source>Complete Uninstall asks for confirmation. The checked items go to the Trash: those in your home folder to your Trash, system items to the administrator's Trash. If you choose to delete at once in the confirmation, they are deleted and cannot be put back.</source>
+        <translation>「完全にアンインストール」は確認を求めます。チェックした項目はゴミ箱に移動します: ホームフォルダ内のものはあなたのゴミ箱へ、システムの項目は管理者のゴミ箱へ。確認画面で「すぐに削除」を選ぶと削除され、元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Step 3 tells what went and what stayed, and why. Restore puts the whole removal back where it was. The History page (View menu) lists every past removal with its own Restore.</source>
+        <translation>ステップ 3 では、削除されたもの、残ったもの、その理由が示されます。「復元」で削除全体を元に戻せます。「履歴」ページ (表示メニュー) には過去の削除がそれぞれの「復元」とともに表示されます。</translation>
+    </message>
+    <message>
+        <source>The kinds of items in the plan</source>
+        <translation>計画に含まれる項目の種類</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Application&lt;/b&gt;: the application bundle itself. &lt;b&gt;Preferences, caches, support files, containers&lt;/b&gt;: settings and data the application kept for you; removing them loses those settings. &lt;b&gt;Launch agents and daemons&lt;/b&gt;: programs the application had the system start; removing one stops the service after a restart. &lt;b&gt;Privileged helpers and extensions&lt;/b&gt;: system components installed with an administrator's approval; the helper removes them, and a restart completes it. &lt;b&gt;Receipts&lt;/b&gt;: the installer's records of what it installed. &lt;b&gt;Command-list actions&lt;/b&gt;: steps from the maker's removal database, run by the helper.</source>
+        <translation>&lt;b&gt;アプリケーション&lt;/b&gt;: アプリケーションのバンドル本体。&lt;b&gt;環境設定、キャッシュ、サポートファイル、コンテナ&lt;/b&gt;: アプリケーションが保存していた設定とデータ。削除するとその設定は失われます。&lt;b&gt;起動エージェントとデーモン&lt;/b&gt;: アプリケーションがシステムに起動させていたプログラム。削除すると再起動後にサービスが止まります。&lt;b&gt;特権ヘルパーと拡張機能&lt;/b&gt;: 管理者の承認でインストールされたシステムコンポーネント。ヘルパーが削除し、再起動で完了します。&lt;b&gt;レシート&lt;/b&gt;: インストーラが何をインストールしたかの記録。&lt;b&gt;コマンドリストの操作&lt;/b&gt;: メーカーの削除データベースにある手順で、ヘルパーが実行します。</translation>
+    </message>
+    <message>
+        <source>When something goes wrong</source>
+        <translation>問題が起きたとき</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Could not be removed&lt;/b&gt;: quit the application (and anything it started), then remove it again. &lt;b&gt;Needs administrator rights&lt;/b&gt;: make sure Vendrel's helper is installed; an administrator approves it at Vendrel's start. &lt;b&gt;Still running&lt;/b&gt;: restart the Mac. &lt;b&gt;Not a place applications are removed from&lt;/b&gt;: move the application to the Applications folder first. &lt;b&gt;Restore could not put an item back&lt;/b&gt;: something now occupies its place; move it aside and restore again, or take the item from the Trash yourself.</source>
+        <translation>&lt;b&gt;削除できなかった&lt;/b&gt;: アプリケーション (とそれが起動したもの) を終了してから、もう一度削除してください。&lt;b&gt;管理者権限が必要&lt;/b&gt;: Vendrel のヘルパーがインストールされていることを確認してください。Vendrel の起動時に管理者が承認します。&lt;b&gt;まだ実行中&lt;/b&gt;: Mac を再起動してください。&lt;b&gt;アプリケーションを削除する場所ではない&lt;/b&gt;: まずアプリケーションをアプリケーションフォルダに移動してください。&lt;b&gt;復元で項目を戻せなかった&lt;/b&gt;: その場所に別のものがあります。それを移動してもう一度復元するか、ゴミ箱から自分で項目を取り出してください。</translation>
+    </message>
+    <message>
+        <source>Reports to the maker</source>
+        <translation>メーカーへの報告</translation>
+    </message>
+    <message>
+        <source>Only if you allowed it at the first start (Vendrel menu, Report Removals to the Maker), Vendrel sends the name of each removed application and your macOS version. The reviews form sends only what you type into it.</source>
+        <translation>初回起動時に許可した場合に限り (Vendrel メニューの「削除をメーカーに報告」)、Vendrel は削除した各アプリケーションの名前と macOS のバージョンを送信します。レビューのフォームは入力した内容だけを送信します。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vendrel</source>
+        <translation>Vendrel</translation>
+    </message>
+    <message>
+        <source>Step 1 of 3 · Choose an application</source>
+        <translation>ステップ 1/3 · アプリケーションを選択</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>インストール済みのアプリケーション</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>アプリケーションを検索</translation>
+    </message>
+    <message>
+        <source>Show Apple's applications</source>
+        <translation>Apple のアプリケーションを表示</translation>
+    </message>
+    <message>
+        <source>Select the application you want to remove, then run the analysis.</source>
+        <translation>削除するアプリケーションを選択してから、分析を実行してください。</translation>
+    </message>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>ファイルと計画を検索</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>アプリケーション内のファイル</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>削除計画</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Removed by</source>
+        <translation>削除する者</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>表示される理由</translation>
+    </message>
+    <message>
+        <source>Why it stayed</source>
+        <translation>残った理由</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>対処方法</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>アプリケーションと一緒に削除したものをすべて元の場所に戻します</translation>
+    </message>
+    <message>
+        <source>Past removals</source>
+        <translation>過去の削除</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>削除日時</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>項目数</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>No removal has been recorded yet.</source>
+        <translation>まだ削除の記録はありません。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Put the chosen removal back where it was</source>
+        <translation>選んだ削除を元の場所に戻します</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>About Vendrel</source>
+        <translation>Vendrel について</translation>
+    </message>
+    <message>
+        <source>Report Removals to the Maker</source>
+        <translation>削除をメーカーに報告</translation>
+    </message>
+    <message>
+        <source>Send the name of each removed application and the macOS version to the maker</source>
+        <translation>削除した各アプリケーションの名前と macOS のバージョンをメーカーに送信します</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved.</source>
+        <translation>設定を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, or it is not a readable property list. It was left as it was; nothing is sent until the setting is saved.</source>
+        <translation>%1 に書き込めないか、読み取れるプロパティリストではありません。そのままにしてあります。設定が保存されるまで何も送信されません。</translation>
+    </message>
+    <message>
+        <source>Remove Vendrel…</source>
+        <translation>Vendrel を削除…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>As the System</source>
+        <translation>システムと同じ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Vendrel Help</source>
+        <translation>Vendrel ヘルプ</translation>
+    </message>
+    <message>
+        <source>Welcome Guide</source>
+        <translation>ようこそガイド</translation>
+    </message>
+    <message>
+        <source>Step 2 of 3 · Review what will be removed</source>
+        <translation>ステップ 2/3 · 削除されるものを確認</translation>
+    </message>
+    <message>
+        <source>Step 3 of 3 · Done</source>
+        <translation>ステップ 3/3 · 完了</translation>
+    </message>
+    <message>
+        <source>History · Past removals</source>
+        <translation>履歴 · 過去の削除</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 項目</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 項目</translation>
+    </message>
+    <message>
+        <source>Publisher: %1</source>
+        <translation>発行元: %1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+    <message>
+        <source>Installation date: %1</source>
+        <translation>インストール日: %1</translation>
+    </message>
+    <message>
+        <source>Files inside the application (%1)</source>
+        <translation>アプリケーション内のファイル (%1)</translation>
+    </message>
+    <message>
+        <source>Listing everything that goes with it…</source>
+        <translation>関連するものを一覧にしています…</translation>
+    </message>
+    <message>
+        <source>The removal plan could not be made: %1</source>
+        <translation>削除計画を作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The removal plan is made when the removal starts: the application, its support files, caches and preferences, and what the maker's removal list names.</source>
+        <translation>削除計画は削除の開始時に作成されます: アプリケーション、そのサポートファイル、キャッシュ、環境設定、およびメーカーの削除リストに記載されたもの。</translation>
+    </message>
+    <message>
+        <source>Listing everything that goes with the application…</source>
+        <translation>アプリケーションに関連するものを一覧にしています…</translation>
+    </message>
+    <message>
+        <source>Left unchecked: %1</source>
+        <translation>チェックなし: %1</translation>
+    </message>
+    <message>
+        <source>
+Found by: %1</source>
+        <translation>
+検出元: %1</translation>
+    </message>
+    <message>
+        <source>
+The application itself always goes.</source>
+        <translation>
+アプリケーション本体は常に削除されます。</translation>
+    </message>
+    <message>
+        <source>Removal plan (%1 of %2 checked)</source>
+        <translation>削除計画 (%2 のうち %1 にチェック)</translation>
+    </message>
+    <message>
+        <source>%1 will be removed, %2 altogether.</source>
+        <translation>%1 を削除します (合計 %2)。</translation>
+    </message>
+    <message>
+        <source>1 unchecked item stays.</source>
+        <translation>チェックのない 1 項目は残ります。</translation>
+    </message>
+    <message>
+        <source>%1 unchecked items stay.</source>
+        <translation>チェックのない %1 項目は残ります。</translation>
+    </message>
+    <message>
+        <source>When checked, the items skip the Trash and are deleted for good.</source>
+        <translation>チェックすると、項目はゴミ箱を経由せず完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>Removing %1…</source>
+        <translation>%1 を削除しています…</translation>
+    </message>
+    <message>
+        <source>%1 was not removed.</source>
+        <translation>%1 は削除されませんでした。</translation>
+    </message>
+    <message>
+        <source>It is at %1, which is not a place applications are removed from (an Applications folder, a Desktop or a PreferencePanes folder).</source>
+        <translation>%1 にあります。ここはアプリケーションを削除する場所ではありません (アプリケーションフォルダ、デスクトップ、PreferencePanes フォルダ)。</translation>
+    </message>
+    <message>
+        <source>Restart your Mac to finish: part of the application was still running or loaded by the system when it was removed.</source>
+        <translation>完了するには Mac を再起動してください: 削除時にアプリケーションの一部がまだ実行中か、システムに読み込まれていました。</translation>
+    </message>
+    <message>
+        <source>it is still running</source>
+        <translation>まだ実行中です</translation>
+    </message>
+    <message>
+        <source>Quit it, or restart your Mac.</source>
+        <translation>終了するか、Mac を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Nothing that was checked is left behind.</source>
+        <translation>チェックした項目は何も残っていません。</translation>
+    </message>
+    <message>
+        <source>What stayed (%1)</source>
+        <translation>残ったもの (%1)</translation>
+    </message>
+    <message>
+        <source>1 item you left unchecked was kept.</source>
+        <translation>チェックを外した 1 項目は残しました。</translation>
+    </message>
+    <message>
+        <source>%1 items you left unchecked were kept.</source>
+        <translation>チェックを外した %1 項目は残しました。</translation>
+    </message>
+    <message>
+        <source>Restoring…</source>
+        <translation>復元しています…</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 was put back.</source>
+        <translation>%1 は何も元に戻されませんでした。</translation>
+    </message>
+    <message>
+        <source>The record of this removal is no longer in the history.</source>
+        <translation>この削除の記録は履歴にもうありません。</translation>
+    </message>
+    <message>
+        <source>Put back:</source>
+        <translation>元に戻したもの:</translation>
+    </message>
+    <message>
+        <source>Already in place:</source>
+        <translation>すでに元の場所にあるもの:</translation>
+    </message>
+    <message>
+        <source>Not put back:</source>
+        <translation>戻せなかったもの:</translation>
+    </message>
+    <message>
+        <source>Removed by the helper, still in the administrator's Trash:</source>
+        <translation>ヘルパーが削除し、まだ管理者のゴミ箱にあるもの:</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>復元済み</translation>
+    </message>
+    <message>
+        <source>Restore Again</source>
+        <translation>もう一度復元</translation>
+    </message>
+    <message>
+        <source>%1 was put back.</source>
+        <translation>%1 を元に戻しました。</translation>
+    </message>
+    <message>
+        <source>%1 was put back only in part.</source>
+        <translation>%1 は一部だけ元に戻しました。</translation>
+    </message>
+    <message>
+        <source>Nothing of it was in the Trash any more.</source>
+        <translation>ゴミ箱にはもう何もありませんでした。</translation>
+    </message>
+    <message>
+        <source>Reviews</source>
+        <translation>レビュー</translation>
+    </message>
+    <message>
+        <source>Write a review of Vendrel</source>
+        <translation>Vendrel のレビューを書く</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Vendrel's version and the maker's addresses</source>
+        <translation>Vendrel のバージョンとメーカーの連絡先</translation>
+    </message>
+    <message>
+        <source>Run Analysis</source>
+        <translation>分析を実行</translation>
+    </message>
+    <message>
+        <source>Find everything that belongs to the chosen application</source>
+        <translation>選んだアプリケーションに属するものをすべて見つけます</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Look for installed applications again</source>
+        <translation>インストール済みのアプリケーションを再検索します</translation>
+    </message>
+    <message>
+        <source>Back to the list of applications</source>
+        <translation>アプリケーションの一覧に戻ります</translation>
+    </message>
+    <message>
+        <source>Complete Uninstall</source>
+        <translation>完全にアンインストール</translation>
+    </message>
+    <message>
+        <source>Remove the checked items of the plan, after a confirmation</source>
+        <translation>確認のあと、計画のチェックした項目を削除します</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>一覧に戻る</translation>
+    </message>
+    <message>
+        <source>What is "Uninstall Difficulty"?</source>
+        <translation>「アンインストールの難易度」とは?</translation>
+    </message>
+    <message>
+        <source>A new version is released. Update now for free!</source>
+        <translation>新しいバージョンが公開されました。今すぐ無料でアップデート!</translation>
+    </message>
+    <message>
+        <source>Choose one with the arrow keys; Return analyses it</source>
+        <translation>矢印キーで選び、Return キーで分析します</translation>
+    </message>
+    <message>
+        <source>Shows the applications whose name, identifier or folder holds the text</source>
+        <translation>名前、識別子、フォルダにこの文字列を含むアプリケーションを表示します</translation>
+    </message>
+    <message>
+        <source>Sort applications</source>
+        <translation>アプリケーションを並べ替え</translation>
+    </message>
+    <message>
+        <source>By name, size, kind or location</source>
+        <translation>名前、サイズ、種類、場所の順</translation>
+    </message>
+    <message>
+        <source>Lists Apple's own applications too</source>
+        <translation>Apple 自身のアプリケーションも表示します</translation>
+    </message>
+    <message>
+        <source>Shows only the files and plan items whose name or path holds the text</source>
+        <translation>名前やパスにこの文字列を含むファイルと計画の項目だけを表示します</translation>
+    </message>
+    <message>
+        <source>Click a column's header to sort by it</source>
+        <translation>列の見出しをクリックすると並べ替えます</translation>
+    </message>
+    <message>
+        <source>Every item the removal would touch, by location; Space checks or unchecks the current item</source>
+        <translation>削除の対象となるすべての項目 (場所別)。スペースキーで現在の項目のチェックを切り替えます</translation>
+    </message>
+    <message>
+        <source>What stayed</source>
+        <translation>残ったもの</translation>
+    </message>
+    <message>
+        <source>Items still there after the removal, and why</source>
+        <translation>削除後も残っている項目とその理由</translation>
+    </message>
+    <message>
+        <source>Choose one and press Restore</source>
+        <translation>1 つ選んで「復元」を押してください</translation>
+    </message>
+    <message>
+        <source>Put the chosen removal back</source>
+        <translation>選んだ削除を元に戻します</translation>
+    </message>
+    <message>
+        <source>Back to where you were</source>
+        <translation>前のページに戻ります</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>名前順</translation>
+    </message>
+    <message>
+        <source>Sort by size</source>
+        <translation>サイズ順</translation>
+    </message>
+    <message>
+        <source>Sort by kind</source>
+        <translation>種類順</translation>
+    </message>
+    <message>
+        <source>Sort by location</source>
+        <translation>場所順</translation>
+    </message>
+    <message>
+        <source>A step from the maker's removal list, run by the helper as administrator. It may stop a service or remove system files of the application.</source>
+        <translation>メーカーの削除リストにある手順で、ヘルパーが管理者として実行します。サービスを停止したり、アプリケーションのシステムファイルを削除したりすることがあります。</translation>
+    </message>
+    <message>
+        <source>Stops a background service of the application. It may keep running until you log out or restart the Mac.</source>
+        <translation>アプリケーションのバックグラウンドサービスを停止します。ログアウトするか Mac を再起動するまで動き続けることがあります。</translation>
+    </message>
+    <message>
+        <source>A system extension. Restart the Mac to finish its removal; if macOS asks, approve the change in System Settings &gt; Privacy &amp; Security.</source>
+        <translation>システム拡張機能です。削除を完了するには Mac を再起動してください。macOS に求められたら、システム設定 &gt; プライバシーとセキュリティで変更を承認してください。</translation>
+    </message>
+    <message>
+        <source>A helper that runs as administrator: what the application does with administrator rights stops working. Restart the Mac if it is still running.</source>
+        <translation>管理者として動作するヘルパーです: アプリケーションが管理者権限で行っていた処理は動かなくなります。まだ実行中なら Mac を再起動してください。</translation>
+    </message>
+    <message>
+        <source>A system component: other programs of the same maker may rely on it. Remove it only if you use none of them; the helper needs administrator rights for it.</source>
+        <translation>システムコンポーネントです: 同じメーカーのほかのプログラムが依存している可能性があります。どれも使っていない場合にだけ削除してください。削除にはヘルパーの管理者権限が必要です。</translation>
+    </message>
+    <message>
+        <source>Needs administrator rights: Vendrel's helper removes it into the administrator's Trash.</source>
+        <translation>管理者権限が必要です: Vendrel のヘルパーが管理者のゴミ箱に移動します。</translation>
+    </message>
+    <message>
+        <source>%1 is not an installed application.</source>
+        <translation>%1 はインストール済みのアプリケーションではありません。</translation>
+    </message>
+    <message>
+        <source>Vendrel removes applications from this Mac's Applications folders, Desktop and PreferencePanes folders. Drop an application from one of them, or choose it in the list.</source>
+        <translation>Vendrel は、この Mac のアプリケーションフォルダ、デスクトップ、PreferencePanes フォルダにあるアプリケーションを削除します。そのいずれかからドロップするか、一覧から選んでください。</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>the helper, as administrator</source>
+        <translation>ヘルパー (管理者として)</translation>
+    </message>
+    <message>
+        <source>you, to your Trash</source>
+        <translation>あなた (あなたのゴミ箱へ)</translation>
+    </message>
+    <message>
+        <source>bundle</source>
+        <translation>バンドル</translation>
+    </message>
+    <message>
+        <source>application data</source>
+        <translation>アプリケーションのデータ</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>ユーザのデータ</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>system component</source>
+        <translation>システムコンポーネント</translation>
+    </message>
+    <message>
+        <source>Delete them at once instead of moving them to the Trash
+(they cannot be put back, not even by Restore)</source>
+        <translation>ゴミ箱に移動せず、すぐに削除する
+(「復元」でも元に戻せません)</translation>
+    </message>
+    <message>
+        <source>Leftovers of Removed Applications…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ReviewsDialog</name>
+    <message>
+        <source>Reviews</source>
+        <translation>レビュー</translation>
+    </message>
+    <message>
+        <source>Tell us what you think of Vendrel</source>
+        <translation>Vendrel のご感想をお聞かせください</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>メール:</translation>
+    </message>
+    <message>
+        <source>optional, for an answer</source>
+        <translation>任意 (返信用)</translation>
+    </message>
+    <message>
+        <source>Your review</source>
+        <translation>レビュー</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>SelfRemovalDialog</name>
+    <message>
+        <source>Remove Vendrel</source>
+        <translation>Vendrel を削除</translation>
+    </message>
+    <message>
+        <source>Remove Vendrel and its helper?</source>
+        <translation>Vendrel とヘルパーを削除しますか?</translation>
+    </message>
+    <message>
+        <source>Vendrel and its removal helper will be removed from this Mac, and Vendrel quits.</source>
+        <translation>Vendrel と削除ヘルパーをこの Mac から削除し、Vendrel を終了します。</translation>
+    </message>
+    <message>
+        <source>Keep Using Vendrel</source>
+        <translation>Vendrel を使い続ける</translation>
+    </message>
+</context>
+<context>
+    <name>TrashNotice</name>
+    <message>
+        <source>Show Leftovers…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedAppsDialog</name>
+    <message>
+        <source>Untrusted applications</source>
+        <translation>信頼できないアプリケーション</translation>
+    </message>
+    <message>
+        <source>Untrusted applications are installed</source>
+        <translation>信頼できないアプリケーションがインストールされています</translation>
+    </message>
+    <message>
+        <source>These applications are on the list of programs known to be unwanted. Select one in the list and remove it like any other.</source>
+        <translation>これらのアプリケーションは不要なプログラムの一覧に載っています。一覧で選び、ほかと同じように削除してください。</translation>
+    </message>
+</context>
+</TS>

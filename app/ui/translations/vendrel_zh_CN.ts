@@ -1,0 +1,953 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Vendrel</source>
+        <translation>关于 Vendrel</translation>
+    </message>
+</context>
+<context>
+    <name>AdminPasswordDialog</name>
+    <message>
+        <source>Vendrel wants to install its helper tool.</source>
+        <translation>Vendrel 想要安装其辅助工具。</translation>
+    </message>
+    <message>
+        <source>The helper removes what needs administrator rights. Enter an administrator's name and password to allow this.</source>
+        <translation>辅助工具会删除需要管理员权限的项目。请输入管理员的名称和密码以允许此操作。</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>用户名：</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Install Helper</source>
+        <translation>安装辅助工具</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisProgressDialog</name>
+    <message>
+        <source>Analysing</source>
+        <translation>正在分析</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueGrid</name>
+    <message>
+        <source>Application in %1, version %2</source>
+        <translation>位于 %1 的应用程序，版本 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DifficultyTipDialog</name>
+    <message>
+        <source>Uninstall Difficulty</source>
+        <translation>卸载难度</translation>
+    </message>
+    <message>
+        <source>What is "Uninstall Difficulty"?</source>
+        <translation>什么是“卸载难度”？</translation>
+    </message>
+    <message>
+        <source>It counts the places outside its bundle where an application keeps files: support folders, preferences, caches, containers, receipts and helpers inside the bundle.
+
+Easy: few traces, the Trash would almost do.  Normal and Hard: more places to clean.  255: the application needs a special removal, which Vendrel knows how to do.</source>
+        <translation>它统计应用程序在其包之外存放文件的位置：支持文件夹、偏好设置、缓存、容器、收据以及包内的辅助工具。
+
+简单：痕迹很少，几乎用废纸篓就够了。  普通和困难：需要清理的位置更多。  255：该应用程序需要特殊的删除方式，Vendrel 知道如何处理。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
+</context>
+<context>
+    <name>FirstStartDialog</name>
+    <message>
+        <source>Welcome to Vendrel</source>
+        <translation>欢迎使用 Vendrel</translation>
+    </message>
+    <message>
+        <source>Vendrel removes an application together with everything it left on your Mac: its caches, preferences, support folders, launch jobs and installer receipts.
+
+Choose an application in Step 1, review the removal plan in Step 2, and remove exactly what you left checked. You can also drop an application onto the window.</source>
+        <translation>Vendrel 会将应用程序连同它在 Mac 上留下的一切一起删除：缓存、偏好设置、支持文件夹、启动任务和安装收据。
+
+在第 1 步选择应用程序，在第 2 步检查删除计划，然后只删除您保留勾选的内容。您也可以将应用程序拖放到窗口上。</translation>
+    </message>
+    <message>
+        <source>The helper and the administrator</source>
+        <translation>辅助工具与管理员</translation>
+    </message>
+    <message>
+        <source>Some items lie outside your home folder (in /Library, the launch daemons, the installer receipts). Only an administrator may remove them.
+
+Vendrel installs a small helper once, which asks for an administrator's password. The helper removes only the items of a plan you confirmed, and nothing inside your home folder.</source>
+        <translation>有些项目位于您的个人文件夹之外（在 /Library、启动守护进程、安装收据中）。只有管理员可以删除它们。
+
+Vendrel 会安装一次小型辅助工具，安装时需要管理员密码。辅助工具只删除您已确认的计划中的项目，不会触及个人文件夹中的任何内容。</translation>
+    </message>
+    <message>
+        <source>The Trash and Restore</source>
+        <translation>废纸篓与恢复</translation>
+    </message>
+    <message>
+        <source>What you remove goes to the Trash, never straight away: the items in your home folder to your Trash, the system items to the administrator's Trash.
+
+After a removal, Restore puts everything back where it was. The History page lists every past removal with its own Restore. Only if you choose to delete at once in the confirmation are the items gone for good.</source>
+        <translation>您删除的内容会移到废纸篓，而不会立即消失：个人文件夹中的项目移到您的废纸篓，系统项目移到管理员的废纸篓。
+
+删除之后，“恢复”可将一切放回原处。“历史记录”页面列出以往的每次删除，并各带“恢复”。只有在确认时选择立即删除，项目才会被永久删除。</translation>
+    </message>
+    <message>
+        <source>May Vendrel report removals?</source>
+        <translation>Vendrel 可以报告删除记录吗？</translation>
+    </message>
+    <message>
+        <source>With your permission, Vendrel tells its maker the name of each application you remove and your macOS version, to improve the list of what applications leave behind. Nothing else is sent: no file names, no account, no address book.
+
+Nothing is sent until you allow it. You can change your answer at any time in the Vendrel menu, or with "Vendrel settings --report on" or "off" on the command line.</source>
+        <translation>经您允许，Vendrel 会将您删除的每个应用程序的名称和您的 macOS 版本告知开发商，以改进应用程序残留内容的列表。不会发送其他任何内容：没有文件名、没有账户、没有通讯录。
+
+在您允许之前不会发送任何内容。您可以随时在 Vendrel 菜单中更改您的回答，或在命令行中使用 "Vendrel settings --report on" 或 "off"。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Don't Send</source>
+        <translation>不发送</translation>
+    </message>
+    <message>
+        <source>Allow Reports</source>
+        <translation>允许报告</translation>
+    </message>
+    <message>
+        <source>Each removed application's name and the macOS version are sent to the maker.</source>
+        <translation>每个已删除应用程序的名称和 macOS 版本将发送给开发商。</translation>
+    </message>
+    <message>
+        <source>Nothing is sent.</source>
+        <translation>不会发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+</context>
+<context>
+    <name>FormerAppsDialog</name>
+    <message>
+        <source>Leftovers of removed applications</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Remove Checked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Looking for leftovers of removed applications…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 — unchecked: the name alone is no proof</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outside your home folder: Vendrel's helper removes it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No leftovers of removed applications were found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n removed application(s) left files behind (%1).</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Removing…</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) went to the Trash.</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there: they need Vendrel's helper.</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Vendrel Help</source>
+        <translation>Vendrel 帮助</translation>
+    </message>
+    <message>
+        <source>Search the help</source>
+        <translation>搜索帮助</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>帮助文本</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Step 1 lists the applications installed on this Mac. Type in the search field to narrow the list, sort it by name, size, kind or location, or drop an application from the Finder onto the window. Select one and press Run Analysis.</source>
+        <translation>第 1 步列出这台 Mac 上安装的应用程序。在搜索栏中输入以缩小列表，按名称、大小、类型或位置排序，或从访达将应用程序拖放到窗口上。选择一个后按“运行分析”。</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Step 2 shows the removal plan: every item the removal would touch, grouped by location, with its size and who removes it. Items that only the application's name links to it start unchecked, with the reason; check or uncheck any item. Nothing you leave unchecked is touched.</source>
+        <translation>第 2 步显示删除计划：删除将涉及的每个项目，按位置分组，并显示其大小和删除者。仅凭应用程序名称关联的项目初始为未勾选，并附有原因；您可以勾选或取消勾选任何项目。未勾选的内容不会被触及。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Complete Uninstall asks for confirmation. The checked items go to the Trash: those in your home folder to your Trash, system items to the administrator's Trash. If you choose to delete at once in the confirmation, they are deleted and cannot be put back.</source>
+        <translation>“彻底卸载”会请求确认。已勾选的项目会移到废纸篓：个人文件夹中的移到您的废纸篓，系统项目移到管理员的废纸篓。如果在确认时选择立即删除，它们会被删除且无法放回。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Step 3 tells what went and what stayed, and why. Restore puts the whole removal back where it was. The History page (View menu) lists every past removal with its own Restore.</source>
+        <translation>第 3 步说明删除了什么、保留了什么以及原因。“恢复”可将整个删除放回原处。“历史记录”页面（显示菜单）列出以往的每次删除，并各带“恢复”。</translation>
+    </message>
+    <message>
+        <source>The kinds of items in the plan</source>
+        <translation>计划中的项目类型</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Application&lt;/b&gt;: the application bundle itself. &lt;b&gt;Preferences, caches, support files, containers&lt;/b&gt;: settings and data the application kept for you; removing them loses those settings. &lt;b&gt;Launch agents and daemons&lt;/b&gt;: programs the application had the system start; removing one stops the service after a restart. &lt;b&gt;Privileged helpers and extensions&lt;/b&gt;: system components installed with an administrator's approval; the helper removes them, and a restart completes it. &lt;b&gt;Receipts&lt;/b&gt;: the installer's records of what it installed. &lt;b&gt;Command-list actions&lt;/b&gt;: steps from the maker's removal database, run by the helper.</source>
+        <translation>&lt;b&gt;应用程序&lt;/b&gt;：应用程序包本身。&lt;b&gt;偏好设置、缓存、支持文件、容器&lt;/b&gt;：应用程序为您保存的设置和数据；删除后这些设置将丢失。&lt;b&gt;启动代理和守护进程&lt;/b&gt;：应用程序让系统启动的程序；删除后，服务将在重新启动后停止。&lt;b&gt;特权辅助工具和扩展&lt;/b&gt;：经管理员批准安装的系统组件；由辅助工具删除，重新启动后完成。&lt;b&gt;收据&lt;/b&gt;：安装器记录的安装内容。&lt;b&gt;命令列表操作&lt;/b&gt;：来自开发商删除数据库的步骤，由辅助工具执行。</translation>
+    </message>
+    <message>
+        <source>When something goes wrong</source>
+        <translation>出现问题时</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Could not be removed&lt;/b&gt;: quit the application (and anything it started), then remove it again. &lt;b&gt;Needs administrator rights&lt;/b&gt;: make sure Vendrel's helper is installed; an administrator approves it at Vendrel's start. &lt;b&gt;Still running&lt;/b&gt;: restart the Mac. &lt;b&gt;Not a place applications are removed from&lt;/b&gt;: move the application to the Applications folder first. &lt;b&gt;Restore could not put an item back&lt;/b&gt;: something now occupies its place; move it aside and restore again, or take the item from the Trash yourself.</source>
+        <translation>&lt;b&gt;无法删除&lt;/b&gt;：退出该应用程序（及其启动的所有内容），然后再次删除。&lt;b&gt;需要管理员权限&lt;/b&gt;：确保已安装 Vendrel 的辅助工具；管理员会在 Vendrel 启动时批准它。&lt;b&gt;仍在运行&lt;/b&gt;：重新启动 Mac。&lt;b&gt;不是删除应用程序的位置&lt;/b&gt;：先将应用程序移到“应用程序”文件夹。&lt;b&gt;恢复无法放回某个项目&lt;/b&gt;：其位置现已被占用；将占用的内容移开后再次恢复，或自行从废纸篓中取出该项目。</translation>
+    </message>
+    <message>
+        <source>Reports to the maker</source>
+        <translation>向开发商报告</translation>
+    </message>
+    <message>
+        <source>Only if you allowed it at the first start (Vendrel menu, Report Removals to the Maker), Vendrel sends the name of each removed application and your macOS version. The reviews form sends only what you type into it.</source>
+        <translation>仅当您在首次启动时允许（Vendrel 菜单，“向开发商报告删除”）时，Vendrel 才会发送每个已删除应用程序的名称和您的 macOS 版本。评价表单只发送您输入的内容。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vendrel</source>
+        <translation>Vendrel</translation>
+    </message>
+    <message>
+        <source>Step 1 of 3 · Choose an application</source>
+        <translation>第 1 步，共 3 步 · 选择应用程序</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>已安装的应用程序</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>搜索应用程序</translation>
+    </message>
+    <message>
+        <source>Show Apple's applications</source>
+        <translation>显示 Apple 的应用程序</translation>
+    </message>
+    <message>
+        <source>Select the application you want to remove, then run the analysis.</source>
+        <translation>选择要删除的应用程序，然后运行分析。</translation>
+    </message>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>搜索文件和计划</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>应用程序内的文件</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>删除计划</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Removed by</source>
+        <translation>删除者</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>列出的原因</translation>
+    </message>
+    <message>
+        <source>Why it stayed</source>
+        <translation>保留原因</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>您可以做什么</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>将应用程序及随之删除的所有内容放回原处</translation>
+    </message>
+    <message>
+        <source>Past removals</source>
+        <translation>以往的删除</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>删除时间</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>No removal has been recorded yet.</source>
+        <translation>尚未记录任何删除。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Put the chosen removal back where it was</source>
+        <translation>将所选删除恢复原位</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>About Vendrel</source>
+        <translation>关于 Vendrel</translation>
+    </message>
+    <message>
+        <source>Report Removals to the Maker</source>
+        <translation>向开发商报告删除</translation>
+    </message>
+    <message>
+        <source>Send the name of each removed application and the macOS version to the maker</source>
+        <translation>将每个已删除应用程序的名称和 macOS 版本发送给开发商</translation>
+    </message>
+    <message>
+        <source>The setting could not be saved.</source>
+        <translation>无法保存该设置。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written, or it is not a readable property list. It was left as it was; nothing is sent until the setting is saved.</source>
+        <translation>无法写入 %1，或者它不是可读取的属性列表。它保持原样；在保存设置之前不会发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Remove Vendrel…</source>
+        <translation>删除 Vendrel…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>As the System</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Vendrel Help</source>
+        <translation>Vendrel 帮助</translation>
+    </message>
+    <message>
+        <source>Welcome Guide</source>
+        <translation>欢迎指南</translation>
+    </message>
+    <message>
+        <source>Step 2 of 3 · Review what will be removed</source>
+        <translation>第 2 步，共 3 步 · 检查将被删除的内容</translation>
+    </message>
+    <message>
+        <source>Step 3 of 3 · Done</source>
+        <translation>第 3 步，共 3 步 · 完成</translation>
+    </message>
+    <message>
+        <source>History · Past removals</source>
+        <translation>历史记录 · 以往的删除</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 个项目</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 个项目</translation>
+    </message>
+    <message>
+        <source>Publisher: %1</source>
+        <translation>发布者：%1</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>Installation date: %1</source>
+        <translation>安装日期：%1</translation>
+    </message>
+    <message>
+        <source>Files inside the application (%1)</source>
+        <translation>应用程序内的文件 (%1)</translation>
+    </message>
+    <message>
+        <source>Listing everything that goes with it…</source>
+        <translation>正在列出所有相关内容…</translation>
+    </message>
+    <message>
+        <source>The removal plan could not be made: %1</source>
+        <translation>无法生成删除计划：%1</translation>
+    </message>
+    <message>
+        <source>The removal plan is made when the removal starts: the application, its support files, caches and preferences, and what the maker's removal list names.</source>
+        <translation>删除计划在删除开始时生成：应用程序、其支持文件、缓存和偏好设置，以及开发商删除列表中列出的内容。</translation>
+    </message>
+    <message>
+        <source>Listing everything that goes with the application…</source>
+        <translation>正在列出应用程序的所有相关内容…</translation>
+    </message>
+    <message>
+        <source>Left unchecked: %1</source>
+        <translation>未勾选：%1</translation>
+    </message>
+    <message>
+        <source>
+Found by: %1</source>
+        <translation>
+发现者：%1</translation>
+    </message>
+    <message>
+        <source>
+The application itself always goes.</source>
+        <translation>
+应用程序本身总是会被删除。</translation>
+    </message>
+    <message>
+        <source>Removal plan (%1 of %2 checked)</source>
+        <translation>删除计划（已勾选 %1，共 %2）</translation>
+    </message>
+    <message>
+        <source>%1 will be removed, %2 altogether.</source>
+        <translation>将删除 %1，共 %2。</translation>
+    </message>
+    <message>
+        <source>1 unchecked item stays.</source>
+        <translation>1 个未勾选的项目将保留。</translation>
+    </message>
+    <message>
+        <source>%1 unchecked items stay.</source>
+        <translation>%1 个未勾选的项目将保留。</translation>
+    </message>
+    <message>
+        <source>When checked, the items skip the Trash and are deleted for good.</source>
+        <translation>勾选后，项目将跳过废纸篓并被永久删除。</translation>
+    </message>
+    <message>
+        <source>Removing %1…</source>
+        <translation>正在删除 %1…</translation>
+    </message>
+    <message>
+        <source>%1 was not removed.</source>
+        <translation>%1 未被删除。</translation>
+    </message>
+    <message>
+        <source>It is at %1, which is not a place applications are removed from (an Applications folder, a Desktop or a PreferencePanes folder).</source>
+        <translation>它位于 %1，这不是删除应用程序的位置（应用程序文件夹、桌面或 PreferencePanes 文件夹）。</translation>
+    </message>
+    <message>
+        <source>Restart your Mac to finish: part of the application was still running or loaded by the system when it was removed.</source>
+        <translation>请重新启动 Mac 以完成：删除时应用程序的一部分仍在运行或已被系统加载。</translation>
+    </message>
+    <message>
+        <source>it is still running</source>
+        <translation>仍在运行</translation>
+    </message>
+    <message>
+        <source>Quit it, or restart your Mac.</source>
+        <translation>请退出它，或重新启动 Mac。</translation>
+    </message>
+    <message>
+        <source>Nothing that was checked is left behind.</source>
+        <translation>已勾选的内容均未留下。</translation>
+    </message>
+    <message>
+        <source>What stayed (%1)</source>
+        <translation>保留的内容（%1）</translation>
+    </message>
+    <message>
+        <source>1 item you left unchecked was kept.</source>
+        <translation>保留了 1 个您未勾选的项目。</translation>
+    </message>
+    <message>
+        <source>%1 items you left unchecked were kept.</source>
+        <translation>保留了 %1 个您未勾选的项目。</translation>
+    </message>
+    <message>
+        <source>Restoring…</source>
+        <translation>正在恢复…</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 was put back.</source>
+        <translation>%1 的任何内容都未放回。</translation>
+    </message>
+    <message>
+        <source>The record of this removal is no longer in the history.</source>
+        <translation>此删除的记录已不在历史记录中。</translation>
+    </message>
+    <message>
+        <source>Put back:</source>
+        <translation>已放回：</translation>
+    </message>
+    <message>
+        <source>Already in place:</source>
+        <translation>已在原位：</translation>
+    </message>
+    <message>
+        <source>Not put back:</source>
+        <translation>未放回：</translation>
+    </message>
+    <message>
+        <source>Removed by the helper, still in the administrator's Trash:</source>
+        <translation>由辅助工具删除、仍在管理员废纸篓中：</translation>
+    </message>
+    <message>
+        <source>Restored</source>
+        <translation>已恢复</translation>
+    </message>
+    <message>
+        <source>Restore Again</source>
+        <translation>再次恢复</translation>
+    </message>
+    <message>
+        <source>%1 was put back.</source>
+        <translation>%1 已放回。</translation>
+    </message>
+    <message>
+        <source>%1 was put back only in part.</source>
+        <translation>%1 仅部分放回。</translation>
+    </message>
+    <message>
+        <source>Nothing of it was in the Trash any more.</source>
+        <translation>废纸篓中已没有任何相关内容。</translation>
+    </message>
+    <message>
+        <source>Reviews</source>
+        <translation>评价</translation>
+    </message>
+    <message>
+        <source>Write a review of Vendrel</source>
+        <translation>撰写 Vendrel 的评价</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Vendrel's version and the maker's addresses</source>
+        <translation>Vendrel 的版本和开发商地址</translation>
+    </message>
+    <message>
+        <source>Run Analysis</source>
+        <translation>运行分析</translation>
+    </message>
+    <message>
+        <source>Find everything that belongs to the chosen application</source>
+        <translation>查找属于所选应用程序的所有内容</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Look for installed applications again</source>
+        <translation>重新查找已安装的应用程序</translation>
+    </message>
+    <message>
+        <source>Back to the list of applications</source>
+        <translation>返回应用程序列表</translation>
+    </message>
+    <message>
+        <source>Complete Uninstall</source>
+        <translation>彻底卸载</translation>
+    </message>
+    <message>
+        <source>Remove the checked items of the plan, after a confirmation</source>
+        <translation>确认后删除计划中已勾选的项目</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <translation>返回列表</translation>
+    </message>
+    <message>
+        <source>What is "Uninstall Difficulty"?</source>
+        <translation>什么是“卸载难度”？</translation>
+    </message>
+    <message>
+        <source>A new version is released. Update now for free!</source>
+        <translation>新版本已发布。立即免费更新！</translation>
+    </message>
+    <message>
+        <source>Choose one with the arrow keys; Return analyses it</source>
+        <translation>用方向键选择；按回车键进行分析</translation>
+    </message>
+    <message>
+        <source>Shows the applications whose name, identifier or folder holds the text</source>
+        <translation>显示名称、标识符或文件夹包含该文本的应用程序</translation>
+    </message>
+    <message>
+        <source>Sort applications</source>
+        <translation>排序应用程序</translation>
+    </message>
+    <message>
+        <source>By name, size, kind or location</source>
+        <translation>按名称、大小、类型或位置</translation>
+    </message>
+    <message>
+        <source>Lists Apple's own applications too</source>
+        <translation>同时列出 Apple 自己的应用程序</translation>
+    </message>
+    <message>
+        <source>Shows only the files and plan items whose name or path holds the text</source>
+        <translation>仅显示名称或路径包含该文本的文件和计划项目</translation>
+    </message>
+    <message>
+        <source>Click a column's header to sort by it</source>
+        <translation>点击列标题即可按该列排序</translation>
+    </message>
+    <message>
+        <source>Every item the removal would touch, by location; Space checks or unchecks the current item</source>
+        <translation>删除将涉及的每个项目（按位置）；空格键勾选或取消勾选当前项目</translation>
+    </message>
+    <message>
+        <source>What stayed</source>
+        <translation>保留的内容</translation>
+    </message>
+    <message>
+        <source>Items still there after the removal, and why</source>
+        <translation>删除后仍存在的项目及原因</translation>
+    </message>
+    <message>
+        <source>Choose one and press Restore</source>
+        <translation>选择一项并按“恢复”</translation>
+    </message>
+    <message>
+        <source>Put the chosen removal back</source>
+        <translation>恢复所选的删除</translation>
+    </message>
+    <message>
+        <source>Back to where you were</source>
+        <translation>返回之前的页面</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>按名称排序</translation>
+    </message>
+    <message>
+        <source>Sort by size</source>
+        <translation>按大小排序</translation>
+    </message>
+    <message>
+        <source>Sort by kind</source>
+        <translation>按类型排序</translation>
+    </message>
+    <message>
+        <source>Sort by location</source>
+        <translation>按位置排序</translation>
+    </message>
+    <message>
+        <source>A step from the maker's removal list, run by the helper as administrator. It may stop a service or remove system files of the application.</source>
+        <translation>来自开发商删除列表的步骤，由辅助工具以管理员身份执行。它可能会停止某项服务或删除该应用程序的系统文件。</translation>
+    </message>
+    <message>
+        <source>Stops a background service of the application. It may keep running until you log out or restart the Mac.</source>
+        <translation>停止该应用程序的一项后台服务。在您注销或重新启动 Mac 之前，它可能仍在运行。</translation>
+    </message>
+    <message>
+        <source>A system extension. Restart the Mac to finish its removal; if macOS asks, approve the change in System Settings &gt; Privacy &amp; Security.</source>
+        <translation>这是系统扩展。请重新启动 Mac 以完成删除；如果 macOS 要求，请在“系统设置 &gt; 隐私与安全性”中批准此更改。</translation>
+    </message>
+    <message>
+        <source>A helper that runs as administrator: what the application does with administrator rights stops working. Restart the Mac if it is still running.</source>
+        <translation>以管理员身份运行的辅助工具：该应用程序借助管理员权限执行的功能将停止工作。如果它仍在运行，请重新启动 Mac。</translation>
+    </message>
+    <message>
+        <source>A system component: other programs of the same maker may rely on it. Remove it only if you use none of them; the helper needs administrator rights for it.</source>
+        <translation>系统组件：同一开发商的其他程序可能依赖它。仅当您不使用其中任何程序时才删除它；辅助工具需要管理员权限才能删除。</translation>
+    </message>
+    <message>
+        <source>Needs administrator rights: Vendrel's helper removes it into the administrator's Trash.</source>
+        <translation>需要管理员权限：Vendrel 的辅助工具会将其移到管理员的废纸篓。</translation>
+    </message>
+    <message>
+        <source>%1 is not an installed application.</source>
+        <translation>%1 不是已安装的应用程序。</translation>
+    </message>
+    <message>
+        <source>Vendrel removes applications from this Mac's Applications folders, Desktop and PreferencePanes folders. Drop an application from one of them, or choose it in the list.</source>
+        <translation>Vendrel 会删除这台 Mac 的“应用程序”文件夹、桌面和 PreferencePanes 文件夹中的应用程序。请从其中之一拖放应用程序，或在列表中选择。</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>the helper, as administrator</source>
+        <translation>辅助工具（以管理员身份）</translation>
+    </message>
+    <message>
+        <source>you, to your Trash</source>
+        <translation>您（移到您的废纸篓）</translation>
+    </message>
+    <message>
+        <source>bundle</source>
+        <translation>应用程序包</translation>
+    </message>
+    <message>
+        <source>application data</source>
+        <translation>应用程序数据</translation>
+    </message>
+    <message>
+        <source>user data</source>
+        <translation>用户数据</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>system component</source>
+        <translation>系统组件</translation>
+    </message>
+    <message>
+        <source>Delete them at once instead of moving them to the Trash
+(they cannot be put back, not even by Restore)</source>
+        <translation>立即删除，而不是移到废纸篓
+（无法放回，即使使用“恢复”也不行）</translation>
+    </message>
+    <message>
+        <source>Leftovers of Removed Applications…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ReviewsDialog</name>
+    <message>
+        <source>Reviews</source>
+        <translation>评价</translation>
+    </message>
+    <message>
+        <source>Tell us what you think of Vendrel</source>
+        <translation>告诉我们您对 Vendrel 的看法</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>可选</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>电子邮件：</translation>
+    </message>
+    <message>
+        <source>optional, for an answer</source>
+        <translation>可选，用于回复</translation>
+    </message>
+    <message>
+        <source>Your review</source>
+        <translation>您的评价</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>SelfRemovalDialog</name>
+    <message>
+        <source>Remove Vendrel</source>
+        <translation>删除 Vendrel</translation>
+    </message>
+    <message>
+        <source>Remove Vendrel and its helper?</source>
+        <translation>删除 Vendrel 及其辅助工具？</translation>
+    </message>
+    <message>
+        <source>Vendrel and its removal helper will be removed from this Mac, and Vendrel quits.</source>
+        <translation>Vendrel 及其删除辅助工具将从这台 Mac 上删除，随后 Vendrel 退出。</translation>
+    </message>
+    <message>
+        <source>Keep Using Vendrel</source>
+        <translation>继续使用 Vendrel</translation>
+    </message>
+</context>
+<context>
+    <name>TrashNotice</name>
+    <message>
+        <source>Show Leftovers…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UntrustedAppsDialog</name>
+    <message>
+        <source>Untrusted applications</source>
+        <translation>不受信任的应用程序</translation>
+    </message>
+    <message>
+        <source>Untrusted applications are installed</source>
+        <translation>已安装不受信任的应用程序</translation>
+    </message>
+    <message>
+        <source>These applications are on the list of programs known to be unwanted. Select one in the list and remove it like any other.</source>
+        <translation>这些应用程序位于已知有害程序列表中。请在列表中选择一个，并像其他应用程序一样删除。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,906 @@
+#include "common/registered_components.h"
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "common/files.h"
+#include "common/guard.h"
+#include "common/removal_context.h"
+#include "common/removal_plan.h"
+#include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/launchd.h"
+#include "platform/package_receipts.h"
+#include "platform/paths.h"
+#include "platform/plist.h"
+#include "platform/process.h"
+#include "platform/strings.h"
+#include "platform/trash.h"
+
+namespace vendrel::registered {
+namespace {
+
+namespace fs = platform::fs;
+namespace receipts = platform::receipts;
+using leftovers::identifierMatches;
+using leftovers::nameMatches;
+using platform::appendPathComponent;
+using platform::isWithin;
+
+// Small files read whole to see whether they name the application.
+constexpr uint64_t kMaxManifestBytes = 256 * 1024;
+constexpr uint64_t kMaxSettingsBytes = 8u * 1024 * 1024;
+
+// Receipts installed by one installer run carry the same date, give or take the time the installer
+// took between its packages.
+constexpr auto kSameInstallation = std::chrono::minutes(10);
+
+bool hasDotComponent(std::string_view path) {
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part == "." || part == "..")
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string stem(const std::string& fileName) {
+    const size_t dot = fileName.rfind('.');
+    return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
+class Finder {
+  public:
+    Finder(const leftovers::Ownership& ownership, std::string home)
+        : own_(ownership), app_(ownership.removed()), home_(std::move(home)) {}
+
+    std::vector<Component> run() {
+        findPackages();
+        findJobs();
+        findLinks();
+        findPlugIns();
+        findManifests();
+        findSystemComponents();
+        findLoginItems();
+        return std::move(out_);
+    }
+
+  private:
+    // --- the application's family ---
+
+    bool idMatches(std::string_view entry) const {
+        return !app_.identifier.empty() && identifierMatches(entry, app_.identifier);
+    }
+    bool nameMatchesApp(std::string_view entry) const {
+        return std::any_of(app_.names.begin(), app_.names.end(),
+                           [&](const std::string& n) { return nameMatches(entry, n); });
+    }
+    bool inBundle(std::string_view path) const { return isWithin(path, app_.bundlePath); }
+    // Folders of the application outside its bundle: its support folders and helper tools.
+    bool inOwnFolders(std::string_view path) const {
+        for (const std::string& base :
+             {std::string("/Library/Application Support"),
+              home_.empty() ? std::string() : home_ + "/Library/Application Support"}) {
+            if (base.empty() || !isWithin(path, base, true))
+                continue;
+            const std::string_view below = path.substr(base.size() + 1);
+            const std::string first(below.substr(0, below.find('/')));
+            if (idMatches(first) || nameMatchesApp(first))
+                return true;
+        }
+        if (isWithin(path, "/Library/PrivilegedHelperTools", true)) {
+            const std::string_view below =
+                path.substr(std::string_view("/Library/PrivilegedHelperTools/").size());
+            return idMatches(below.substr(0, below.find('/')));
+        }
+        return false;
+    }
+    // Another installed application that an entry named `entry` belongs to more specifically.
+    const leftovers::AppIdentity* claimant(std::string_view entry) const {
+        return own_.claimant(entry, app_.identifier.empty() ? std::string_view(entry)
+                                                            : std::string_view(app_.identifier));
+    }
+
+    // One component a path. A payload file that turns out to be a launch job or a job's program
+    // becomes that, keeping its package; "must stay" wins over "goes".
+    void add(Component c) {
+        const auto [it, added] = listed_.emplace(c.path, out_.size());
+        if (added) {
+            out_.push_back(std::move(c));
+            return;
+        }
+        Component& known = out_[it->second];
+        if (known.kind == Kind::PackageFile &&
+            (c.kind == Kind::LaunchJob || c.kind == Kind::JobProgram)) {
+            std::string package = std::move(known.package);
+            const bool checked = known.checked;
+            std::string reason = std::move(known.reason);
+            known = std::move(c);
+            known.package = std::move(package);
+            if (!checked) {
+                known.checked = false;
+                known.reason = std::move(reason);
+            }
+        } else if (!c.checked && known.checked) {
+            known.checked = false;
+            known.reason = std::move(c.reason);
+        }
+    }
+
+    // The other package (not of the application's family) whose payload lists `path`. Only boms
+    // that hold the path's last component are read in full.
+    std::optional<std::string> otherPackageOf(const std::string& path) {
+        if (auto known = otherPackages_.find(path); known != otherPackages_.end())
+            return known->second;
+        const std::string name = platform::lastPathComponent(path);
+        for (auto& [id, r] : receipts_) {
+            if (family_.count(id) || !mentions(r.bom, name))
+                continue;
+            if (!r.payload)
+                r.payload = payloadOf(r);
+            if (!r.payload->empty() &&
+                std::any_of(r.payload->begin(), r.payload->end(),
+                            [&](const receipts::PayloadEntry& e) { return e.path == path; }))
+                return otherPackages_.emplace(path, id).first->second;
+        }
+        return std::nullopt;
+    }
+
+    // --- launch jobs ---
+
+    void findJobs() {
+        std::vector<std::string> folders = {"/Library/LaunchDaemons", "/Library/LaunchAgents"};
+        if (!home_.empty())
+            folders.push_back(home_ + "/Library/LaunchAgents");
+        for (const auto& folder : folders) {
+            for (const auto& name : fs::contentsOfDirectory(folder)) {
+                if (!name.ends_with(".plist"))
+                    continue;
+                judgeJob(appendPathComponent(folder, name), name);
+            }
+        }
+    }
+
+    void judgeJob(const std::string& path, const std::string& fileName) {
+        if (fs::isSymbolicLink(path))
+            return;
+        const auto job = platform::plist::readDictionary(path);
+        if (!job)
+            return;
+        const std::string* labelValue = platform::plist::stringForKey(*job, "Label");
+        const std::string label = labelValue ? *labelValue : std::string();
+        std::string program;
+        if (const std::string* p = platform::plist::stringForKey(*job, "Program"))
+            program = *p;
+        else if (const auto* args = platform::plist::valueForKey(*job, "ProgramArguments"))
+            if (const auto* a = args->array(); a && !a->empty() && (*a)[0].string())
+                program = *(*a)[0].string();
+        const bool programUsable = !program.empty() && program.front() == '/' &&
+                                   !hasDotComponent(program) && !fs::linkAmongParents(program) &&
+                                   !fs::isSymbolicLink(program);
+
+        std::string evidence;
+        if (!label.empty() && idMatches(label))
+            evidence = "its label " + label + " carries the identifier " + app_.identifier;
+        else if (idMatches(stem(fileName)))
+            evidence = "named with the identifier " + app_.identifier;
+        else if (programUsable && inBundle(program))
+            evidence = "runs " + program + ", inside the application";
+        else if (programUsable && inOwnFolders(program))
+            evidence = "runs " + program + ", a helper of the application";
+        else if (associates(*job))
+            evidence = "names " + app_.identifier + " among its associated bundles";
+        else if (const auto it = payloadOwner_.find(path); it != payloadOwner_.end())
+            evidence = "installed by package " + it->second;
+        if (evidence.empty())
+            return;
+        if (claimant(label.empty() ? stem(fileName) : label))
+            return;
+
+        Component c;
+        c.path = path;
+        c.kind = Kind::LaunchJob;
+        c.source = "launch job";
+        c.evidence = evidence;
+        c.label = label;
+        c.program = programUsable ? program : std::string();
+        if (!program.empty() && !programUsable)
+            c.evidence += "; its program " + program +
+                          " climbs out of its folder or runs through a link and is "
+                          "not followed";
+        // The program goes with its job when it is the application's and outside the bundle.
+        if (programUsable && !inBundle(program) && fs::attributesOfItem(program) &&
+            (inOwnFolders(program) || idMatches(platform::lastPathComponent(program)) ||
+             payloadOwner_.count(program))) {
+            std::optional<std::string> why;
+            if (auto refusal = guard::refusal(program)) {
+                why = "its program " + program + " is a protected place (" + *refusal + ")";
+            } else if (auto other = otherPackageOf(program)) {
+                why = "its program " + program + " is also installed by package " + *other;
+                Component p;
+                p.path = program;
+                p.kind = Kind::JobProgram;
+                p.source = "launch job program";
+                p.evidence = "the program of the launch job " + (label.empty() ? path : label);
+                p.checked = false;
+                p.reason = "also installed by package " + *other + ", which stays";
+                add(std::move(p));
+            }
+            if (why) {
+                c.checked = false;
+                c.reason = *why + ": removing the job alone would leave it half removed";
+            } else {
+                c.pair = program;
+                Component p;
+                p.path = program;
+                p.kind = Kind::JobProgram;
+                p.source = "launch job program";
+                p.evidence = "the program of the launch job " +
+                             (label.empty() ? path : label + " (" + path + ")");
+                p.pair = path;
+                p.label = label;
+                add(std::move(p));
+            }
+        }
+        add(std::move(c));
+    }
+
+    bool associates(const platform::plist::Dictionary& job) const {
+        if (app_.identifier.empty())
+            return false;
+        const auto* v = platform::plist::valueForKey(job, "AssociatedBundleIdentifiers");
+        if (!v)
+            return false;
+        if (const std::string* s = v->string())
+            return *s == app_.identifier;
+        if (const auto* a = v->array())
+            for (const auto& e : *a)
+                if (e.string() && *e.string() == app_.identifier)
+                    return true;
+        return false;
+    }
+
+    // --- packages ---
+
+    // Whether the bom's bytes hold `name` as a whole component (names are NUL-terminated, and each
+    // follows its parent's 4-byte number). A cheap look before a full read.
+    static bool mentions(std::string_view bom, std::string_view name) {
+        if (name.empty())
+            return false;
+        std::string needle(name);
+        needle.push_back('\0');
+        return bom.find(needle) != std::string_view::npos;
+    }
+
+    struct ReadReceipt {
+        receipts::Receipt receipt;
+        std::string bom;
+        std::optional<std::vector<receipts::PayloadEntry>> payload;  // read on demand; empty
+                                                                     // when refused
+    };
+
+    // The payload with logical paths; empty when the bom is refused.
+    static std::vector<receipts::PayloadEntry> payloadOf(const ReadReceipt& r) {
+        auto entries = receipts::parseBom(r.bom);
+        if (!entries)
+            return {};
+        const std::string base = r.receipt.installPrefix == "/" ? "" : r.receipt.installPrefix;
+        for (auto& e : *entries)
+            e.path = base + "/" + e.path;
+        return std::move(*entries);
+    }
+
+    void findPackages() {
+        for (const auto& id : receipts::receiptIds()) {
+            auto receipt = receipts::readReceipt(id);
+            if (!receipt)
+                continue;
+            auto bom = fs::readFile(receipts::receiptBomPath(id), receipts::kMaxBomBytes);
+            if (!bom)
+                continue;
+            receipts_.emplace(id, ReadReceipt{std::move(*receipt), std::move(*bom), std::nullopt});
+        }
+        if (receipts_.empty())
+            return;
+        const std::string bundleName = platform::lastPathComponent(app_.bundlePath);
+        // The family: receipts of the application's identifiers, receipts whose payload holds the
+        // bundle, and their siblings of the same installation.
+        auto& family = family_;
+        std::map<std::string, std::string> why;
+        std::vector<std::string> holders;
+        for (auto& [id, r] : receipts_) {
+            const bool byId = idMatches(id);
+            const bool mayHold = !bundleName.empty() && mentions(r.bom, bundleName);
+            if (!byId && !mayHold)
+                continue;
+            r.payload = payloadOf(r);
+            if (r.payload->empty())
+                continue;
+            const bool holds =
+                std::any_of(r.payload->begin(), r.payload->end(),
+                            [&](const auto& e) { return e.path == app_.bundlePath; });
+            if (!byId && !holds)
+                continue;
+            if (holdsOtherApplication(*r.payload))
+                continue;  // a suite's receipt: its other applications stay installed
+            why[id] = holds ? "installed by package " + id + ", which installed the application"
+                            : "installed by package " + id + ", named with the identifier " +
+                                  app_.identifier;
+            family.emplace(id, *r.payload);
+            if (holds)
+                holders.push_back(id);
+        }
+        for (const auto& holder : holders) {
+            const size_t dot = holder.rfind('.');
+            const std::string prefix =
+                dot == std::string::npos ? std::string() : holder.substr(0, dot);
+            if (std::count(prefix.begin(), prefix.end(), '.') < 2)
+                continue;  // "com.foo" is a maker, not a product
+            const auto& date = receipts_.at(holder).receipt.installDate;
+            for (auto& [id, r] : receipts_) {
+                if (family.count(id) || !identifierMatches(id, prefix) || !date ||
+                    !r.receipt.installDate)
+                    continue;
+                const auto apart = *date > *r.receipt.installDate ? *date - *r.receipt.installDate
+                                                                  : *r.receipt.installDate - *date;
+                if (apart > kSameInstallation)
+                    continue;
+                if (!r.payload)
+                    r.payload = payloadOf(r);
+                if (r.payload->empty() || holdsOtherApplication(*r.payload))
+                    continue;
+                why[id] = "installed by package " + id + ", installed with " + holder;
+                family.emplace(id, *r.payload);
+            }
+        }
+        if (family.empty())
+            return;
+
+        // What other receipts list: read only those whose bom names a file of the family.
+        std::unordered_set<std::string> familyPaths;
+        std::unordered_set<std::string> names;
+        for (const auto& [id, entries] : family)
+            for (const auto& e : entries) {
+                familyPaths.insert(e.path);
+                if (e.type != receipts::EntryType::Folder)
+                    names.insert(platform::lastPathComponent(e.path));
+            }
+        for (auto& [id, r] : receipts_) {
+            if (family.count(id))
+                continue;
+            if (!std::any_of(names.begin(), names.end(),
+                             [&](const std::string& n) { return mentions(r.bom, n); }))
+                continue;
+            if (!r.payload)
+                r.payload = payloadOf(r);
+            for (const auto& e : *r.payload)
+                if (familyPaths.count(e.path))
+                    otherPackages_.emplace(e.path, id);
+        }
+
+        for (const auto& [id, entries] : family) {
+            for (const auto& e : entries) {
+                if (inBundle(e.path) || guard::isProtected(e.path) || !fs::attributesOfItem(e.path))
+                    continue;
+                payloadOwner_.emplace(e.path, id);
+                if (e.type == receipts::EntryType::Folder) {
+                    if (!folderIsThePackages(e.path, familyPaths))
+                        continue;
+                } else if (auto other = otherPackages_.find(e.path);
+                           other != otherPackages_.end()) {
+                    Component c;
+                    c.path = e.path;
+                    c.source = "package " + id;
+                    c.evidence = why[id];
+                    c.package = id;
+                    c.checked = false;
+                    c.reason = "also installed by package " + other->second + ", which stays";
+                    add(std::move(c));
+                    continue;
+                }
+                Component c;
+                c.path = e.path;
+                c.source = "package " + id;
+                c.evidence = why[id];
+                c.package = id;
+                add(std::move(c));
+            }
+            for (const auto& file :
+                 {receipts::receiptPlistPath(id), receipts::receiptBomPath(id)}) {
+                Component c;
+                c.path = file;
+                c.kind = Kind::Receipt;
+                c.source = "package " + id;
+                c.evidence = "the receipt of package " + id + ", forgotten once its files went";
+                c.package = id;
+                add(std::move(c));
+            }
+        }
+    }
+
+    bool holdsOtherApplication(const std::vector<receipts::PayloadEntry>& entries) const {
+        for (const auto& other : own_.others())
+            for (const auto& e : entries)
+                if (e.path == other.bundlePath)
+                    return true;
+        return false;
+    }
+
+    // A payload folder goes only when it is the package's own (a bundle or a folder named after the
+    // application), no other receipt lists it, and nothing in it is anyone else's.
+    bool folderIsThePackages(const std::string& folder,
+                             const std::unordered_set<std::string>& familyPaths) const {
+        if (otherPackages_.count(folder))
+            return false;
+        const std::string name = platform::lastPathComponent(folder);
+        static constexpr std::string_view kBundles[] = {
+            ".app",      ".framework",   ".bundle",     ".plugin", ".kext",   ".systemextension",
+            ".prefPane", ".qlgenerator", ".mdimporter", ".saver",  ".driver", ".component"};
+        const bool bundle = std::any_of(std::begin(kBundles), std::end(kBundles),
+                                        [&](std::string_view ext) { return name.ends_with(ext); });
+        if (!bundle && !idMatches(name) && !nameMatchesApp(name))
+            return false;
+        bool onlyOurs = true;
+        fs::enumerate(folder, [&](const fs::WalkEntry& e) {
+            if (!familyPaths.count(e.path) || otherPackages_.count(e.path)) {
+                onlyOurs = false;
+                return fs::WalkControl::Stop;
+            }
+            return fs::WalkControl::Continue;
+        });
+        return onlyOurs;
+    }
+
+    // --- links ---
+
+    void findLinks() {
+        for (const char* folder : {"/usr/local/bin", "/usr/local/sbin", "/opt/homebrew/bin"}) {
+            for (const auto& name : fs::contentsOfDirectory(folder)) {
+                const std::string path = appendPathComponent(folder, name);
+                const auto target = fs::linkTarget(path);
+                if (!target || target->empty())
+                    continue;
+                const std::string resolved =
+                    target->front() == '/' ? *target : std::string(folder) + "/" + *target;
+                if (hasDotComponent(*target) && target->front() == '/')
+                    continue;
+                if (!inBundle(lexicallyNormal(resolved)))
+                    continue;
+                Component c;
+                c.path = path;
+                c.kind = Kind::Link;
+                c.source = "command-line link";
+                c.evidence = "a link to " + *target + ", inside the application";
+                add(std::move(c));
+            }
+        }
+    }
+
+    // "a/b/../c" -> "a/c"; a path climbing above "/" stays at "/".
+    static std::string lexicallyNormal(const std::string& path) {
+        std::vector<std::string> parts;
+        size_t start = 0;
+        while (start <= path.size()) {
+            const size_t end = std::min(path.find('/', start), path.size());
+            const std::string part = path.substr(start, end - start);
+            if (part == "..") {
+                if (!parts.empty())
+                    parts.pop_back();
+            } else if (!part.empty() && part != ".") {
+                parts.push_back(part);
+            }
+            start = end + 1;
+        }
+        std::string out;
+        for (const auto& p : parts)
+            out += "/" + p;
+        return out.empty() ? "/" : out;
+    }
+
+    // --- plug-ins ---
+
+    void findPlugIns() {
+        static constexpr std::string_view kFolders[] = {"Internet Plug-Ins",
+                                                        "Input Methods",
+                                                        "QuickLook",
+                                                        "Spotlight",
+                                                        "Screen Savers",
+                                                        "Audio/Plug-Ins/HAL",
+                                                        "CoreMediaIO/Plug-Ins/DAL",
+                                                        "PreferencePanes",
+                                                        "Services",
+                                                        "Address Book Plug-Ins",
+                                                        "Safari/Extensions",
+                                                        "Extensions"};
+        std::vector<std::string> libraries = {"/Library"};
+        if (!home_.empty())
+            libraries.push_back(home_ + "/Library");
+        for (const auto& library : libraries) {
+            for (auto folder : kFolders) {
+                if (folder == "Extensions" && library != "/Library")
+                    continue;
+                const std::string where = library + "/" + std::string(folder);
+                for (const auto& name : fs::contentsOfDirectory(where)) {
+                    const std::string path = appendPathComponent(where, name);
+                    if (fs::isSymbolicLink(path))
+                        continue;
+                    judgePlugIn(path, name, folder == "Extensions");
+                }
+            }
+        }
+    }
+
+    void judgePlugIn(const std::string& path, const std::string& name, bool kext) {
+        std::string id;
+        if (auto info = platform::plist::readStringsForKeys(
+                path + "/Contents/Info.plist",
+                std::array<std::string_view, 1>{"CFBundleIdentifier"});
+            info && (*info)[0])
+            id = *(*info)[0];
+        std::string evidence;
+        if (!id.empty() && idMatches(id))
+            evidence = "its identifier " + id + " is of the application's family";
+        else if (idMatches(stem(name)))
+            evidence = "named with the identifier " + app_.identifier;
+        else if (auto owner = payloadOwner_.find(path); owner != payloadOwner_.end())
+            evidence = "installed by package " + owner->second;
+        if (evidence.empty() || claimant(id.empty() ? stem(name) : id))
+            return;
+        Component c;
+        c.path = path;
+        c.kind = kext ? Kind::SystemComponent : Kind::PlugIn;
+        c.source = kext ? "kernel extension" : "plug-in";
+        c.evidence = evidence;
+        if (kext)
+            c.steps =
+                "A kernel extension stays loaded until the Mac restarts: "
+                "restart after the "
+                "removal (or unload it first with \"sudo kmutil unload -b " +
+                (id.empty() ? stem(name) : id) + "\").";
+        add(std::move(c));
+    }
+
+    // Browsers' native-messaging hosts and external-extension manifests: small JSON files that name
+    // a program in the bundle, or are named with an identifier of the family.
+    void findManifests() {
+        std::vector<std::string> folders;
+        for (const std::string& base :
+             {std::string("/Library"), home_.empty() ? std::string() : home_ + "/Library"}) {
+            if (base.empty())
+                continue;
+            for (const char* browser :
+                 {"Application Support/Google/Chrome", "Application Support/Chromium",
+                  "Application Support/Microsoft Edge",
+                  "Application Support/BraveSoftware/Brave-Browser", "Application Support/Mozilla",
+                  "Google/Chrome", "Application Support/Vivaldi"}) {
+                folders.push_back(base + "/" + browser + "/NativeMessagingHosts");
+                folders.push_back(base + "/" + browser + "/External Extensions");
+            }
+        }
+        for (const auto& folder : folders) {
+            for (const auto& name : fs::contentsOfDirectory(folder)) {
+                if (!name.ends_with(".json"))
+                    continue;
+                const std::string path = appendPathComponent(folder, name);
+                if (fs::isSymbolicLink(path))
+                    continue;
+                std::string evidence;
+                if (idMatches(stem(name))) {
+                    evidence = "named with the identifier " + app_.identifier;
+                } else if (auto text = fs::readFile(path, kMaxManifestBytes);
+                           text && !app_.bundlePath.empty() &&
+                           text->find("\"" + app_.bundlePath + "/") != std::string::npos) {
+                    evidence = "names a program inside the application";
+                }
+                if (evidence.empty())
+                    continue;
+                Component c;
+                c.path = path;
+                c.kind = Kind::PlugIn;
+                c.source = "browser manifest";
+                c.evidence = evidence;
+                add(std::move(c));
+            }
+        }
+    }
+
+    // --- system components ---
+
+    void findSystemComponents() {
+        if (app_.identifier.empty())
+            return;
+        // Activated system extensions: /Library/SystemExtensions/<UUID>/<id>.systemextension.
+        for (const auto& uuid : fs::contentsOfDirectory("/Library/SystemExtensions")) {
+            const std::string folder = appendPathComponent("/Library/SystemExtensions", uuid);
+            for (const auto& name : fs::contentsOfDirectory(folder)) {
+                if (!name.ends_with(".systemextension") || !idMatches(stem(name)))
+                    continue;
+                Component c;
+                c.path = appendPathComponent(folder, name);
+                c.kind = Kind::SystemComponent;
+                c.source = "system extension";
+                c.evidence = "the system extension " + stem(name) + " of the application";
+                c.steps =
+                    "The system removes an activated system extension, not the "
+                    "Finder: run "
+                    "\"systemextensionsctl uninstall <team> " +
+                    stem(name) +
+                    "\" (or open System Settings > General > Login Items & "
+                    "Extensions > "
+                    "Extensions and turn it off), then restart.";
+                add(std::move(c));
+            }
+        }
+        // Network-extension configurations (VPN, content filter) live in one system file that holds
+        // every application's; it is never removed, the configuration is named.
+        const std::string network = "/Library/Preferences/com.apple.networkextension.plist";
+        if (auto bytes = fs::readFile(network, kMaxSettingsBytes);
+            bytes && bytes->find(app_.identifier) != std::string::npos) {
+            Component c;
+            c.path = "network extension configuration of " + app_.identifier;
+            c.kind = Kind::SystemComponent;
+            c.source = "network extension";
+            c.evidence = network + " holds a configuration of " + app_.identifier;
+            c.steps =
+                "Open System Settings > Network > VPN & Filters (or VPN), select the "
+                "application's configuration and click Remove (-).";
+            add(std::move(c));
+        }
+        // Configuration profiles the application installed.
+        for (const auto& name :
+             fs::contentsOfDirectory("/private/var/db/ConfigurationProfiles/Store")) {
+            const std::string path =
+                appendPathComponent("/private/var/db/ConfigurationProfiles/Store", name);
+            auto bytes = fs::readFile(path, kMaxSettingsBytes);
+            if (!bytes || bytes->find(app_.identifier) == std::string::npos)
+                continue;
+            Component c;
+            c.path = "configuration profile naming " + app_.identifier;
+            c.kind = Kind::SystemComponent;
+            c.source = "configuration profile";
+            c.evidence = path + " names " + app_.identifier;
+            c.steps =
+                "Open System Settings > General > Device Management "
+                "(Profiles), select the "
+                "application's profile and click Remove (-).";
+            add(std::move(c));
+            break;
+        }
+    }
+
+    // The user's login and background items are kept by the system in one store for all of the
+    // user's items: the store is never removed, the item is named.
+    void findLoginItems() {
+        if (home_.empty())
+            return;
+        for (const std::string& store :
+             {home_ + "/Library/Application "
+                      "Support/com.apple.backgroundtaskmanagementagent/"
+                      "backgrounditems.btm",
+              home_ + "/Library/Preferences/com.apple.loginitems.plist",
+              std::string("/private/var/db/com.apple.backgroundtaskmanagement/"
+                          "BackgroundItems-v4.btm")}) {
+            auto bytes = fs::readFile(store, kMaxSettingsBytes);
+            if (!bytes)
+                continue;
+            const bool byPath =
+                !app_.bundlePath.empty() && bytes->find(app_.bundlePath) != std::string::npos;
+            const bool byId =
+                !app_.identifier.empty() && bytes->find(app_.identifier) != std::string::npos;
+            if (!byPath && !byId)
+                continue;
+            const std::string shown = app_.names.empty() ? app_.bundlePath : app_.names.front();
+            Component c;
+            c.path = "login item " + shown;
+            c.kind = Kind::LoginItem;
+            c.source = "login items";
+            c.evidence = store + " lists " + (byPath ? app_.bundlePath : app_.identifier);
+            c.steps = "Open System Settings > General > Login Items, select " + shown +
+                      " under \"Open at Login\" or \"Allow in the Background\" and "
+                      "click Remove (-).";
+            add(std::move(c));
+            return;
+        }
+    }
+
+    const leftovers::Ownership& own_;
+    const leftovers::AppIdentity& app_;
+    const std::string home_;
+    std::vector<Component> out_;
+    std::unordered_map<std::string, size_t> listed_;  // path: its index in out_
+    std::map<std::string, ReadReceipt> receipts_;     // every receipt of the volume
+    std::map<std::string, std::vector<receipts::PayloadEntry>> family_;
+    std::unordered_map<std::string, std::string> payloadOwner_;   // path: the family's package
+    std::unordered_map<std::string, std::string> otherPackages_;  // path: another package
+};
+
+bool takes(const plan::Item& item, bool asRoot) {
+    return item.checked && (item.remover == plan::Remover::Application || asRoot);
+}
+
+// The plan's item for `path`: its own, or the item it lies inside (a program in a support folder
+// the finder found is listed with that folder, not on its own).
+const plan::Item* itemFor(const plan::Plan& plan, const std::string& path) {
+    if (const plan::Item* own = plan.find(path))
+        return own;
+    const plan::Item* best = nullptr;
+    for (const auto& item : plan.items)
+        if (!item.isAction() && isWithin(path, item.path, true) &&
+            (!best || item.path.size() > best->path.size()))
+            best = &item;
+    return best;
+}
+
+bool present(const std::string& path) {
+    return fs::attributesOfItem(path).has_value();
+}
+
+// files::moveToTrash, for a link whose target is gone as well: the toolkit leaves dangling links
+// alone (its existence test follows links), but a command-line link into the removed bundle
+// dangles by the time it goes. The link itself is moved, never what it names.
+bool moveItemToTrash(RemovalContext& context, const std::string& path) {
+    if (!fs::isSymbolicLink(path) || fs::fileExists(path))
+        return files::moveToTrash(context, path);
+    if (auto why = context.guardRefusal(path)) {
+        context.record(JournalAction::RefusedByGuard, path, *why);
+        return false;
+    }
+    if (!context.mayRemove(path))
+        return false;
+    if (context.dryRun) {
+        context.record(JournalAction::MovedToTrash, path);
+        return true;
+    }
+    if (context.willMove)
+        context.willMove(path);
+    const auto result = platform::trash::moveToTrash(path);
+    if (!result.moved) {
+        context.record(JournalAction::TrashFailed, path, result.error);
+        return false;
+    }
+    context.trashed.push_back(result.trashedPath);
+    if (context.moved)
+        context.moved(path, result.trashedPath);
+    context.record(JournalAction::MovedToTrash, path, result.trashedPath);
+    return true;
+}
+
+// Keeps the context's later removers away from what `withheld` holds (and what lies below).
+void withhold(RemovalContext& context, const Withheld& withheld) {
+    auto previous = context.permits;
+    context.permits = [previous, withheld](const std::string& p) {
+        for (const auto& k : *withheld)
+            if (isWithin(p, k))
+                return false;
+        return previous ? previous(p) : true;
+    };
+}
+
+}  // namespace
+
+std::vector<Component> find(const leftovers::Ownership& ownership, const std::string& home) {
+    return Finder(ownership, home).run();
+}
+
+void stopJobs(RemovalContext& context, const plan::Plan& plan, bool asRoot) {
+    SourceScope source(context, "launch job");
+    std::vector<std::string> programs;
+    for (const auto& c : plan.registered) {
+        const plan::Item* item = plan.find(c.path);
+        if (c.kind != Kind::LaunchJob || !item || !takes(*item, asRoot))
+            continue;
+        if (!c.label.empty()) {
+            if (context.dryRun) {
+                context.record(JournalAction::Logged, "would unload the launch job " + c.label);
+            } else {
+                const auto reply = platform::launchd::unload(c.label);
+                if (reply.reached && reply.ok)
+                    context.record(JournalAction::Logged, "unloaded the launch job " + c.label);
+            }
+        }
+        if (!c.program.empty())
+            programs.push_back(c.program);
+    }
+    if (programs.empty())
+        return;
+    for (const auto& process : platform::runningPrograms(programs)) {
+        if (!context.dryRun)
+            platform::forceTerminate(process);
+        context.record(JournalAction::ProcessStopped, process.bundlePath,
+                       std::to_string(process.pid));
+    }
+    if (!context.dryRun) {
+        // SIGKILL is delivered at once, but the processes are gone only when reaped.
+        for (int wait = 0; wait < 20 && !platform::runningPrograms(programs).empty(); ++wait)
+            platform::sleepSeconds(0.05);
+    }
+}
+
+Withheld removeItems(RemovalContext& context, const plan::Plan& plan, bool asRoot) {
+    auto withheld = std::make_shared<std::set<std::string>>();
+    const auto gone = [&context](const std::string& path) {
+        return context.dryRun || !present(path);
+    };
+    // Jobs with their programs: the program first, the property list once it is gone.
+    for (const auto& c : plan.registered) {
+        const plan::Item* item = plan.find(c.path);
+        if (c.kind != Kind::LaunchJob || !item)
+            continue;
+        SourceScope source(context, "launch job");
+        const bool jobIsOurs = takes(*item, asRoot);
+        if (!c.pair.empty()) {
+            const plan::Item* program = itemFor(plan, c.pair);
+            // The daemon removes a program the user checked although the job's property list is the
+            // application's to move (an agent in the user's home).
+            const bool daemonsHalf = asRoot && item->remover == plan::Remover::Application;
+            if (program && program->kind != plan::Kind::Bundle && takes(*program, asRoot) &&
+                (jobIsOurs || daemonsHalf) && present(program->path))
+                files::moveToTrash(context, program->path);
+            if (jobIsOurs && !gone(c.pair)) {
+                withheld->insert(c.path);
+                context.record(JournalAction::Skipped, c.path,
+                               "kept: its program " + c.pair + " is still there");
+                continue;
+            }
+        }
+        if (jobIsOurs && present(c.path))
+            files::moveToTrash(context, c.path);
+    }
+    for (const auto& c : plan.registered) {
+        if (c.kind != Kind::PackageFile && c.kind != Kind::Link && c.kind != Kind::PlugIn &&
+            !(c.kind == Kind::SystemComponent && c.path.ends_with(".kext")))
+            continue;
+        const plan::Item* item = plan.find(c.path);
+        if (!item || !takes(*item, asRoot) || !present(c.path))
+            continue;
+        SourceScope source(context, c.source);
+        moveItemToTrash(context, c.path);
+    }
+    for (const auto& c : plan.registered)
+        if (c.kind == Kind::Receipt)
+            withheld->insert(c.path);
+    withhold(context, withheld);
+    return withheld;
+}
+
+void forgetReceipts(RemovalContext& context, const plan::Plan& plan, bool asRoot,
+                    const Withheld& withheld) {
+    // A package's files went when none that the plan lists (on its own or inside another item) is
+    // left, except those another package also installed: they stay by design.
+    std::map<std::string, bool> filesWent;
+    for (const auto& c : plan.registered) {
+        if (c.kind == Kind::Receipt || c.package.empty())
+            continue;
+        bool& went = filesWent.try_emplace(c.package, true).first->second;
+        const plan::Item* item = plan.find(c.path);
+        if (item && !item->checked && c.reason.rfind("also installed by package", 0) == 0)
+            continue;
+        if (!context.dryRun && present(c.path))
+            went = false;
+    }
+    for (const auto& c : plan.registered) {
+        if (c.kind != Kind::Receipt)
+            continue;
+        const plan::Item* item = plan.find(c.path);
+        if (!item || !takes(*item, asRoot) || !present(c.path))
+            continue;
+        if (auto it = filesWent.find(c.package); it != filesWent.end() && !it->second) {
+            context.record(JournalAction::Skipped, c.path,
+                           "kept: files of package " + c.package + " are still there");
+            continue;
+        }
+        if (withheld)
+            withheld->erase(c.path);
+        SourceScope source(context, c.source);
+        files::moveToTrash(context, c.path);
+    }
+}
+
+}  // namespace vendrel::registered

@@ -1,0 +1,91 @@
+// What an application registered with the system, found from the files that register it: launch
+// jobs with their programs, the installer packages' payloads and receipts, command-line links,
+// plug-ins, login items and system components. Each finding becomes an item of the removal plan,
+// with its evidence; the removal then stops and removes exactly the checked ones, in the order the
+// system needs:
+//
+//   1. before any file moves: every checked launch job is unloaded (launchd, by its label)
+//      and its program's processes are stopped;
+//   2. a job's program and its property list go as a pair: the program first, the property
+//      list only once the program is gone, so no job is ever left pointing at nothing;
+//   3. the packages' payload files, links and plug-ins;
+//   4. last, each package's receipt is forgotten, and only when every file of its payload
+//      that the plan holds is gone.
+//
+// What removing files cannot undo (an activated system extension, a configuration profile, a
+// network extension's configuration) is listed with the steps that remove it and is reported as
+// remaining until it is gone.
+//
+// Rules that keep other software safe: a payload file another receipt also lists stays (listed,
+// unchecked, with the other package); a folder goes only when everything in it is the package's and
+// it is the package's own (a bundle, or named after the application); the guard's places stay; a
+// job whose program path climbs out of the volume or runs through a link is never followed to that
+// program; a job whose program would have to stay is listed unchecked with the reason, never half
+// removed.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/leftover_match.h"
+
+namespace vendrel {
+class RemovalContext;
+namespace plan {
+struct Plan;
+}
+}  // namespace vendrel
+
+namespace vendrel::registered {
+
+enum class Kind {
+    LaunchJob,        // a launchd property list
+    JobProgram,       // the program a launch job runs, outside the bundle
+    PackageFile,      // a file or folder of a package's payload
+    Receipt,          // a package's receipt (its .plist or .bom)
+    Link,             // a command-line link into the bundle
+    PlugIn,           // plug-ins, extensions, input methods, native-messaging manifests
+    LoginItem,        // the user's login and background items
+    SystemComponent,  // system and kernel extensions, profiles, network configurations
+};
+
+struct Component {
+    std::string path;  // logical
+    Kind kind = Kind::PackageFile;
+    std::string source;    // "launch job", "package com.foo.pkg", "link", "plug-in", ...
+    std::string evidence;  // why it belongs to the application, in words
+    bool checked = true;
+    std::string reason;   // why it starts unchecked
+    std::string label;    // a launch job's label
+    std::string program;  // the program a launch job runs (inside the bundle or not)
+    std::string pair;     // the program that goes with a job, or the job a program goes with
+    std::string package;  // the receipt a payload file or a receipt file belongs to
+    // What the user does where removing the file is not enough (system components): the result
+    // names the item with these steps until it is gone.
+    std::string steps;
+};
+
+// Everything the application registered, found on the volume. `home` is the user's home folder
+// whose Library is searched. Reads; changes nothing.
+std::vector<Component> find(const leftovers::Ownership& ownership, const std::string& home);
+
+// Step 1: unloads the checked launch jobs of the plan that this remover takes (the user's agents in
+// the application; with `asRoot`, every job) and stops their programs' processes.
+void stopJobs(RemovalContext& context, const plan::Plan& plan, bool asRoot);
+
+// Receipts (and property lists kept because their programs stayed) withheld from the other removers
+// of a context until forgetReceipts decides on them.
+using Withheld = std::shared_ptr<std::set<std::string>>;
+
+// Steps 2 and 3 for the plan's checked registered items this remover takes (the daemon also removes
+// a checked program whose job the application removes). Every receipt, and every property list kept
+// because its program stayed, is withheld from the context's later removers.
+Withheld removeItems(RemovalContext& context, const plan::Plan& plan, bool asRoot);
+
+// Step 4, after every other remover ran: forgets each receipt whose planned files are gone.
+void forgetReceipts(RemovalContext& context, const plan::Plan& plan, bool asRoot,
+                    const Withheld& withheld);
+
+}  // namespace vendrel::registered

@@ -1,0 +1,329 @@
+// What an application registered with the system, on real temporary volumes: packages through their
+// receipts and boms, launch jobs stopped (real processes) and removed with their programs, links,
+// plug-ins, browser manifests and the system components that files alone cannot remove.
+#include "common/registered_components.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "common/files.h"
+#include "common/removal_context.h"
+#include "common/removal_plan.h"
+#include "platform/package_receipts.h"
+#include "platform/plist.h"
+#include "platform/process.h"
+#include "tests/support/child_process.h"
+#include "tests/support/env.h"
+#include "tests/support/volume.h"
+
+namespace vendrel {
+namespace {
+
+using platform::receipts::EntryType;
+using platform::receipts::PayloadEntry;
+using test::TempVolume;
+
+const std::string kApp = "/Applications/Foo.app";
+const std::string kId = "com.foo.Foo";
+
+std::string jobPlist(const std::string& label, const std::string& program) {
+    return platform::plist::toXml(platform::plist::Value(
+        platform::plist::Dictionary{{"Label", label}, {"Program", program}}));
+}
+
+std::chrono::system_clock::time_point at(int64_t seconds) {
+    return std::chrono::system_clock::time_point(std::chrono::seconds(seconds));
+}
+
+// A package installed as the installer does it: its receipt, and its payload's files on disk.
+void install(const TempVolume& vol, const std::string& id, const std::string& prefix, int64_t date,
+             const std::vector<std::string>& files) {
+    std::vector<PayloadEntry> payload;
+    for (const auto& f : files) {
+        payload.push_back({f, EntryType::File});
+        const std::string logical = (prefix == "/" ? "" : prefix) + "/" + f;
+        if (!vol.exists(logical))
+            vol.write(logical, id);
+    }
+    ASSERT_TRUE(platform::receipts::writeReceipt({id, "1.0", prefix, at(date)}, payload));
+}
+
+plan::Plan planOf(const TempVolume& vol) {
+    plan::Inputs in;
+    in.installPath = kApp;
+    in.appName = "Foo";
+    in.bundleId = kId;
+    in.userHome = vol.home();
+    return plan::build(in);
+}
+
+// The whole removal of the registered items as root, in the removal's order.
+void removeAsRoot(const TempVolume& vol, const plan::Plan& plan) {
+    RemovalContext context(Mode::Root, "/private/var/root", vol.home());
+    plan::applyTo(context, plan, [](const plan::Item&) { return true; });
+    registered::stopJobs(context, plan, true);
+    files::moveToTrash(context, kApp);
+    const auto withheld = registered::removeItems(context, plan, true);
+    registered::forgetReceipts(context, plan, true, withheld);
+}
+
+class Registered : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        vol.makeBundle(kApp, {{"CFBundleName", "Foo"}, {"CFBundleIdentifier", kId}});
+        vol.makeBundle("/Applications/Other.app",
+                       {{"CFBundleName", "Other"}, {"CFBundleIdentifier", "org.other.Other"}});
+        vol.mkdir("/private/var/root/.Trash");
+        vol.mkdir(vol.home() + "/.Trash");
+    }
+    TempVolume vol;
+    test::ScopedEnv fast{"VENDREL_TIME_SCALE", std::string("0.01")};
+};
+
+//   com.foo.pkg.app      /Applications/Foo.app                         installs the bundle
+//   com.foo.pkg.support  /Library/Frameworks/FooKit.framework/...      same installation
+//                        /Library/Application Support/Foo/engine.dylib
+//                        /Library/Frameworks/Shared.framework/Shared   also org.other.pkg
+//   com.foo.pkg.daemon   /Library/PrivilegedHelperTools/com.foo.helper + its job
+//   com.foo.pkg.later    a day later: another installation, not the family's
+TEST_F(Registered, APackageFamilyGoesWithItsFilesAndItsReceiptsGoLast) {
+    install(vol, "com.foo.pkg.app", "/", 1'700'000'000,
+            {"Applications/Foo.app/Contents/Info.plist"});
+    install(vol, "com.foo.pkg.support", "/Library", 1'700'000'060,
+            {"Frameworks/FooKit.framework/Versions/A/FooKit",
+             "Application Support/Foo/engine.dylib", "Frameworks/Shared.framework/Shared"});
+    vol.write("/Library/LaunchDaemons/com.foo.helper.plist",
+              jobPlist("com.foo.helper", "/Library/PrivilegedHelperTools/com.foo.helper"));
+    install(vol, "com.foo.pkg.daemon", "/", 1'700'000'030,
+            {"Library/PrivilegedHelperTools/com.foo.helper",
+             "Library/LaunchDaemons/com.foo.helper.plist"});
+    install(vol, "com.foo.pkg.later", "/", 1'700'100'000, {"Library/Application Support/Later/x"});
+    install(vol, "org.other.pkg", "/", 1'700'000'000,
+            {"Library/Frameworks/Shared.framework/Shared"});
+
+    const plan::Plan plan = planOf(vol);
+    const auto receipt = [](const std::string& id, const char* ext) {
+        return "/private/var/db/receipts/" + id + ext;
+    };
+    struct Expect {
+        std::string path;
+        bool listed, checked;
+    };
+    const std::vector<Expect> expected = {
+        {"/Library/Frameworks/FooKit.framework", true, true},
+        {"/Library/Application Support/Foo", true, true},
+        {"/Library/PrivilegedHelperTools/com.foo.helper", true, true},
+        {"/Library/LaunchDaemons/com.foo.helper.plist", true, true},
+        {receipt("com.foo.pkg.app", ".bom"), true, true},
+        {receipt("com.foo.pkg.support", ".plist"), true, true},
+        {receipt("com.foo.pkg.daemon", ".bom"), true, true},
+        {"/Library/Frameworks/Shared.framework/Shared", true, false},
+        {"/Library/Frameworks/Shared.framework", false, false},
+        {"/Library/Application Support/Later/x", false, false},
+        {receipt("com.foo.pkg.later", ".plist"), false, false},
+        {receipt("org.other.pkg", ".plist"), false, false},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.path);
+        const plan::Item* item = plan.find(e.path);
+        ASSERT_EQ(item != nullptr, e.listed);
+        if (item) {
+            EXPECT_EQ(item->checked, e.checked) << item->reason;
+        }
+    }
+    EXPECT_NE(
+        plan.find("/Library/Frameworks/FooKit.framework")->evidence.find("com.foo.pkg.support"),
+        std::string::npos);
+    EXPECT_NE(
+        plan.find("/Library/Frameworks/Shared.framework/Shared")->reason.find("org.other.pkg"),
+        std::string::npos);
+
+    removeAsRoot(vol, plan);
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.path);
+        EXPECT_EQ(vol.exists(e.path), !e.checked);
+    }
+    EXPECT_TRUE(vol.exists(receipt("org.other.pkg", ".bom")));
+}
+
+TEST_F(Registered, AReceiptIsForgottenOnlyWhenItsFilesWent) {
+    install(
+        vol, "com.foo.Foo.pkg", "/", 1'700'000'000,
+        {"Applications/Foo.app/Contents/Info.plist", "Library/Frameworks/FooKit.framework/FooKit",
+         "Library/Application Support/Foo/engine.dylib"});
+    plan::Plan plan = planOf(vol);
+    ASSERT_TRUE(plan.find("/Library/Frameworks/FooKit.framework"));
+    plan.find("/Library/Frameworks/FooKit.framework")->checked = false;  // the user keeps it
+
+    removeAsRoot(vol, plan);
+    EXPECT_FALSE(vol.exists("/Library/Application Support/Foo"));
+    EXPECT_TRUE(vol.exists("/Library/Frameworks/FooKit.framework/FooKit"));
+    EXPECT_TRUE(vol.exists("/private/var/db/receipts/com.foo.Foo.pkg.plist"));
+    EXPECT_TRUE(vol.exists("/private/var/db/receipts/com.foo.Foo.pkg.bom"));
+}
+
+TEST_F(Registered, AHostileReceiptRemovesNothing) {
+    install(vol, "com.foo.Foo.pkg", "/", 1'700'000'000,
+            {"Applications/Foo.app/Contents/Info.plist", "Library/Application Support/Foo/x"});
+    // Truncated: the bom reads as absent, the package's files are not known to be its own.
+    const std::string bom = vol.read("/private/var/db/receipts/com.foo.Foo.pkg.bom");
+    vol.write("/private/var/db/receipts/com.foo.Foo.pkg.bom", bom.substr(0, bom.size() / 2));
+    // A receipt whose prefix climbs out, naming a bom that lists everything below it.
+    vol.write("/private/var/db/receipts/com.foo.Foo.evil.plist",
+              platform::plist::toXml(platform::plist::Value(platform::plist::Dictionary{
+                  {"PackageIdentifier", "com.foo.Foo.evil"}, {"InstallPrefixPath", "../.."}})));
+    vol.write("/private/var/db/receipts/com.foo.Foo.evil.bom",
+              platform::receipts::toBom({{"Users/tester/Documents/thesis.txt", EntryType::File}}));
+    vol.write(vol.home() + "/Documents/thesis.txt", "years of work");
+
+    const plan::Plan plan = planOf(vol);
+    for (const auto& c : plan.registered)
+        EXPECT_NE(c.kind, registered::Kind::PackageFile) << c.path;
+    removeAsRoot(vol, plan);
+    EXPECT_TRUE(vol.exists(vol.home() + "/Documents/thesis.txt"));
+}
+
+// Jobs: a root helper and a user agent, both running (real processes), programs outside the bundle;
+// a job whose program lies behind a link; a job whose program another package owns.
+TEST_F(Registered, JobsAreStoppedThenRemovedWithTheirPrograms) {
+    const std::string helper = "/Library/PrivilegedHelperTools/com.foo.Foo.helper";
+    const std::string agent = vol.home() + "/Library/Application Support/com.foo.Foo/agent";
+    test::installProgram(vol, helper);
+    test::installProgram(vol, agent);
+    vol.write("/Library/LaunchDaemons/com.foo.Foo.helper.plist",
+              jobPlist("com.foo.Foo.helper", helper));
+    vol.write(vol.home() + "/Library/LaunchAgents/com.foo.Foo.agent.plist",
+              jobPlist("com.foo.Foo.agent", agent));
+    // Behind a link: the program is not followed, the folder the link names stays whole.
+    vol.write("/opt/real/tool", "not the application's");
+    vol.symlink(vol.root() + "/opt/real", "/Library/Application Support/com.foo.Foo-tools");
+    vol.write(
+        "/Library/LaunchAgents/com.foo.Foo.linked.plist",
+        jobPlist("com.foo.Foo.linked", "/Library/Application Support/com.foo.Foo-tools/tool"));
+    // Climbing out of its folder.
+    vol.write("/Library/LaunchAgents/com.foo.Foo.climb.plist",
+              jobPlist("com.foo.Foo.climb",
+                       "/Library/PrivilegedHelperTools/com.foo.x/../../../etc/passwd"));
+    vol.write("/etc/passwd", "root");
+    // Another package installed this job's program: the job would be left half removed.
+    const std::string shared = "/Library/PrivilegedHelperTools/com.foo.Foo.shared";
+    vol.write("/Library/LaunchDaemons/com.foo.Foo.shared.plist",
+              jobPlist("com.foo.Foo.shared", shared));
+    install(vol, "org.other.pkg", "/", 1'700'000'000, {shared.substr(1)});
+
+    test::Child helperProcess(vol.host(helper));
+    test::Child agentProcess(vol.host(agent));
+    ASSERT_EQ(platform::runningPrograms({helper, agent}).size(), 2u);
+
+    const plan::Plan plan = planOf(vol);
+    ASSERT_TRUE(plan.find(helper));
+    const auto program =
+        std::find_if(plan.registered.begin(), plan.registered.end(),
+                     [&](const registered::Component& c) { return c.path == helper; });
+    ASSERT_NE(program, plan.registered.end());
+    EXPECT_EQ(program->kind, registered::Kind::JobProgram);
+    EXPECT_EQ(program->pair, "/Library/LaunchDaemons/com.foo.Foo.helper.plist");
+    const plan::Item* sharedJob = plan.find("/Library/LaunchDaemons/com.foo.Foo.shared.plist");
+    ASSERT_TRUE(sharedJob);
+    EXPECT_FALSE(sharedJob->checked);
+    EXPECT_NE(sharedJob->reason.find("org.other.pkg"), std::string::npos);
+    EXPECT_FALSE(plan.find("/opt/real/tool"));
+    EXPECT_FALSE(plan.find("/etc/passwd"));
+
+    removeAsRoot(vol, plan);
+    EXPECT_TRUE(helperProcess.killedWithin(std::chrono::seconds(5)));
+    EXPECT_TRUE(agentProcess.killedWithin(std::chrono::seconds(5)));
+    EXPECT_TRUE(platform::runningPrograms({helper, agent}).empty());
+    for (const auto& gone :
+         {helper, agent, std::string("/Library/LaunchDaemons/com.foo.Foo.helper.plist"),
+          vol.home() + "/Library/LaunchAgents/com.foo.Foo.agent.plist"})
+        EXPECT_FALSE(vol.exists(gone)) << gone;
+    for (const auto& kept : {std::string("/opt/real/tool"), std::string("/etc/passwd"), shared,
+                             std::string("/Library/LaunchDaemons/com.foo.Foo.shared.plist")})
+        EXPECT_TRUE(vol.exists(kept)) << kept;
+}
+
+// A job whose program the user kept keeps its property list too: never half removed.
+TEST_F(Registered, AJobStaysWhileItsProgramStays) {
+    const std::string helper = "/Library/PrivilegedHelperTools/com.foo.Foo.helper";
+    vol.write(helper, "program");
+    vol.write("/Library/LaunchDaemons/com.foo.Foo.helper.plist",
+              jobPlist("com.foo.Foo.helper", helper));
+    plan::Plan plan = planOf(vol);
+    ASSERT_TRUE(plan.find(helper));
+    plan.find(helper)->checked = false;
+    removeAsRoot(vol, plan);
+    EXPECT_TRUE(vol.exists(helper));
+    EXPECT_TRUE(vol.exists("/Library/LaunchDaemons/com.foo.Foo.helper.plist"));
+}
+
+TEST_F(Registered, LinksPlugInsManifestsAndSystemComponentsAreFoundWithWhatHappensToThem) {
+    const std::string nativeHosts =
+        vol.home() + "/Library/Application Support/Google/Chrome/NativeMessagingHosts";
+    vol.symlink(kApp + "/Contents/MacOS/foo", "/usr/local/bin/foo");
+    vol.symlink("../../../Applications/Foo.app/Contents/Resources/bar", "/usr/local/bin/bar");
+    vol.symlink("/Applications/Other.app/Contents/MacOS/other", "/usr/local/bin/other");
+    vol.makeBundle(vol.home() + "/Library/Input Methods/FooInput.app",
+                   {{"CFBundleIdentifier", kId + ".inputmethod"}});
+    vol.makeBundle("/Library/QuickLook/OtherLook.qlgenerator",
+                   {{"CFBundleIdentifier", "org.other.Other.quicklook"}});
+    vol.write(nativeHosts + "/com.foo.native.json",
+              R"({"name": "com.foo.native", "path": ")" + kApp + R"(/Contents/MacOS/host"})");
+    vol.write(nativeHosts + "/org.other.json", R"({"path": "/Applications/Other.app/x"})");
+    vol.makeBundle("/Library/Extensions/FooVPN.kext", {{"CFBundleIdentifier", kId + ".kext"}});
+    const std::string sysext = "/Library/SystemExtensions/0A1B2C3D-0000-4000-8000-000000000001/" +
+                               kId + ".vpn.systemextension";
+    vol.makeBundle(sysext, {{"CFBundleIdentifier", kId + ".vpn"}});
+    vol.write("/Library/Preferences/com.apple.networkextension.plist",
+              "...<string>" + kId + ".vpn</string>...");
+    vol.write(vol.home() +
+                  "/Library/Application "
+                  "Support/com.apple.backgroundtaskmanagementagent/backgrounditems.btm",
+              "bookmark file://" + kApp + "/ data");
+
+    const plan::Plan plan = planOf(vol);
+    struct Expect {
+        std::string path;
+        bool listed;
+        bool hasSteps;
+        bool goes;
+    };
+    const std::vector<Expect> expected = {
+        {"/usr/local/bin/foo", true, false, true},
+        {"/usr/local/bin/bar", true, false, true},
+        {"/usr/local/bin/other", false, false, false},
+        {vol.home() + "/Library/Input Methods/FooInput.app", true, false, true},
+        {"/Library/QuickLook/OtherLook.qlgenerator", false, false, false},
+        {nativeHosts + "/com.foo.native.json", true, false, true},
+        {nativeHosts + "/org.other.json", false, false, false},
+        {"/Library/Extensions/FooVPN.kext", true, true, true},
+        {sysext, true, true, false},
+        {"network extension configuration of " + kId, true, true, false},
+        {"login item Foo", true, true, false},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.path);
+        const plan::Item* item = plan.find(e.path);
+        ASSERT_EQ(item != nullptr, e.listed);
+        if (!item)
+            continue;
+        EXPECT_TRUE(item->checked) << item->reason;
+        const auto c =
+            std::find_if(plan.registered.begin(), plan.registered.end(),
+                         [&](const registered::Component& r) { return r.path == e.path; });
+        ASSERT_NE(c, plan.registered.end());
+        EXPECT_EQ(!c->steps.empty(), e.hasSteps) << c->steps;
+    }
+    removeAsRoot(vol, plan);
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.path);
+        if (e.path.front() == '/') {
+            EXPECT_EQ(vol.exists(e.path), !e.goes);
+        }
+    }
+    EXPECT_TRUE(vol.exists("/Library/Preferences/com.apple.networkextension.plist"));
+}
+
+}  // namespace
+}  // namespace vendrel

@@ -1,0 +1,96 @@
+// "Leftovers of removed applications" in the window: reached from Step 1, the same checked list
+// as `orphans`, an unchecked item stays, and an application dragged to the Trash while the
+// window runs brings up the notice that opens its plan.
+#include <filesystem>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "app/ui/former_apps_dialog.h"
+#include "app/ui/trash_notice.h"
+#include "tests/ui/window_fixture.h"
+
+namespace vendrel::test {
+namespace {
+
+class FormerAppsWindow : public WindowTest {
+  protected:
+    void SetUp() override {
+        vol.mkdir(vol.home() + "/.Trash");
+        addApp("Foo", "org.foo.Foo");
+        vol.makeBundle(vol.home() + "/.Trash/Bar.app",
+                       {{"CFBundleName", "Bar"}, {"CFBundleIdentifier", "com.example.bar"}});
+        vol.write(lib + "/Caches/com.example.bar/c", "bar");
+        vol.write(lib + "/Preferences/com.example.bar.plist", "bar");
+        vol.write(lib + "/Application Support/Bar/db", "bar");
+        vol.write(lib + "/Caches/org.foo.Foo/c", "foo");
+    }
+
+    QTreeWidgetItem* rowOf(QTreeWidget* tree, const std::string& path) {
+        for (int t = 0; t < tree->topLevelItemCount(); ++t)
+            for (int c = 0; c < tree->topLevelItem(t)->childCount(); ++c)
+                if (tree->topLevelItem(t)->child(c)->text(0).toStdString() == path)
+                    return tree->topLevelItem(t)->child(c);
+        return nullptr;
+    }
+
+    const std::string lib = vol.home() + "/Library";
+    ScopedEnv fast{"VENDREL_TIME_SCALE", std::string("0.01")};
+};
+
+TEST_F(FormerAppsWindow, StepOneOpensTheListAndRemoveTakesExactlyTheCheckedItems) {
+    startWindow();
+    auto* button = form().Step_1->findChild<QPushButton*>(QStringLiteral("formerAppsButton"));
+    ASSERT_NE(button, nullptr);
+    click(button);
+    auto* dialog = window().formerAppsWindow();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !dialog->isBusy(); }));
+    ASSERT_EQ(dialog->apps().size(), 1u);
+    auto* tree = dialog->tree();
+    auto* cache = rowOf(tree, lib + "/Caches/com.example.bar");
+    auto* prefs = rowOf(tree, lib + "/Preferences/com.example.bar.plist");
+    auto* byName = rowOf(tree, lib + "/Application Support/Bar");
+    ASSERT_TRUE(cache && prefs && byName);
+    EXPECT_EQ(cache->checkState(0), Qt::Checked);
+    EXPECT_EQ(byName->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(rowOf(tree, lib + "/Caches/org.foo.Foo"), nullptr);
+    prefs->setCheckState(0, Qt::Unchecked);  // the user keeps it
+
+    bool ended = false;
+    QObject::connect(dialog, &ui::FormerAppsDialog::removalEnded, [&] { ended = true; });
+    click(dialog->findChild<QPushButton*>(QStringLiteral("removeButton")));
+    ASSERT_TRUE(pumpUntil([&] { return ended && !dialog->isBusy(); }));
+    EXPECT_FALSE(vol.exists(lib + "/Caches/com.example.bar"));
+    EXPECT_TRUE(vol.exists(lib + "/Preferences/com.example.bar.plist"));
+    EXPECT_TRUE(vol.exists(lib + "/Application Support/Bar/db"));
+    EXPECT_TRUE(vol.exists(lib + "/Caches/org.foo.Foo/c"));
+    EXPECT_TRUE(dialog->statusText().startsWith(QStringLiteral("1 item(s) went to the Trash")) ||
+                dialog->statusText().startsWith(QStringLiteral("1 item went to the Trash")))
+        << dialog->statusText().toStdString();
+}
+
+TEST_F(FormerAppsWindow, AnApplicationDroppedIntoTheTrashBringsTheNoticeThatOpensItsPlan) {
+    addApp("Qux", "io.qux.Qux");
+    vol.write(lib + "/Caches/io.qux.Qux/c", "qux");
+    startWindow();
+    auto* notice = window().trashNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isVisible());
+    std::filesystem::rename(vol.host("/Applications/Qux.app"),
+                            vol.host(vol.home() + "/.Trash/Qux.app"));
+    ASSERT_TRUE(pumpUntil([&] { return notice->isVisible(); }, 10000));
+    EXPECT_EQ(notice->identifier(), QStringLiteral("io.qux.Qux"));
+    EXPECT_TRUE(notice->message()->text().startsWith(QStringLiteral("Qux was moved to the Trash")))
+        << notice->message()->text().toStdString();
+    click(notice->showButton());
+    auto* dialog = window().formerAppsWindow();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !dialog->isBusy(); }));
+    ASSERT_NE(dialog->tree()->currentItem(), nullptr);
+    EXPECT_TRUE(dialog->tree()->currentItem()->text(0).contains(QStringLiteral("io.qux.Qux")));
+}
+
+}  // namespace
+}  // namespace vendrel::test
