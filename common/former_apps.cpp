@@ -317,8 +317,27 @@ class Search {
                 if (hasSuffix(identifier, suffix) &&
                     isCandidateIdentifier(identifier.substr(0, identifier.size() - suffix.size())))
                     identifier.resize(identifier.size() - suffix.size());
-            FormerApp* app = candidate(identifier, Evidence::Receipt,
-                                       receipts::receiptPlistPath(receipt->packageId));
+            // The package's identifier rarely is the bundle's ("us.foo.pkg.client" installed
+            // "us.foo.app"): a former application already known at the payload's bundle is the
+            // one the package installed, so its receipt joins it instead of making another.
+            FormerApp* app = nullptr;
+            for (auto& c : candidates_)
+                if (!c.bundlePath.empty() &&
+                    std::any_of(bundles.begin(), bundles.end(), [&c](const std::string& b) {
+                        return lowercaseString(b) == lowercaseString(c.bundlePath);
+                    }))
+                    app = &c;
+            if (app) {
+                const bool known =
+                    std::any_of(app->evidence.begin(), app->evidence.end(),
+                                [](const auto& e) { return e.first == Evidence::Receipt; });
+                if (!known)
+                    app->evidence.emplace_back(Evidence::Receipt,
+                                               receipts::receiptPlistPath(receipt->packageId));
+            } else {
+                app = candidate(identifier, Evidence::Receipt,
+                                receipts::receiptPlistPath(receipt->packageId));
+            }
             if (!app)
                 continue;
             if (app->bundlePath.empty())

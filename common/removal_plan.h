@@ -59,8 +59,10 @@ struct Item {
 };
 
 struct Plan {
-    // The version of the plan's JSON form; a reader refuses a newer one.
-    static constexpr int kFormatVersion = 1;
+    // The version of the plan's JSON form; a reader refuses a newer one. Version 2 writes
+    // paths inside the user's home as "~/..." so that a plan travels to other machines and
+    // homes; version 1 wrote them as this machine's folders (and is still read).
+    static constexpr int kFormatVersion = 2;
 
     std::string appName;
     std::string installPath;

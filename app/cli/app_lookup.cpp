@@ -1,5 +1,6 @@
 #include "app/cli/app_lookup.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -17,6 +18,14 @@ namespace {
 // catalogue fills it. Refuses what the catalogue would not list: a missing folder, a link.
 std::optional<InstalledAppRef> recordForPath(const std::string& path, std::string& error) {
     const std::string installPath = platform::standardizePath(path);
+    // The location check reads the path's last folders: "/Users/x/Applications/../Foo.app"
+    // would pass it for a bundle that lies in no Applications folder.
+    const auto parts = platform::pathComponents(installPath);
+    if (std::any_of(parts.begin(), parts.end(),
+                    [](const std::string& c) { return c == "." || c == ".."; })) {
+        error = "\"" + installPath + "\" holds \".\" or \"..\"; give the bundle's own path";
+        return std::nullopt;
+    }
     if (platform::fs::isSymbolicLink(installPath)) {
         error = "\"" + installPath + "\" is a symbolic link; give the bundle itself";
         return std::nullopt;

@@ -30,6 +30,8 @@ int run(int argc, char** argv) {
     addAnalyzeCommand(app, outcome);
     addPlanCommand(app, outcome);
     addRemoveCommand(app, outcome);
+    addApplyCommand(app, outcome);
+    addExportCommand(app, outcome);
     addRestoreCommand(app, outcome);
     addHistoryCommand(app, outcome);
     addSweepCommand(app, outcome);

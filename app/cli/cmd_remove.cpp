@@ -21,6 +21,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/plan_view.h"
 #include "app/cli/printable.h"
+#include "app/cli/removal_view.h"
 #include "app/cli/services.h"
 #include "app/dispatch.h"
 #include "app/removal/removal_flow.h"
@@ -42,36 +43,6 @@ struct RemoveOptions {
     std::string planFile;
 };
 
-// The terminal's stand-in for the confirmation sheet: "YES" (any case, or "y") is the
-// alert's second button; anything else, end of input included, is "NO".
-int askConfirmation(const std::string& name, const plan::Plan& plan, bool deleteAtOnce) {
-    std::cout << "The removal plan: " << plan.checkedCount() << " of " << plan.items.size()
-              << " items will go (" << files::sizeText(plan.checkedSize()) << "):\n";
-    printPlan(std::cout, plan);
-    if (deleteAtOnce)
-        std::cout << "They will be deleted at once, not moved to the Trash: they cannot be put "
-                     "back.\n";
-    std::cout << printable(RemovalFlow::confirmationText(name)) << " [YES/NO] " << std::flush;
-    std::string answer;
-    if (!std::getline(std::cin, answer))
-        return RemovalFlow::kAlertNo;
-    answer = platform::trimWhitespaceAndNewlines(answer);
-    if (platform::equals65(answer, "YES") || platform::equals65(answer, "y"))
-        return RemovalFlow::kAlertYes;
-    return RemovalFlow::kAlertNo;
-}
-
-nlohmann::json journalJson(const Journal& journal) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const JournalEntry& e : journal.entries())
-        out.push_back({{"action", std::string(toString(e.action))},
-                       {"subject", e.subject},
-                       {"detail", e.detail},
-                       {"source", e.source},
-                       {"by", "application"}});
-    return out;
-}
-
 // "~/..." as the user writes it on a command line stands for the home.
 std::string expandHome(const std::string& path) {
     if (path == "~" || path.rfind("~/", 0) == 0)
@@ -89,18 +60,19 @@ bool narrowPlan(const RemoveOptions& opt, plan::Plan& plan) {
             std::cerr << "Vendrel: " << printable(error) << '\n';
             return false;
         }
-        if (request->installPath != plan.installPath) {
+        const std::string home = platform::homeDirectory();
+        if (localPath(request->installPath, home) != plan.installPath) {
             std::cerr << "Vendrel: the plan file was made for " << printable(request->installPath)
                       << ", not for " << printable(plan.installPath) << '\n';
             return false;
         }
-        if (std::find(request->checked.begin(), request->checked.end(), plan.installPath) ==
+        if (std::find(request->checked.begin(), request->checked.end(), request->installPath) ==
             request->checked.end()) {
             std::cerr << "Vendrel: the plan file leaves the application itself unchecked; a "
                          "removal that keeps the application removes nothing\n";
             return false;
         }
-        for (const auto& path : plan::narrowTo(plan, request->checked))
+        for (const auto& path : narrowToRequest(plan, *request, home))
             std::cerr << "Vendrel: not removed, Vendrel does not find it for "
                       << printable(plan.appName) << ": " << printable(path) << '\n';
     }
@@ -120,60 +92,6 @@ bool narrowPlan(const RemoveOptions& opt, plan::Plan& plan) {
         item->checked = false;
     }
     return true;
-}
-
-nlohmann::json outcomeJson(const RemovalFlow& flow) {
-    const auto& o = flow.outcome;
-    nlohmann::json moved = nlohmann::json::array(), left = nlohmann::json::array();
-    for (const auto& r : o.removed)
-        moved.push_back({{"path", r.path}, {"where", r.where}, {"trashedPath", r.trashedPath}});
-    for (const auto& l : o.left)
-        left.push_back({{"path", l.path}, {"reason", l.reason}, {"advice", l.advice}});
-    return {{"removed", flow.lastRemovalCompleted},
-            {"success", o.success},
-            {"resultName", flow.resultName},
-            {"resultCounts", flow.resultCounts},
-            {"resultNote", flow.resultNote},
-            {"resultBeyondBundle", flow.resultBeyondBundle},
-            {"moved", std::move(moved)},
-            {"left", std::move(left)},
-            {"unchecked", o.unchecked},
-            {"running", o.running},
-            {"needsRestart", o.needsRestart},
-            {"history", o.historyId},
-            {"journal", journalJson(o.journal)}};
-}
-
-void printOutcome(const RemovalFlow& flow) {
-    const auto& o = flow.outcome;
-    std::cout << printable(flow.resultName) << '\n' << printable(flow.resultCounts) << '\n';
-    if (!flow.resultBeyondBundle.empty())
-        std::cout << printable(flow.resultBeyondBundle) << '\n';
-    if (!o.removed.empty()) {
-        std::cout << "\nRemoved:\n";
-        for (const auto& r : o.removed)
-            std::cout << "  " << printable(r.path) << " -> " << printable(r.where) << '\n';
-    }
-    if (!o.left.empty()) {
-        std::cout << "\nStill there:\n";
-        for (const auto& l : o.left)
-            std::cout << "  " << printable(l.path) << ": " << printable(l.reason) << "\n    "
-                      << printable(l.advice) << '\n';
-    }
-    if (!o.unchecked.empty()) {
-        std::cout << "\nKept, as you chose:\n";
-        for (const auto& path : o.unchecked)
-            std::cout << "  " << printable(path) << '\n';
-    }
-    if (!o.running.empty()) {
-        std::cout << "\nStill running:\n";
-        for (const auto& r : o.running)
-            std::cout << "  " << printable(r) << '\n';
-    }
-    if (o.needsRestart)
-        std::cout << "\nRestart the Mac to end what the application had running.\n";
-    if (!o.historyId.empty())
-        std::cout << "\nTo put it back: Vendrel restore --id " << o.historyId << '\n';
 }
 
 int removeAndReport(const RemoveOptions& opt);

@@ -15,6 +15,8 @@ void addListCommand(CLI::App& app, Outcome& outcome);
 void addAnalyzeCommand(CLI::App& app, Outcome& outcome);
 void addPlanCommand(CLI::App& app, Outcome& outcome);
 void addRemoveCommand(CLI::App& app, Outcome& outcome);
+void addApplyCommand(CLI::App& app, Outcome& outcome);
+void addExportCommand(CLI::App& app, Outcome& outcome);
 void addRestoreCommand(CLI::App& app, Outcome& outcome);
 void addHistoryCommand(CLI::App& app, Outcome& outcome);
 void addSweepCommand(CLI::App& app, Outcome& outcome);

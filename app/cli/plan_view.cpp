@@ -1,20 +1,24 @@
 #include "app/cli/plan_view.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <unordered_map>
 
 #include "app/cli/printable.h"
 #include "common/files.h"
+#include "platform/paths.h"
 
 namespace vendrel::cli {
 
 using nlohmann::json;
 
 json planJson(const plan::Plan& plan) {
+    const std::string& home = plan.userHome;
     json items = json::array();
     for (const auto& i : plan.items)
-        items.push_back({{"path", i.path},
+        items.push_back({{"path", i.isAction() ? i.path : portablePath(i.path, home)},
                          {"size", i.size ? json(*i.size) : json(nullptr)},
                          {"source", i.source},
                          {"evidence", i.evidence},
@@ -25,12 +29,39 @@ json planJson(const plan::Plan& plan) {
                          {"location", i.location}});
     return {{"version", plan::Plan::kFormatVersion},
             {"appName", plan.appName},
-            {"installPath", plan.installPath},
+            {"installPath", portablePath(plan.installPath, home)},
             {"bundleId", plan.bundleId},
-            {"home", plan.userHome},
             {"checkedCount", plan.checkedCount()},
             {"checkedSize", plan.checkedSize()},
             {"items", std::move(items)}};
+}
+
+std::string portablePath(std::string_view path, std::string_view home) {
+    if (platform::pathComponents(home).size() < 2 || !platform::isWithin(path, home))
+        return std::string(path);
+    return "~" + std::string(path.substr(std::min(path.size(), home.size())));
+}
+
+std::string localPath(std::string_view portable, std::string_view home) {
+    if (portable == "~" || portable.starts_with("~/"))
+        return std::string(home) + std::string(portable.substr(1));
+    return std::string(portable);
+}
+
+std::vector<std::string> narrowToRequest(plan::Plan& own, const PlanRequest& request,
+                                         const std::string& home) {
+    std::vector<std::string> wanted;
+    std::unordered_map<std::string, std::string> asWritten;
+    for (const auto& path : request.checked) {
+        const std::string local =
+            path == request.installPath ? own.installPath : localPath(path, home);
+        asWritten.emplace(local, path);
+        wanted.push_back(local);
+    }
+    std::vector<std::string> unknown;
+    for (const auto& path : plan::narrowTo(own, wanted))
+        unknown.push_back(asWritten.count(path) ? asWritten[path] : path);
+    return unknown;
 }
 
 std::optional<PlanRequest> readPlanFile(const std::string& file, std::string& error) {
@@ -78,7 +109,20 @@ std::optional<PlanRequest> parsePlanText(std::string_view text, std::string& err
         error = "the plan file lacks \"installPath\" or \"items\"";
         return std::nullopt;
     }
-    PlanRequest request{installPath->get<std::string>(), {}};
+    // Version 1 wrote this machine's home; its paths travel once written with "~".
+    std::string writtenHome;
+    if (const auto home = j.find("home");
+        version->get<int64_t>() == 1 && home != j.end() && home->is_string())
+        writtenHome = home->get<std::string>();
+    const auto stringOf = [&j](const char* key) {
+        const auto it = j.find(key);
+        return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    PlanRequest request;
+    request.version = static_cast<int>(version->get<int64_t>());
+    request.appName = stringOf("appName");
+    request.bundleId = stringOf("bundleId");
+    request.installPath = portablePath(installPath->get<std::string>(), writtenHome);
     for (const auto& item : *items) {
         const auto path = item.is_object() ? item.find("path") : item.end();
         const auto checked = item.is_object() ? item.find("checked") : item.end();
@@ -88,7 +132,7 @@ std::optional<PlanRequest> parsePlanText(std::string_view text, std::string& err
             return std::nullopt;
         }
         if (checked->get<bool>())
-            request.checked.push_back(path->get<std::string>());
+            request.checked.push_back(portablePath(path->get<std::string>(), writtenHome));
     }
     return request;
 }

@@ -67,6 +67,7 @@ TEST_F(VendrelAnalyze, ResolvesNamesAndRefusesWhatItCannotPinDown) {
 
     vol.makeBundle(vol.home() + "/Desktop/Foo.app", {{"CFBundleName", "Foo"}});
     vol.symlink("/Applications/Foo.app", "/Applications/Link.app");
+    vol.mkdir(vol.home() + "/Applications");
     struct Row {
         const char* arg;
         const char* message;
@@ -77,6 +78,8 @@ TEST_F(VendrelAnalyze, ResolvesNamesAndRefusesWhatItCannotPinDown) {
         {"Applications/Foo.app", "relative path"},
         {"/Applications/Gone.app", "no application bundle"},
         {"/Applications/Link.app", "symbolic link"},
+        // It would pass the location check for a bundle in no Applications folder.
+        {"/Users/tester/Applications/../Desktop/Foo.app", "holds \".\" or \"..\""},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.arg);

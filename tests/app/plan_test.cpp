@@ -92,12 +92,17 @@ class VendrelPlan : public ::testing::Test {
 TEST_F(VendrelPlan, ListsWhatEachRemoverWouldTouchWithItsSource) {
     install();
     const auto plan = planOf("Kodi");
-    EXPECT_EQ(plan.at("version"), 1);
+    EXPECT_EQ(plan.at("version"), 2);
     EXPECT_EQ(plan.at("items")[0].at("path"), "/Applications/Kodi.app");
     EXPECT_EQ(plan.at("items")[0].at("kind"), "bundle");
     std::map<std::string, nlohmann::json> byPath;
-    for (const auto& item : plan.at("items"))
-        byPath[item.at("path")] = item;
+    for (const auto& item : plan.at("items")) {
+        // What lies in the home is written "~/...", so that the plan fits any home.
+        std::string path = item.at("path");
+        if (path.starts_with("~/"))
+            path = vol.home() + path.substr(1);
+        byPath[path] = item;
+    }
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         ASSERT_TRUE(byPath.count(row.path)) << plan.dump(1);
@@ -161,7 +166,7 @@ TEST_F(VendrelPlan, APlanFileNarrowsTheRemovalAndNeverWidensIt) {
     auto plan = planOf("Kodi");
     const std::string kept = lib + "/Logs/kodi.log";
     for (auto& item : plan.at("items"))
-        if (item.at("path") == kept)
+        if (item.at("path") == "~/Library/Logs/kodi.log")
             item["checked"] = false;
     // What Vendrel does not find for Kodi: another application's data, a system file, a path
     // that climbs out of a folder of Kodi's.
