@@ -159,11 +159,11 @@ Bevor Sie es erlauben, wird nichts gesendet. Sie können Ihre Antwort jederzeit 
     <name>FormerAppsDialog</name>
     <message>
         <source>Leftovers of removed applications</source>
-        <translation type="unfinished" />
+        <translation>Reste entfernter Programme</translation>
     </message>
     <message>
         <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
-        <translation type="unfinished" />
+        <translation>Diese Programme sind fort, ihre Dateien aber geblieben. Nur was ein Programm über seine Kennung oder sein Programm benennt, ist anfangs markiert; was nur zu seinem Namen passt, markieren Sie selbst.</translation>
     </message>
     <message>
         <source>Item</source>
@@ -175,7 +175,7 @@ Bevor Sie es erlauben, wird nichts gesendet. Sie können Ihre Antwort jederzeit 
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished" />
+        <translation>Warum</translation>
     </message>
     <message>
         <source>Close</source>
@@ -183,59 +183,59 @@ Bevor Sie es erlauben, wird nichts gesendet. Sie können Ihre Antwort jederzeit 
     </message>
     <message>
         <source>Remove Checked</source>
-        <translation type="unfinished" />
+        <translation>Markierte entfernen</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed applications…</source>
-        <translation type="unfinished" />
+        <translation>Reste entfernter Programme werden gesucht …</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 — unchecked: the name alone is no proof</source>
-        <translation type="unfinished" />
+        <translation>%1 — nicht markiert: der Name allein ist kein Beweis</translation>
     </message>
     <message>
         <source>Outside your home folder: Vendrel's helper removes it.</source>
-        <translation type="unfinished" />
+        <translation>Außerhalb Ihres Benutzerordners: Das Hilfsprogramm von Vendrel entfernt es.</translation>
     </message>
     <message>
         <source>No leftovers of removed applications were found.</source>
-        <translation type="unfinished" />
+        <translation>Es wurden keine Reste entfernter Programme gefunden.</translation>
     </message>
     <message numerus="yes">
         <source>%n removed application(s) left files behind (%1).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n entferntes Programm hat Dateien hinterlassen (%1).</numerusform>
+            <numerusform>%n entfernte Programme haben Dateien hinterlassen (%1).</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing is checked.</source>
-        <translation type="unfinished" />
+        <translation>Nichts ist markiert.</translation>
     </message>
     <message>
         <source>Removing…</source>
-        <translation type="unfinished" />
+        <translation>Wird entfernt …</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) went to the Trash.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n Objekt kam in den Papierkorb.</numerusform>
+            <numerusform>%n Objekte kamen in den Papierkorb.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) are still there: they need Vendrel's helper.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n Objekt ist noch da: Es braucht das Hilfsprogramm von Vendrel.</numerusform>
+            <numerusform>%n Objekte sind noch da: Sie brauchen das Hilfsprogramm von Vendrel.</numerusform>
         </translation>
     </message>
 </context>
@@ -860,7 +860,7 @@ Das Programm selbst wird immer entfernt.</translation>
     </message>
     <message>
         <source>Leftovers of Removed Applications…</source>
-        <translation type="unfinished" />
+        <translation>Reste entfernter Programme …</translation>
     </message>
 </context>
 <context>
@@ -925,17 +925,17 @@ Das Programm selbst wird immer entfernt.</translation>
     <name>TrashNotice</name>
     <message>
         <source>Show Leftovers…</source>
-        <translation type="unfinished" />
+        <translation>Reste anzeigen …</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>Ausblenden</translation>
     </message>
     <message numerus="yes">
         <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%1 wurde in den Papierkorb gelegt, aber %n seiner Objekte (%2) blieb zurück.</numerusform>
+            <numerusform>%1 wurde in den Papierkorb gelegt, aber %n seiner Objekte (%2) blieben zurück.</numerusform>
         </translation>
     </message>
 </context>

@@ -159,11 +159,11 @@ No se envía nada hasta que lo permita. Puede cambiar su respuesta en cualquier 
     <name>FormerAppsDialog</name>
     <message>
         <source>Leftovers of removed applications</source>
-        <translation type="unfinished" />
+        <translation>Restos de aplicaciones eliminadas</translation>
     </message>
     <message>
         <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
-        <translation type="unfinished" />
+        <translation>Estas aplicaciones ya no están, pero sus archivos se quedaron. Solo lo que nombra una aplicación por su identificador o su programa empieza marcado; lo que solo coincide con su nombre lo marca usted.</translation>
     </message>
     <message>
         <source>Item</source>
@@ -175,7 +175,7 @@ No se envía nada hasta que lo permita. Puede cambiar su respuesta en cualquier 
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished" />
+        <translation>Por qué</translation>
     </message>
     <message>
         <source>Close</source>
@@ -183,59 +183,59 @@ No se envía nada hasta que lo permita. Puede cambiar su respuesta en cualquier 
     </message>
     <message>
         <source>Remove Checked</source>
-        <translation type="unfinished" />
+        <translation>Eliminar lo marcado</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed applications…</source>
-        <translation type="unfinished" />
+        <translation>Buscando restos de aplicaciones eliminadas…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 — unchecked: the name alone is no proof</source>
-        <translation type="unfinished" />
+        <translation>%1 — sin marcar: el nombre por sí solo no es prueba</translation>
     </message>
     <message>
         <source>Outside your home folder: Vendrel's helper removes it.</source>
-        <translation type="unfinished" />
+        <translation>Fuera de su carpeta de inicio: lo elimina el asistente de Vendrel.</translation>
     </message>
     <message>
         <source>No leftovers of removed applications were found.</source>
-        <translation type="unfinished" />
+        <translation>No se encontraron restos de aplicaciones eliminadas.</translation>
     </message>
     <message numerus="yes">
         <source>%n removed application(s) left files behind (%1).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n aplicación eliminada dejó archivos (%1).</numerusform>
+            <numerusform>%n aplicaciones eliminadas dejaron archivos (%1).</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing is checked.</source>
-        <translation type="unfinished" />
+        <translation>No hay nada marcado.</translation>
     </message>
     <message>
         <source>Removing…</source>
-        <translation type="unfinished" />
+        <translation>Eliminando…</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) went to the Trash.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n elemento fue a la Papelera.</numerusform>
+            <numerusform>%n elementos fueron a la Papelera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) are still there: they need Vendrel's helper.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n elemento sigue ahí: necesita el asistente de Vendrel.</numerusform>
+            <numerusform>%n elementos siguen ahí: necesitan el asistente de Vendrel.</numerusform>
         </translation>
     </message>
 </context>
@@ -860,7 +860,7 @@ La propia aplicación siempre se elimina.</translation>
     </message>
     <message>
         <source>Leftovers of Removed Applications…</source>
-        <translation type="unfinished" />
+        <translation>Restos de aplicaciones eliminadas…</translation>
     </message>
 </context>
 <context>
@@ -925,17 +925,17 @@ La propia aplicación siempre se elimina.</translation>
     <name>TrashNotice</name>
     <message>
         <source>Show Leftovers…</source>
-        <translation type="unfinished" />
+        <translation>Mostrar restos…</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>Descartar</translation>
     </message>
     <message numerus="yes">
         <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%1 se movió a la Papelera, pero %n de sus elementos (%2) se quedó.</numerusform>
+            <numerusform>%1 se movió a la Papelera, pero %n de sus elementos (%2) se quedaron.</numerusform>
         </translation>
     </message>
 </context>

@@ -159,11 +159,11 @@ Rien n'est envoyé avant votre accord. Vous pouvez changer votre réponse à tou
     <name>FormerAppsDialog</name>
     <message>
         <source>Leftovers of removed applications</source>
-        <translation type="unfinished" />
+        <translation>Restes d’applications supprimées</translation>
     </message>
     <message>
         <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
-        <translation type="unfinished" />
+        <translation>Ces applications ont disparu, mais leurs fichiers sont restés. Seul ce qui désigne une application par son identifiant ou son programme est coché au départ ; ce qui ne correspond qu’à son nom, c’est à vous de le cocher.</translation>
     </message>
     <message>
         <source>Item</source>
@@ -175,7 +175,7 @@ Rien n'est envoyé avant votre accord. Vous pouvez changer votre réponse à tou
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished" />
+        <translation>Pourquoi</translation>
     </message>
     <message>
         <source>Close</source>
@@ -183,59 +183,59 @@ Rien n'est envoyé avant votre accord. Vous pouvez changer votre réponse à tou
     </message>
     <message>
         <source>Remove Checked</source>
-        <translation type="unfinished" />
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed applications…</source>
-        <translation type="unfinished" />
+        <translation>Recherche des restes d’applications supprimées…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 — unchecked: the name alone is no proof</source>
-        <translation type="unfinished" />
+        <translation>%1 — non coché : le nom seul n’est pas une preuve</translation>
     </message>
     <message>
         <source>Outside your home folder: Vendrel's helper removes it.</source>
-        <translation type="unfinished" />
+        <translation>Hors de votre dossier personnel : l’assistant de Vendrel le supprime.</translation>
     </message>
     <message>
         <source>No leftovers of removed applications were found.</source>
-        <translation type="unfinished" />
+        <translation>Aucun reste d’application supprimée n’a été trouvé.</translation>
     </message>
     <message numerus="yes">
         <source>%n removed application(s) left files behind (%1).</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n application supprimée a laissé des fichiers (%1).</numerusform>
+            <numerusform>%n applications supprimées ont laissé des fichiers (%1).</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing is checked.</source>
-        <translation type="unfinished" />
+        <translation>Rien n’est coché.</translation>
     </message>
     <message>
         <source>Removing…</source>
-        <translation type="unfinished" />
+        <translation>Suppression…</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) went to the Trash.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n élément a été placé dans la corbeille.</numerusform>
+            <numerusform>%n éléments ont été placés dans la corbeille.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) are still there: they need Vendrel's helper.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%n élément est toujours là : il faut l’assistant de Vendrel.</numerusform>
+            <numerusform>%n éléments sont toujours là : il faut l’assistant de Vendrel.</numerusform>
         </translation>
     </message>
 </context>
@@ -860,7 +860,7 @@ L'application elle-même est toujours supprimée.</translation>
     </message>
     <message>
         <source>Leftovers of Removed Applications…</source>
-        <translation type="unfinished" />
+        <translation>Restes d’applications supprimées…</translation>
     </message>
 </context>
 <context>
@@ -925,17 +925,17 @@ L'application elle-même est toujours supprimée.</translation>
     <name>TrashNotice</name>
     <message>
         <source>Show Leftovers…</source>
-        <translation type="unfinished" />
+        <translation>Afficher les restes…</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>Ignorer</translation>
     </message>
     <message numerus="yes">
         <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
+        <translation>
+            <numerusform>%1 a été placé dans la corbeille, mais %n de ses éléments (%2) est resté.</numerusform>
+            <numerusform>%1 a été placé dans la corbeille, mais %n de ses éléments (%2) sont restés.</numerusform>
         </translation>
     </message>
 </context>

@@ -159,11 +159,11 @@ Nothing is sent until you allow it. You can change your answer at any time in th
     <name>FormerAppsDialog</name>
     <message>
         <source>Leftovers of removed applications</source>
-        <translation type="unfinished" />
+        <translation>削除済みアプリケーションの残り</translation>
     </message>
     <message>
         <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
-        <translation type="unfinished" />
+        <translation>これらのアプリケーションは削除されましたが、ファイルが残っています。識別子またはプログラムでアプリケーションを示す項目だけが最初からチェックされます。名前だけが一致する項目は、ご自身でチェックしてください。</translation>
     </message>
     <message>
         <source>Item</source>
@@ -175,7 +175,7 @@ Nothing is sent until you allow it. You can change your answer at any time in th
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished" />
+        <translation>理由</translation>
     </message>
     <message>
         <source>Close</source>
@@ -183,56 +183,56 @@ Nothing is sent until you allow it. You can change your answer at any time in th
     </message>
     <message>
         <source>Remove Checked</source>
-        <translation type="unfinished" />
+        <translation>チェックした項目を削除</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed applications…</source>
-        <translation type="unfinished" />
+        <translation>削除済みアプリケーションの残りを探しています…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1 — unchecked: the name alone is no proof</source>
-        <translation type="unfinished" />
+        <translation>%1 — 未チェック: 名前だけでは根拠になりません</translation>
     </message>
     <message>
         <source>Outside your home folder: Vendrel's helper removes it.</source>
-        <translation type="unfinished" />
+        <translation>ホームフォルダの外にあります: Vendrel のヘルパーが削除します。</translation>
     </message>
     <message>
         <source>No leftovers of removed applications were found.</source>
-        <translation type="unfinished" />
+        <translation>削除済みアプリケーションの残りは見つかりませんでした。</translation>
     </message>
     <message numerus="yes">
         <source>%n removed application(s) left files behind (%1).</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>削除済みの %n 個のアプリケーションがファイルを残しています（%1）。</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing is checked.</source>
-        <translation type="unfinished" />
+        <translation>何もチェックされていません。</translation>
     </message>
     <message>
         <source>Removing…</source>
-        <translation type="unfinished" />
+        <translation>削除しています…</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) went to the Trash.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 個の項目をゴミ箱に入れました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) are still there: they need Vendrel's helper.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 個の項目が残っています: Vendrel のヘルパーが必要です。</numerusform>
         </translation>
     </message>
 </context>
@@ -857,7 +857,7 @@ The application itself always goes.</source>
     </message>
     <message>
         <source>Leftovers of Removed Applications…</source>
-        <translation type="unfinished" />
+        <translation>削除済みアプリケーションの残り…</translation>
     </message>
 </context>
 <context>
@@ -922,16 +922,16 @@ The application itself always goes.</source>
     <name>TrashNotice</name>
     <message>
         <source>Show Leftovers…</source>
-        <translation type="unfinished" />
+        <translation>残りを表示…</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>閉じる</translation>
     </message>
     <message numerus="yes">
         <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%1 はゴミ箱に移されましたが、%n 個の項目（%2）が残っています。</numerusform>
         </translation>
     </message>
 </context>

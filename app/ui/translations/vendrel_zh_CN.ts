@@ -159,11 +159,11 @@ Nothing is sent until you allow it. You can change your answer at any time in th
     <name>FormerAppsDialog</name>
     <message>
         <source>Leftovers of removed applications</source>
-        <translation type="unfinished" />
+        <translation>已删除应用程序的残留</translation>
     </message>
     <message>
         <source>These applications are gone, but their files stayed. Only what names an application by its identifier or program starts checked; what only its name fits is for you to check.</source>
-        <translation type="unfinished" />
+        <translation>这些应用程序已删除，但其文件仍在。只有通过标识符或程序指明应用程序的项目才会预先勾选；仅名称相符的项目由您自行勾选。</translation>
     </message>
     <message>
         <source>Item</source>
@@ -175,7 +175,7 @@ Nothing is sent until you allow it. You can change your answer at any time in th
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished" />
+        <translation>原因</translation>
     </message>
     <message>
         <source>Close</source>
@@ -183,56 +183,56 @@ Nothing is sent until you allow it. You can change your answer at any time in th
     </message>
     <message>
         <source>Remove Checked</source>
-        <translation type="unfinished" />
+        <translation>删除已勾选项</translation>
     </message>
     <message>
         <source>Looking for leftovers of removed applications…</source>
-        <translation type="unfinished" />
+        <translation>正在查找已删除应用程序的残留…</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1 — unchecked: the name alone is no proof</source>
-        <translation type="unfinished" />
+        <translation>%1 — 未勾选：仅凭名称不足为证</translation>
     </message>
     <message>
         <source>Outside your home folder: Vendrel's helper removes it.</source>
-        <translation type="unfinished" />
+        <translation>位于您的个人文件夹之外：由 Vendrel 的辅助程序删除。</translation>
     </message>
     <message>
         <source>No leftovers of removed applications were found.</source>
-        <translation type="unfinished" />
+        <translation>未找到已删除应用程序的残留。</translation>
     </message>
     <message numerus="yes">
         <source>%n removed application(s) left files behind (%1).</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 个已删除的应用程序留下了文件（%1）。</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing is checked.</source>
-        <translation type="unfinished" />
+        <translation>未勾选任何项目。</translation>
     </message>
     <message>
         <source>Removing…</source>
-        <translation type="unfinished" />
+        <translation>正在删除…</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) went to the Trash.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%n 个项目已移到废纸篓。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) are still there: they need Vendrel's helper.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>仍有 %n 个项目：需要 Vendrel 的辅助程序。</numerusform>
         </translation>
     </message>
 </context>
@@ -857,7 +857,7 @@ The application itself always goes.</source>
     </message>
     <message>
         <source>Leftovers of Removed Applications…</source>
-        <translation type="unfinished" />
+        <translation>已删除应用程序的残留…</translation>
     </message>
 </context>
 <context>
@@ -922,16 +922,16 @@ The application itself always goes.</source>
     <name>TrashNotice</name>
     <message>
         <source>Show Leftovers…</source>
-        <translation type="unfinished" />
+        <translation>显示残留…</translation>
     </message>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished" />
+        <translation>忽略</translation>
     </message>
     <message numerus="yes">
         <source>%1 was moved to the Trash, but %n of its item(s) (%2) stayed behind.</source>
-        <translation type="unfinished">
-            <numerusform />
+        <translation>
+            <numerusform>%1 已移到废纸篓，但其中 %n 个项目（%2）仍留在原处。</numerusform>
         </translation>
     </message>
 </context>
