@@ -133,6 +133,10 @@ void files::deleteItem(RemovalContext& context, const std::string& path) {
 bool files::moveToTrash(RemovalContext& context, const std::string& path) {
     if (!fs::fileExists(path) || !passesGuard(context, path))
         return false;
+    return moveCheckedItem(context, path);
+}
+
+bool files::moveCheckedItem(RemovalContext& context, const std::string& path) {
     if (context.deleteAtOnce) {
         if (!context.dryRun && !fs::removeItem(path)) {
             context.record(JournalAction::TrashFailed, path, "could not be deleted");

@@ -37,6 +37,10 @@ bool countContents(const std::string& path, uint64_t& folders, uint64_t& files,
 void deleteItem(RemovalContext& context, const std::string& path);
 // True when the item left its place (or, in a dry run, would have).
 bool moveToTrash(RemovalContext& context, const std::string& path);
+// moveToTrash after its checks, for a caller that has made them itself (the guard, the plan's
+// permit): deletes the item at once or moves it to the Trash as the context asks, with the
+// history's hooks and the journal.
+bool moveCheckedItem(RemovalContext& context, const std::string& path);
 // A symbolic link (whether or not its target exists) or a Finder alias file.
 bool isLinkOrAlias(const std::string& path);
 

@@ -754,22 +754,7 @@ bool moveItemToTrash(RemovalContext& context, const std::string& path) {
     }
     if (!context.mayRemove(path))
         return false;
-    if (context.dryRun) {
-        context.record(JournalAction::MovedToTrash, path);
-        return true;
-    }
-    if (context.willMove)
-        context.willMove(path);
-    const auto result = platform::trash::moveToTrash(path);
-    if (!result.moved) {
-        context.record(JournalAction::TrashFailed, path, result.error);
-        return false;
-    }
-    context.trashed.push_back(result.trashedPath);
-    if (context.moved)
-        context.moved(path, result.trashedPath);
-    context.record(JournalAction::MovedToTrash, path, result.trashedPath);
-    return true;
+    return files::moveCheckedItem(context, path);
 }
 
 // Keeps the context's later removers away from what `withheld` holds (and what lies below).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "common/files.h"
 #include "common/removal_context.h"
@@ -323,6 +324,24 @@ TEST_F(Registered, LinksPlugInsManifestsAndSystemComponentsAreFoundWithWhatHappe
         }
     }
     EXPECT_TRUE(vol.exists("/Library/Preferences/com.apple.networkextension.plist"));
+}
+
+// Deleting at once instead of trashing holds for a link that dangles once the bundle is gone,
+// which takes its own path past the toolkit's existence test.
+TEST_F(Registered, DeletingAtOnceTakesADanglingLinkWithoutTrashingIt) {
+    vol.symlink(kApp + "/Contents/MacOS/foo", "/usr/local/bin/foo");
+    const plan::Plan plan = planOf(vol);
+    ASSERT_NE(plan.find("/usr/local/bin/foo"), nullptr);
+
+    RemovalContext context(Mode::Root, "/private/var/root", vol.home());
+    context.deleteAtOnce = true;
+    plan::applyTo(context, plan, [](const plan::Item&) { return true; });
+    files::moveToTrash(context, kApp);
+    registered::removeItems(context, plan, true);
+
+    EXPECT_FALSE(vol.exists("/usr/local/bin/foo"));
+    EXPECT_TRUE(std::filesystem::is_empty(vol.host("/private/var/root/.Trash")));
+    EXPECT_TRUE(context.trashed.empty());
 }
 
 }  // namespace
