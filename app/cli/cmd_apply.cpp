@@ -215,13 +215,8 @@ int applyAndReport(const ApplyOptions& opt) {
     flow.confirmationEnded(answer);
     mainQueue.drain();
 
-    if (answer != RemovalFlow::kAlertYes) {
-        if (opt.json)
-            std::cout << nlohmann::json{{"removed", false}, {"confirmed", false}}.dump(2) << '\n';
-        else
-            std::cout << "Nothing was removed.\n";
-        return 1;
-    }
+    if (answer != RemovalFlow::kAlertYes)
+        return reportDeclined(opt.json);
     if (!flow.lastRemovalStarted) {
         std::cerr << "Vendrel: " << printable(planned)
                   << " is not in a place from which applications are removed "

@@ -130,13 +130,8 @@ int removeAndReport(const RemoveOptions& opt) {
     flow.confirmationEnded(answer);
     mainQueue.drain();  // starts the uninstall report, queued behind the removal
 
-    if (answer != RemovalFlow::kAlertYes) {
-        if (opt.json)
-            std::cout << nlohmann::json{{"removed", false}, {"confirmed", false}}.dump(2) << '\n';
-        else
-            std::cout << "Nothing was removed.\n";
-        return 1;
-    }
+    if (answer != RemovalFlow::kAlertYes)
+        return reportDeclined(opt.json);
     if (!flow.lastRemovalStarted) {
         std::cerr << "Vendrel: " << printable((*record)->installPath.get())
                   << " is not in a place from which applications are removed "

@@ -40,6 +40,14 @@ int askConfirmation(const std::string& name, const plan::Plan& plan, bool delete
     return RemovalFlow::kAlertNo;
 }
 
+int reportDeclined(bool json) {
+    if (json)
+        std::cout << nlohmann::json{{"removed", false}, {"confirmed", false}}.dump(2) << '\n';
+    else
+        std::cout << "Nothing was removed.\n";
+    return 1;
+}
+
 nlohmann::json outcomeJson(const RemovalFlow& flow) {
     const auto& o = flow.outcome;
     nlohmann::json moved = nlohmann::json::array(), left = nlohmann::json::array();

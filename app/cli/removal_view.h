@@ -16,6 +16,9 @@ namespace vendrel::cli {
 // deleteAtOnce the user is told first that nothing of it can be put back.
 int askConfirmation(const std::string& name, const plan::Plan& plan, bool deleteAtOnce = false);
 
+// What the command line says when the user declined the confirmation; the exit code (1).
+int reportDeclined(bool json);
+
 nlohmann::json outcomeJson(const RemovalFlow& flow);
 void printOutcome(const RemovalFlow& flow);
 

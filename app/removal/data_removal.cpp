@@ -75,18 +75,7 @@ Outcome carryOut(const plan::Plan& plan, const Options& options) {
     history.finish(std::chrono::system_clock::now());
 
     // Look again.
-    std::map<std::string, std::string> moved, failed;
-    for (const auto& e : context.journal.entries()) {
-        if (e.action == JournalAction::MovedToTrash)
-            moved[e.subject] = e.detail;
-        else if (e.action == JournalAction::TrashFailed ||
-                 e.action == JournalAction::RefusedByGuard)
-            failed[e.subject] = e.detail;
-    }
-    std::map<std::string, std::string> movedByDaemon;
-    for (const auto& r : platform::trash::records(platform::trash::kRootTrashFolder))
-        if (r.when >= start)
-            movedByDaemon[r.originalPath] = r.trashedPath;
+    const auto [moved, failed, movedByDaemon] = removal_history::movesSeen(context.journal, start);
     for (const auto& item : plan.items) {
         if (!item.checked)
             continue;

@@ -261,20 +261,10 @@ std::string RemovalFlow::beyondBundleText() const {
 
 void RemovalFlow::verify(const RemovalContext& context,
                          const std::vector<std::pair<std::string, std::string>>& jobs) {
-    std::map<std::string, std::string> movedByApp;
-    std::map<std::string, std::string> failed;
-    for (const auto& e : context.journal.entries()) {
-        if (e.action == JournalAction::MovedToTrash)
-            movedByApp[e.subject] = e.detail;
-        else if (e.action == JournalAction::TrashFailed ||
-                 e.action == JournalAction::RefusedByGuard)
-            failed[e.subject] = e.detail;
-    }
-    std::map<std::string, std::string> movedByDaemon;
-    if (!dryRun)
-        for (const auto& r : platform::trash::records(platform::trash::kRootTrashFolder))
-            if (r.when >= lastRemovalStart)
-                movedByDaemon[r.originalPath] = r.trashedPath;
+    const auto [movedByApp, failed, movedByDaemon] = removal_history::movesSeen(
+        context.journal,
+        dryRun ? std::nullopt
+               : std::optional<std::chrono::system_clock::time_point>(lastRemovalStart));
 
     const bool daemonRan = static_cast<bool>(services_.sendDeleteRequest);
     for (const auto& item : plan.items) {

@@ -457,4 +457,21 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
     return report;
 }
 
+MovesSeen movesSeen(const Journal& journal,
+                    std::optional<std::chrono::system_clock::time_point> daemonSince) {
+    MovesSeen seen;
+    for (const auto& e : journal.entries()) {
+        if (e.action == JournalAction::MovedToTrash)
+            seen.moved[e.subject] = e.detail;
+        else if (e.action == JournalAction::TrashFailed ||
+                 e.action == JournalAction::RefusedByGuard)
+            seen.failed[e.subject] = e.detail;
+    }
+    if (daemonSince)
+        for (const auto& r : platform::trash::records(platform::trash::kRootTrashFolder))
+            if (r.when >= *daemonSince)
+                seen.movedByDaemon[r.originalPath] = r.trashedPath;
+    return seen;
+}
+
 }  // namespace vendrel::removal_history

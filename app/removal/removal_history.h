@@ -37,7 +37,9 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,5 +154,17 @@ struct RestoreReport {
 // already back count as such, not as failures.
 RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_point until,
                       const std::string& home = {});
+
+// What a removal's journal and root's Trash say of its moves, for looking again afterwards:
+// each path the journal saw moved (to where it went) or fail (why), and each path whose
+// put-back record in root's Trash dates from `daemonSince` on (the daemon's moves). Without
+// `daemonSince` root's Trash is not read (a dry run moved nothing there).
+struct MovesSeen {
+    std::map<std::string, std::string> moved;
+    std::map<std::string, std::string> failed;
+    std::map<std::string, std::string> movedByDaemon;
+};
+MovesSeen movesSeen(const Journal& journal,
+                    std::optional<std::chrono::system_clock::time_point> daemonSince);
 
 }  // namespace vendrel::removal_history
