@@ -589,7 +589,10 @@ class Search {
                     }
                 }
             }
-            if (!matched && (rules & kVendor) != 0 && listings_.isPlainFolder(folder, i))
+            // A folder named after another application is that application's own, not a
+            // vendor's shared one: nothing inside it is looked at (nor read).
+            if (!matched && (rules & kVendor) != 0 && listings_.isPlainFolder(folder, i) &&
+                !own_.namedAfterOther(entry))
                 searchVendorFolder(path(), entry, label);
         }
     }

@@ -346,6 +346,57 @@ Ownership::Ownership(AppIdentity removed, std::vector<AppIdentity> others)
         others_.push_back(std::move(other));
         otherForms_.push_back(std::move(forms));
     }
+    index();
+}
+
+void Ownership::index() {
+    byForm_.clear();
+    auto add = [this](const std::string& form, size_t i) {
+        auto& list = byForm_[form];
+        if (list.empty() || list.back() != i)
+            list.push_back(static_cast<uint32_t>(i));
+    };
+    for (size_t i = 0; i < otherForms_.size(); ++i) {
+        const Forms& f = otherForms_[i];
+        if (!f.identifier.empty())
+            add(f.identifier, i);
+        for (const auto& [name, size] : f.names)
+            add(name, i);
+        for (const auto& [group, size] : f.groups)
+            add(group, i);
+    }
+}
+
+const AppIdentity* Ownership::namedAfterOther(std::string_view entryName) const {
+    const std::string lower = platform::lowercaseString(entryName);
+    // Whom the entry may be named after: an identifier or group the rule finds in it, or a
+    // name it is, or is with an extension.
+    std::vector<uint32_t> candidates;
+    auto collect = [&](std::string_view form) {
+        const auto it = byForm_.find(std::string(form));
+        if (it != byForm_.end())
+            candidates.insert(candidates.end(), it->second.begin(), it->second.end());
+    };
+    for (const auto& key : identifiersIn(lower))
+        collect(key);
+    if (const auto dot = lower.rfind('.'); dot != std::string::npos && dot > 0)
+        collect(std::string_view(lower).substr(0, dot));
+    if (candidates.empty())
+        return nullptr;
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    // As claimant() judges, among those only.
+    const size_t own = strength(removedForms_, lower, nullptr);
+    const AppIdentity* best = nullptr;
+    size_t bestStrength = own;
+    for (const uint32_t i : candidates) {
+        const size_t s = strength(otherForms_[i], lower, nullptr);
+        if (s > bestStrength) {
+            best = &others_[i];
+            bestStrength = s;
+        }
+    }
+    return best;
 }
 
 Ownership Ownership::removing(AppIdentity removed) const {
@@ -360,6 +411,7 @@ Ownership Ownership::removing(AppIdentity removed) const {
         next.others_.push_back(others_[i]);
         next.otherForms_.push_back(otherForms_[i]);
     }
+    next.index();
     return next;
 }
 

@@ -25,10 +25,12 @@
 //   application and stays (see Ownership, which a removal context carries).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vendrel {
@@ -148,6 +150,11 @@ class Ownership {
     // The other application whose data lies directly inside the folder at `path` (an entry
     // named after its identifier or one of its names), if any: such a folder is shared.
     const AppIdentity* holderInside(const std::string& path) const;
+    // claimant(entryName, {}): the other application the entry is named after (by identifier,
+    // name or application group) more specifically than after the removed one, if any. Looked
+    // up, not tried against every other application: for a search that asks about each entry
+    // of a folder.
+    const AppIdentity* namedAfterOther(std::string_view entryName) const;
 
   private:
     // An identity's identifier, names and groups as the rules compare them, worked out once:
@@ -166,10 +173,15 @@ class Ownership {
     static size_t strength(const Forms& app, std::string_view lowerEntry,
                            const std::string* foldedEntry);
 
+    void index();
+
     AppIdentity removed_;
     std::vector<AppIdentity> others_;
     Forms removedForms_;
     std::vector<Forms> otherForms_;  // parallel to others_
+    // The others by each identifier, name and group, as the rules compare them: indices into
+    // others_, in order.
+    std::unordered_map<std::string, std::vector<uint32_t>> byForm_;
 };
 
 // The journal's words for an entry another installed application claims; a plan lists such

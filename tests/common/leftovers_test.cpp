@@ -157,6 +157,9 @@ TEST(LeftoverMatch, AnOwnershipForAnotherRemovalJudgesAsAFreshOne) {
                 const auto* b = derived.claimant(entry, removed.identifier, reach);
                 EXPECT_EQ(a ? a->bundlePath : "", b ? b->bundlePath : "");
             }
+            const auto* whole = fresh.claimant(entry, {});
+            const auto* named = derived.namedAfterOther(entry);
+            EXPECT_EQ(whole ? whole->bundlePath : "", named ? named->bundlePath : "") << entry;
         }
     }
 }
@@ -652,6 +655,23 @@ TEST(LeftoverFinder, ANameEndingInANumberTakesNoLongerNumber) {
                               [&](const auto& f) { return f.path == support + c.folder; }),
                   c.found);
     }
+}
+
+// A vendor's folder holds the data of the vendor's applications; a folder named after an
+// installed application is that application's own, and nothing in it is another's.
+TEST(LeftoverFinder, NothingInsideAnInstalledApplicationsFolderIsTakenAsAVendors) {
+    TempVolume vol;
+    const std::string support = vol.home() + "/Library/Application Support/";
+    installApp(vol, "/Applications/Acme.app", "Acme", "com.acme.acme");
+    vol.write(support + "Acme/Paint/data", "x");         // the installed Acme's
+    vol.write(support + "Studio/Acme Paint/data", "x");  // a vendor's folder
+    const auto ownership = leftovers::Ownership::forRemoval(
+        "/Applications/Acme Paint.app", "Acme Paint", "com.acme.paint", vol.home());
+    const auto findings = leftovers::findLeftovers(*ownership, vol.home());
+    std::vector<std::string> paths;
+    for (const auto& f : findings)
+        paths.push_back(f.path);
+    EXPECT_EQ(paths, std::vector<std::string>{support + "Studio/Acme Paint"});
 }
 
 }  // namespace
