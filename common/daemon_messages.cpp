@@ -4,6 +4,7 @@ namespace vendrel::daemon_messages {
 namespace {
 constexpr std::string_view kDeleteFoldersFilesName = "Listener_Msg_DeleteFoldersFiles";
 constexpr std::string_view kKillSelfName = "Listener_Msg_KillSelf";
+constexpr std::string_view kStopLaunchJobsName = "Listener_Msg_StopLaunchJobs";
 }  // namespace
 
 std::string_view payloadOf(Message message) {
@@ -12,6 +13,8 @@ std::string_view payloadOf(Message message) {
             return kDeleteFoldersFilesName;
         case Message::KillSelf:
             return kKillSelfName;
+        case Message::StopLaunchJobs:
+            return kStopLaunchJobsName;
     }
     return {};
 }
@@ -21,6 +24,8 @@ std::optional<Message> parseMessage(std::string_view payload) {
         return Message::DeleteFoldersFiles;
     if (payload == kKillSelfName)
         return Message::KillSelf;
+    if (payload == kStopLaunchJobsName)
+        return Message::StopLaunchJobs;
     return std::nullopt;
 }
 

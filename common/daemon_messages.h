@@ -29,12 +29,17 @@ inline constexpr std::string_view kTrustedClientExecutable =
 enum class Message {
     DeleteFoldersFiles,  // Listener_Msg_DeleteFoldersFiles:
     KillSelf,            // Listener_Msg_KillSelf:
+    // Before the application moves anything: the daemon stops (unloads, and ends the processes
+    // of) the system launch jobs of the application the request files name, and moves nothing.
+    StopLaunchJobs,  // Listener_Msg_StopLaunchJobs:
 };
 
 inline constexpr std::string_view kReplyDeleteFoldersFilesFailed = "MSG DeleteFoldersFiles: Failed";
 inline constexpr std::string_view kReplyDeleteFoldersFilesSuccess =
     "MSG DeleteFoldersFiles: Success";
 inline constexpr std::string_view kReplyKillSelf = "MSG KillSelf success.";
+inline constexpr std::string_view kReplyStopLaunchJobsFailed = "MSG StopLaunchJobs: Failed";
+inline constexpr std::string_view kReplyStopLaunchJobsSuccess = "MSG StopLaunchJobs: Success";
 
 // The payload that names a message on the wire.
 std::string_view payloadOf(Message message);

@@ -88,7 +88,7 @@ std::optional<std::string> filePathRefusal(std::string_view filePath, std::strin
     return std::nullopt;
 }
 
-Request read(std::string_view contentsFolder, uint32_t callerUid) {
+Request read(std::string_view contentsFolder, uint32_t callerUid, bool consume) {
     Request r;
     const std::string folderList = request_files::folderListPath(contentsFolder);
     const std::string commandList = request_files::commandListPath(contentsFolder);
@@ -103,9 +103,11 @@ Request read(std::string_view contentsFolder, uint32_t callerUid) {
     auto commands = request_files::readCommandList(contentsFolder);
     auto plan = request_files::readPlanList(contentsFolder);
     // Consumed: whatever follows, these files never act again.
-    request_files::removeFolderList(contentsFolder);
-    request_files::removeCommandList(contentsFolder);
-    request_files::removePlanList(contentsFolder);
+    if (consume) {
+        request_files::removeFolderList(contentsFolder);
+        request_files::removeCommandList(contentsFolder);
+        request_files::removePlanList(contentsFolder);
+    }
     if (folderProblem) {
         r.verdict = Verdict::Refused;
         r.refusal = "the folder list " + *folderProblem;

@@ -61,7 +61,9 @@ inline constexpr std::chrono::seconds kMaxRequestAge{120};
 // Reads, checks and removes the request files in a Contents folder (logical path) for a
 // request made by the user `callerUid`. A folder list that is stale or owned by someone else
 // is Refused; such a command list is dropped with a note.
-Request read(std::string_view contentsFolder, uint32_t callerUid);
+// With `consume` false the files stay for the request that follows (the stop of the launch
+// jobs before the removal reads what the removal will act on); every check is the same.
+Request read(std::string_view contentsFolder, uint32_t callerUid, bool consume = true);
 
 // Why the daemon must not act on this "FilePath" for this home, or nullopt.
 std::optional<std::string> filePathRefusal(std::string_view filePath, std::string_view home);

@@ -1,6 +1,7 @@
 #include "common/registered_components.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <set>
@@ -134,11 +135,14 @@ class Finder {
         }
     }
 
-    // The other package (not of the application's family) whose payload lists `path`. Only boms
-    // that hold the path's last component are read in full.
+    // The other package (not of the application's family) whose payload lists `path`. The
+    // family's payload files were looked up among the other receipts already; for any other path
+    // only boms that hold its last component are read in full.
     std::optional<std::string> otherPackageOf(const std::string& path) {
         if (auto known = otherPackages_.find(path); known != otherPackages_.end())
             return known->second;
+        if (lookedUp_.count(path))
+            return std::nullopt;
         const std::string name = platform::lastPathComponent(path);
         for (auto& [id, r] : receipts_) {
             if (family_.count(id) || !mentions(r.bom, name))
@@ -286,6 +290,60 @@ class Finder {
                                                                      // when refused
     };
 
+    // The names a set of logical paths use, numbered, to ask of many boms whether each can list
+    // one of the paths: a bom can only when it uses every name of the path below its receipt's
+    // prefix. Necessary, not sufficient (a full read decides), and cheap: each bom's names are
+    // read once, without joining them into paths, and looked up among the few names in question.
+    class PathNames {
+      public:
+        explicit PathNames(const std::vector<const std::string*>& paths) {
+            for (const std::string* path : paths) {
+                std::vector<uint32_t> ids;
+                forEachName(*path, [&](std::string_view name) {
+                    ids.push_back(
+                        numbers_.try_emplace(name, uint32_t(numbers_.size())).first->second);
+                });
+                paths_.push_back(std::move(ids));
+            }
+        }
+        // Which of the names `bom` uses; empty when the bom is refused.
+        std::vector<bool> usedBy(std::string_view bom) const {
+            std::vector<bool> used;
+            const auto names = receipts::bomNames(bom);
+            if (!names)
+                return used;
+            used.assign(numbers_.size(), false);
+            for (std::string_view name : *names)
+                if (auto it = numbers_.find(name); it != numbers_.end())
+                    used[it->second] = true;
+            return used;
+        }
+        // Whether a bom that uses `used` can list path `i` below a prefix of `depth` names.
+        bool mayList(size_t i, size_t depth, const std::vector<bool>& used) const {
+            const auto& ids = paths_[i];
+            if (used.empty() || depth >= ids.size())
+                return false;
+            for (size_t k = depth; k < ids.size(); ++k)
+                if (!used[ids[k]])
+                    return false;
+            return true;
+        }
+        template <typename F>
+        static void forEachName(std::string_view path, F&& f) {
+            size_t start = 0;
+            while (start < path.size()) {
+                const size_t end = std::min(path.find('/', start), path.size());
+                if (end > start)
+                    f(path.substr(start, end - start));
+                start = end + 1;
+            }
+        }
+
+      private:
+        std::unordered_map<std::string_view, uint32_t> numbers_;  // views into the paths
+        std::vector<std::vector<uint32_t>> paths_;
+    };
+
     // The payload with logical paths; empty when the bom is refused.
     static std::vector<receipts::PayloadEntry> payloadOf(const ReadReceipt& r) {
         auto entries = receipts::parseBom(r.bom);
@@ -363,55 +421,71 @@ class Finder {
         if (family.empty())
             return;
 
-        // What other receipts list: read only those whose bom names a file of the family.
+        // Only what is still on the volume, outside the bundle (which goes whole) and outside
+        // the guard's places can become an item; only other receipts whose bom names one of
+        // those are read in full, to see whether they list it too.
         std::unordered_set<std::string> familyPaths;
-        std::unordered_set<std::string> names;
+        std::vector<std::pair<std::string, const receipts::PayloadEntry*>> candidates;
+        std::vector<const std::string*> candidatePaths;
         for (const auto& [id, entries] : family)
             for (const auto& e : entries) {
                 familyPaths.insert(e.path);
-                if (e.type != receipts::EntryType::Folder)
-                    names.insert(platform::lastPathComponent(e.path));
+                if (inBundle(e.path) || guard::isProtected(e.path) ||
+                    !fs::attributesOfItem(e.path) || !lookedUp_.insert(e.path).second)
+                    continue;
+                candidates.emplace_back(id, &e);
+                candidatePaths.push_back(&e.path);
             }
+        const PathNames names(candidatePaths);
         for (auto& [id, r] : receipts_) {
-            if (family.count(id))
+            if (family.count(id) || candidates.empty())
                 continue;
-            if (!std::any_of(names.begin(), names.end(),
-                             [&](const std::string& n) { return mentions(r.bom, n); }))
+            const std::string& prefix = r.receipt.installPrefix;
+            size_t depth = 0;
+            PathNames::forEachName(prefix, [&](std::string_view) { ++depth; });
+            std::optional<std::vector<bool>> used;
+            bool mayList = false;
+            for (size_t i = 0; i < candidates.size() && !mayList; ++i) {
+                if (depth > 0 && !isWithin(*candidatePaths[i], prefix, true))
+                    continue;
+                if (!used)
+                    used = names.usedBy(r.bom);
+                mayList = names.mayList(i, depth, *used);
+            }
+            if (!mayList)
                 continue;
             if (!r.payload)
                 r.payload = payloadOf(r);
             for (const auto& e : *r.payload)
-                if (familyPaths.count(e.path))
+                if (lookedUp_.count(e.path))
                     otherPackages_.emplace(e.path, id);
         }
 
-        for (const auto& [id, entries] : family) {
-            for (const auto& e : entries) {
-                if (inBundle(e.path) || guard::isProtected(e.path) || !fs::attributesOfItem(e.path))
+        for (const auto& [id, entry] : candidates) {
+            const receipts::PayloadEntry& e = *entry;
+            payloadOwner_.emplace(e.path, id);
+            if (e.type == receipts::EntryType::Folder) {
+                if (!folderIsThePackages(e.path, familyPaths))
                     continue;
-                payloadOwner_.emplace(e.path, id);
-                if (e.type == receipts::EntryType::Folder) {
-                    if (!folderIsThePackages(e.path, familyPaths))
-                        continue;
-                } else if (auto other = otherPackages_.find(e.path);
-                           other != otherPackages_.end()) {
-                    Component c;
-                    c.path = e.path;
-                    c.source = "package " + id;
-                    c.evidence = why[id];
-                    c.package = id;
-                    c.checked = false;
-                    c.reason = "also installed by package " + other->second + ", which stays";
-                    add(std::move(c));
-                    continue;
-                }
+            } else if (auto other = otherPackages_.find(e.path); other != otherPackages_.end()) {
                 Component c;
                 c.path = e.path;
                 c.source = "package " + id;
                 c.evidence = why[id];
                 c.package = id;
+                c.checked = false;
+                c.reason = "also installed by package " + other->second + ", which stays";
                 add(std::move(c));
+                continue;
             }
+            Component c;
+            c.path = e.path;
+            c.source = "package " + id;
+            c.evidence = why[id];
+            c.package = id;
+            add(std::move(c));
+        }
+        for (const auto& [id, entries] : family) {
             for (const auto& file :
                  {receipts::receiptPlistPath(id), receipts::receiptBomPath(id)}) {
                 Component c;
@@ -642,7 +716,7 @@ class Finder {
         // every application's; it is never removed, the configuration is named.
         const std::string network = "/Library/Preferences/com.apple.networkextension.plist";
         if (auto bytes = fs::readFile(network, kMaxSettingsBytes);
-            bytes && bytes->find(app_.identifier) != std::string::npos) {
+            bytes && holdsIdentifier(*bytes, app_.identifier)) {
             Component c;
             c.path = "network extension configuration of " + app_.identifier;
             c.kind = Kind::SystemComponent;
@@ -653,26 +727,55 @@ class Finder {
                 "application's configuration and click Remove (-).";
             add(std::move(c));
         }
-        // Configuration profiles the application installed.
+        // Configuration profiles that name the application's identifier (or one of its family)
+        // or its developer's team: only the system removes a profile, so each is named with the
+        // steps. A profile of Apple's or of another maker names neither.
         for (const auto& name :
              fs::contentsOfDirectory("/private/var/db/ConfigurationProfiles/Store")) {
             const std::string path =
                 appendPathComponent("/private/var/db/ConfigurationProfiles/Store", name);
+            if (fs::isSymbolicLink(path))
+                continue;
             auto bytes = fs::readFile(path, kMaxSettingsBytes);
-            if (!bytes || bytes->find(app_.identifier) == std::string::npos)
+            if (!bytes)
+                continue;
+            std::string named;
+            if (holdsIdentifier(*bytes, app_.identifier))
+                named = app_.identifier;
+            else if (!app_.teamIdentifier.empty() && holdsIdentifier(*bytes, app_.teamIdentifier))
+                named = "the team " + app_.teamIdentifier;
+            if (named.empty())
                 continue;
             Component c;
-            c.path = "configuration profile naming " + app_.identifier;
+            c.path = "configuration profile " + stem(name) + " naming " + named;
             c.kind = Kind::SystemComponent;
             c.source = "configuration profile";
-            c.evidence = path + " names " + app_.identifier;
+            c.evidence = path + " names " + named;
             c.steps =
-                "Open System Settings > General > Device Management "
-                "(Profiles), select the "
-                "application's profile and click Remove (-).";
+                "Open System Settings > General > Device Management (Profiles), select the "
+                "profile \"" +
+                stem(name) +
+                "\" and click Remove (-); or find its identifier with \"sudo profiles list\" and "
+                "run \"sudo profiles remove -identifier <identifier>\".";
             add(std::move(c));
-            break;
         }
+    }
+
+    // Whether `text` holds `id` as a whole identifier: "com.foo.Foo" is in "<string>com.foo.Foo"
+    // and "com.foo.Foo.vpn" (its family), never in "com.foo.Foobar" or "xcom.foo.Foo".
+    static bool holdsIdentifier(std::string_view text, std::string_view id) {
+        if (id.empty())
+            return false;
+        const auto part = [](char ch) {
+            return std::isalnum(static_cast<unsigned char>(ch)) || ch == '-' || ch == '_';
+        };
+        for (size_t at = text.find(id); at != std::string_view::npos; at = text.find(id, at + 1)) {
+            const size_t end = at + id.size();
+            if ((at == 0 || (!part(text[at - 1]) && text[at - 1] != '.')) &&
+                (end == text.size() || !part(text[end])))
+                return true;
+        }
+        return false;
     }
 
     // The user's login and background items are kept by the system in one store for all of the
@@ -719,6 +822,8 @@ class Finder {
     std::map<std::string, std::vector<receipts::PayloadEntry>> family_;
     std::unordered_map<std::string, std::string> payloadOwner_;   // path: the family's package
     std::unordered_map<std::string, std::string> otherPackages_;  // path: another package
+    // The family's payload files that were looked up among the other receipts.
+    std::unordered_set<std::string> lookedUp_;
 };
 
 bool takes(const plan::Item& item, bool asRoot) {
@@ -781,6 +886,12 @@ void stopJobs(RemovalContext& context, const plan::Plan& plan, bool asRoot) {
         const plan::Item* item = plan.find(c.path);
         if (c.kind != Kind::LaunchJob || !item || !takes(*item, asRoot))
             continue;
+        // A confined request (a user who does not administer the host) stops no job it could
+        // not remove: root would otherwise end another's service on a user's word.
+        if (auto why = context.confinementRefusal(c.path)) {
+            context.record(JournalAction::Skipped, c.path, "not stopped: " + *why);
+            continue;
+        }
         if (!c.label.empty()) {
             if (context.dryRun) {
                 context.record(JournalAction::Logged, "would unload the launch job " + c.label);

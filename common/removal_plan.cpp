@@ -474,6 +474,75 @@ void applyTo(RemovalContext& context, const Plan& plan,
     };
 }
 
+namespace {
+
+// The item a path is listed under: its own, or the deepest item holding it.
+const Item* itemHolding(const Plan& plan, std::string_view path) {
+    if (const Item* own = plan.find(path))
+        return own;
+    const Item* best = nullptr;
+    for (const auto& item : plan.items)
+        if (!item.isAction() && platform::isWithin(path, item.path, true) &&
+            (!best || item.path.size() > best->path.size()))
+            best = &item;
+    return best;
+}
+
+// The job's program item, when the pair is one the plan can keep whole (a program in the bundle
+// goes with the bundle, which is never left out).
+const Item* programItem(const Plan& plan, const registered::Component& job) {
+    if (job.kind != registered::Kind::LaunchJob || job.pair.empty())
+        return nullptr;
+    const Item* program = itemHolding(plan, job.pair);
+    return program && program->kind != Kind::Bundle ? program : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> pairedWith(const Plan& plan, std::string_view path) {
+    std::vector<std::string> out;
+    for (const auto& c : plan.registered) {
+        const Item* program = programItem(plan, c);
+        if (!program || !plan.find(c.path))
+            continue;
+        if (c.path == path)
+            out.push_back(program->path);
+        else if (program->path == path)
+            out.push_back(c.path);
+    }
+    return out;
+}
+
+std::vector<std::string> keepJobsWhole(Plan& plan, std::optional<Remover> only) {
+    std::vector<std::string> kept;
+    // A folder item can hold the programs of several jobs: keeping one job keeps the folder,
+    // which keeps the other jobs; repeat until nothing changes (each round unchecks one more
+    // item at least, so it ends).
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const auto& c : plan.registered) {
+            const Item* programConst = programItem(plan, c);
+            Item* job = plan.find(c.path);
+            if (!programConst || !job)
+                continue;
+            Item* program = plan.find(programConst->path);
+            if (job->checked == program->checked ||
+                (only && (job->remover != *only || program->remover != *only)))
+                continue;
+            Item& keep = job->checked ? *job : *program;
+            keep.checked = false;
+            keep.reason = job->checked
+                              ? "kept with its program " + c.pair +
+                                    ", which stays: a launch job is never left without its program"
+                              : "kept with the launch job " + c.path +
+                                    ", which stays: a launch job is never left without its program";
+            kept.push_back(keep.path);
+            changed = true;
+        }
+    }
+    return kept;
+}
+
 std::vector<std::string> narrowTo(Plan& own, const std::vector<std::string>& wantedChecked) {
     std::unordered_set<std::string> wanted(wantedChecked.begin(), wantedChecked.end());
     for (auto& item : own.items)

@@ -117,6 +117,19 @@ std::vector<leftovers::Finding> checkedFindings(const Plan& plan);
 void applyTo(RemovalContext& context, const Plan& plan,
              const std::function<bool(const Item&)>& takes);
 
+// A launch job and the program it runs outside the bundle go together or stay together: a job
+// left without its program fails at every start, a program left without its job is a stray, and
+// either half removed is a broken service. The items that must share `path`'s checked state: for a
+// job, the item of its program (the program's own, or the folder item holding it); for an item that
+// is or holds a job's program, that job. Empty for every other item.
+std::vector<std::string> pairedWith(const Plan& plan, std::string_view path);
+
+// Keeps every job whole after the user's choices: where one half of a pair is unchecked, the
+// other is unchecked too, with the reason ("keeping" wins, it loses nothing). With `only`, just
+// the pairs whose two halves that remover takes (the daemon does not see the application's half
+// of a request, which the application paired before sending it). Returns the paths it unchecked.
+std::vector<std::string> keepJobsWhole(Plan& plan, std::optional<Remover> only = std::nullopt);
+
 // Narrows `own` (the plan Vendrel built itself) to a plan handed in from outside (a file the
 // user edited, another machine, the daemon's request): an item of `own` stays checked only
 // when `wanted` lists the same path checked. Paths `wanted` checks that `own` does not hold

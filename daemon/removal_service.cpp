@@ -160,6 +160,9 @@ void RemovalService::serve(platform::xpc::Connection& connection,
             case msg::Message::KillSelf:
                 handleSelfRemoval(peer, reply);
                 break;
+            case msg::Message::StopLaunchJobs:
+                handleStopJobs(peer, reply);
+                break;
         }
     }
 }
@@ -215,6 +218,90 @@ void RemovalService::handleRemovalRequest(const platform::xpc::PeerIdentity& pee
 //
 // The product's own bundle is the exception: its self-removal is a fixed set of the product's
 // own files, not a plan.
+namespace {
+
+// The daemon's own plan for a request, narrowed to what the request's plan list checks: the
+// items that both name. The application's items are left to it (it moves them to the user's own
+// Trash); the bundle stays in. Without a plan list only the bundle is in.
+plan::Plan ownPlan(const request_files::FolderList& f, const Caller& caller,
+                   const daemon_request::Request& request, const std::string& daemonHome,
+                   const std::string& log) {
+    plan::Inputs inputs;
+    inputs.installPath = f.installPath;
+    inputs.appName = f.appName;
+    inputs.bundleId = f.bundleId;
+    inputs.commandList = request.commandList;
+    inputs.userHome = caller.home;
+    inputs.daemonHome = daemonHome;
+    plan::Plan own = plan::build(inputs);
+    std::vector<std::string> wanted{f.installPath};
+    if (request.planItems)
+        wanted.insert(wanted.end(), request.planItems->begin(), request.planItems->end());
+    else
+        logNotice(log + "no plan list: only the bundle is removed");
+    for (const auto& path : plan::narrowTo(own, wanted))
+        logNotice(log + "not in the daemon's own plan for " + f.appName + ", left: " + path);
+    // Both halves of a system job are the daemon's: a request that names one keeps both.
+    for (const auto& path : plan::keepJobsWhole(own, plan::Remover::Daemon))
+        logNotice(log + "kept with its launch job's other half: " + path);
+    for (auto& item : own.items) {
+        if (item.checked && item.remover == plan::Remover::Application &&
+            item.kind != plan::Kind::Bundle) {
+            item.checked = false;  // the application moves it to the user's own Trash
+        }
+    }
+    return own;
+}
+
+}  // namespace
+
+// Before the application moves anything: the system launch jobs of the application the request
+// files name are unloaded and their programs' processes ended, so that none restarts from what
+// is about to go, nor holds a file open while it moves. The same checks as a removal request
+// (fresh files written by the caller, its user authorised, the plan narrowed to the daemon's own
+// plan); only the jobs the daemon's own plan finds for that application and the plan list
+// checks are stopped, none outside a confined caller's reach, and nothing is moved or removed.
+// The request files stay for the removal request that follows.
+void RemovalService::handleStopJobs(const platform::xpc::PeerIdentity& peer, const Reply& reply) {
+    std::lock_guard lock(requestLock_);
+    logNotice("NSXPC Listener: MSG StopLaunchJobs...");
+    const auto request =
+        daemon_request::read(request_files::kInstalledContentsFolder, peer.uid, /*consume=*/false);
+    const auto& f = request.folders;
+    if (request.verdict != daemon_request::Verdict::Act) {
+        logNotice("MSG StopLaunchJobs: no request to act on" +
+                  (request.refusal.empty() ? std::string() : ": " + request.refusal));
+        reply(std::string(msg::kReplyStopLaunchJobsFailed));
+        return;
+    }
+    const auto caller = authorise(peer.uid, f);
+    if (!caller.allowed) {
+        logNotice("MSG StopLaunchJobs: refused: " + caller.refusal);
+        reply(std::string(msg::kReplyStopLaunchJobsFailed));
+        return;
+    }
+    // A former application has no bundle to build a plan from, and the product's own removal
+    // stops its daemon itself.
+    const bool selfRemoval =
+        extended_delete::dispatchFor(platform::lastPathComponent(f.installPath)) ==
+        std::vector<std::string>{"self-removal"};
+    if (!f.formerIdentifier.empty() || selfRemoval ||
+        !platform::fs::attributesOfItem(f.installPath)) {
+        reply(std::string(msg::kReplyStopLaunchJobsSuccess));
+        return;
+    }
+    RemovalContext context(Mode::Root, platform::homeDirectory(), caller.home);
+    if (!caller.administrator)
+        context.confinement = std::vector<std::string>{caller.bundle, caller.home};
+    const plan::Plan own = ownPlan(f, caller, request, context.ownHome, "MSG StopLaunchJobs: ");
+    plan::applyTo(context, own, [](const plan::Item&) { return true; });
+    registered::stopJobs(context, own, /*asRoot=*/true);
+    for (const auto& e : context.journal.entries())
+        logNotice("MSG StopLaunchJobs: " + std::string(toString(e.action)) + " " + e.subject +
+                  (e.detail.empty() ? std::string() : " (" + e.detail + ")"));
+    reply(std::string(msg::kReplyStopLaunchJobsSuccess));
+}
+
 void RemovalService::carryOut(const request_files::FolderList& f, const Caller& caller,
                               const daemon_request::Request& request) {
     RemovalContext context(Mode::Root, platform::homeDirectory(), caller.home);
@@ -239,28 +326,7 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
         std::vector<std::string>{"self-removal"};
     plan::Plan own;
     if (!selfRemoval) {
-        plan::Inputs inputs;
-        inputs.installPath = f.installPath;
-        inputs.appName = f.appName;
-        inputs.bundleId = f.bundleId;
-        inputs.commandList = request.commandList;
-        inputs.userHome = caller.home;
-        inputs.daemonHome = context.ownHome;
-        own = plan::build(inputs);
-        std::vector<std::string> wanted{f.installPath};
-        if (request.planItems)
-            wanted.insert(wanted.end(), request.planItems->begin(), request.planItems->end());
-        else
-            logNotice("MSG DeleteFoldersFiles: no plan list: only the bundle is removed");
-        for (const auto& path : plan::narrowTo(own, wanted))
-            logNotice("MSG DeleteFoldersFiles: not in the daemon's own plan for " + f.appName +
-                      ", left: " + path);
-        for (auto& item : own.items) {
-            if (item.checked && item.remover == plan::Remover::Application &&
-                item.kind != plan::Kind::Bundle) {
-                item.checked = false;  // the application moves it to the user's own Trash
-            }
-        }
+        own = ownPlan(f, caller, request, context.ownHome, "MSG DeleteFoldersFiles: ");
         plan::applyTo(context, own, [](const plan::Item&) { return true; });
         // The user's choice of the Trash or deleting at once holds for the daemon's items too;
         // the product's self-removal keeps its own fixed steps.

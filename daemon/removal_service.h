@@ -51,6 +51,7 @@ class RemovalService {
     bool listener_shouldAcceptNewConnection(const platform::xpc::PeerIdentity& peer);
     void handleRemovalRequest(const platform::xpc::PeerIdentity& peer, const Reply& reply);
     void handleSelfRemoval(const platform::xpc::PeerIdentity& peer, const Reply& reply);
+    void handleStopJobs(const platform::xpc::PeerIdentity& peer, const Reply& reply);
 
     // Ends the run loop; async-signal-safe.
     void stop();

@@ -13,9 +13,14 @@ namespace receipts = vendrel::platform::receipts;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto names = receipts::bomNames(bytes);
     const auto payload = receipts::parseBom(bytes);
     if (!payload)
         return 0;
+    // The quick look the plan takes before a full read must never say "absent" for a bom that
+    // reads: a file another package lists would go.
+    if (!names)
+        std::abort();
     for (const receipts::PayloadEntry& entry : *payload) {
         const std::string_view path = entry.path;
         if (path.empty() || path.size() > receipts::kMaxBomPathBytes || path.front() == '/' ||

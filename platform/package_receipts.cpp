@@ -52,17 +52,19 @@ class BomReader {
     explicit BomReader(std::string_view data) : bytes_(data) {}
 
     std::optional<std::vector<PayloadEntry>> payload() {
-        if (bytes_.size() > kMaxBomBytes || !bytes_.has(0, 32) || bytes_.view(0, 8) != kMagic ||
-            bytes_.u32(8) != 1)
-            return std::nullopt;
-        if (!readBlockTable(bytes_.u32(16), bytes_.u32(20)))
-            return std::nullopt;
-        const std::optional<uint32_t> paths = namedBlock(bytes_.u32(24), bytes_.u32(28), "Paths");
-        if (!paths)
-            return std::nullopt;
-        if (!readEntries(*paths))
+        if (!readTree())
             return std::nullopt;
         return resolve();
+    }
+
+    std::optional<std::vector<std::string_view>> names() {
+        if (!readTree())
+            return std::nullopt;
+        std::vector<std::string_view> out;
+        out.reserve(entries_.size());
+        for (const Entry& e : entries_)
+            out.push_back(e.name);
+        return out;
     }
 
   private:
@@ -72,6 +74,16 @@ class BomReader {
         std::string_view name;
         EntryType type;
     };
+
+    bool readTree() {
+        if (bytes_.size() > kMaxBomBytes || !bytes_.has(0, 32) || bytes_.view(0, 8) != kMagic ||
+            bytes_.u32(8) != 1)
+            return false;
+        if (!readBlockTable(bytes_.u32(16), bytes_.u32(20)))
+            return false;
+        const std::optional<uint32_t> paths = namedBlock(bytes_.u32(24), bytes_.u32(28), "Paths");
+        return paths && readEntries(*paths);
+    }
 
     bool readBlockTable(uint32_t offset, uint32_t length) {
         if (!bytes_.has(offset, length) || length < 4)
@@ -382,6 +394,10 @@ class BomWriter {
 
 std::optional<std::vector<PayloadEntry>> parseBom(std::string_view bytes) {
     return BomReader(bytes).payload();
+}
+
+std::optional<std::vector<std::string_view>> bomNames(std::string_view bytes) {
+    return BomReader(bytes).names();
 }
 
 std::string toBom(const std::vector<PayloadEntry>& entries, uint32_t entriesPerLeaf) {

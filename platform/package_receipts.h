@@ -61,6 +61,12 @@ struct Receipt {
 // the header describes as refused.
 std::optional<std::vector<PayloadEntry>> parseBom(std::string_view bytes);
 
+// The names of the payload's entries (path components, "." included), without joining them
+// into paths: a quick look at whether a bom can list a path at all before reading it whole.
+// Views into `bytes`; nullopt where parseBom would read the tree as refused (a bom whose names
+// are fine but whose paths are not still gives its names).
+std::optional<std::vector<std::string_view>> bomNames(std::string_view bytes);
+
 // A bom for `entries` as the installer writes one: every parent folder of an entry is listed
 // (as a folder) before it, leaves of at most `entriesPerLeaf` entries chained under an inner
 // node when there are several, plus empty "BomInfo", "HLIndex", "VIndex" and "Size64" blocks.

@@ -1,7 +1,8 @@
 # Sourced by demo.sh and screenshots.sh: the maker's server stand-in and the launchd stand-in
 # with Vendrel.app installed on the volume that VENDREL_ROOT names, and their shutdown.
 #   start_server <served folder> <posts log>   exports VENDREL_SERVER_URL
-#   install_app_and_launchd <build folder>     installs Vendrel.app, starts the stand-in
+#   install_app_and_launchd <build folder> [--allow-label LABEL]...
+#                                              installs Vendrel.app, starts the stand-in
 #   stop_services                              (set as the EXIT trap by start_server)
 
 server_pid="" launchd_pid="" server_dir=""
@@ -29,10 +30,11 @@ start_server() {
 
 install_app_and_launchd() {
   local build=$1
+  shift
   scripts/install-app.sh "$VENDREL_ROOT" "$build"
   mkdir -p "$VENDREL_ROOT/private/var/log"
   export VENDREL_LOG_FILE="$VENDREL_ROOT/private/var/log/vendrel.log"
-  "$build/tools/launchd/vendrel-launchd" 2>>"$VENDREL_ROOT/private/var/log/vendrel-launchd.log" &
+  "$build/tools/launchd/vendrel-launchd" "$@" 2>>"$VENDREL_ROOT/private/var/log/vendrel-launchd.log" &
   launchd_pid=$!
   for _ in $(seq 50); do "$build/tools/launchd/vendrel-launchctl" list >/dev/null 2>&1 && break; sleep 0.1; done
 }

@@ -28,7 +28,8 @@ step "The installed applications and preference panes: Vendrel list"
 build/Vendrel list
 
 step "Installing Vendrel.app into the demo volume and starting the launchd stand-in"
-install_app_and_launchd build
+# The stand-in may run the demo's package-installed launch daemon too.
+install_app_and_launchd build --allow-label com.harrowgate.backup.daemon
 vendrel_app="$VENDREL_ROOT/Applications/Vendrel.app/Contents/MacOS/Vendrel"
 
 step "Installing the removal daemon as the application does at start: Vendrel install-helper"
@@ -58,6 +59,21 @@ step "Removing Ashgrove Sync end to end, exactly as planned: Vendrel remove \"As
 # Trash, and asks the daemon, which builds the same plan and removes the checked items outside
 # the home as root (the served removal list's lines among them). Then it looks again.
 "$vendrel_app" remove "Ashgrove Sync" --yes
+
+step "A package-installed application with a launch daemon: Vendrel plan \"Harrowgate Backup\""
+# Its daemon's program lies in a support folder outside the bundle; a real program stands in
+# for it, and the job is loaded and running before the removal.
+harrowgated="$VENDREL_ROOT/Library/Application Support/Harrowgate/harrowgated"
+cp /bin/sleep "$harrowgated"
+build/tools/launchd/vendrel-launchctl load /Library/LaunchDaemons/com.harrowgate.backup.daemon.plist
+build/tools/launchd/vendrel-launchctl list
+"$vendrel_app" plan "Harrowgate Backup"
+
+step "Removing it: the daemon stops its job first, then job and program go as a pair, the packages' files go, their receipts last"
+# The framework another maker's package also installed stays, and its receipt with it.
+"$vendrel_app" remove "Harrowgate Backup" --yes
+build/tools/launchd/vendrel-launchctl list
+ls "$VENDREL_ROOT/private/var/db/receipts" | grep -iE "harrowgate|tallykit" || true
 
 step "The daemon's lines in the system log"
 cat "$VENDREL_LOG_FILE"

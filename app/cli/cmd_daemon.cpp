@@ -79,14 +79,15 @@ void addDaemonSendCommand(CLI::App& app, Outcome& outcome) {
         double timeout = 30.0;
     };
     auto opts = std::make_shared<Options>();
-    cmd->add_option("message", opts->which, "delete-folders-files or kill-self")
+    cmd->add_option("message", opts->which, "delete-folders-files, stop-launch-jobs or kill-self")
         ->required()
-        ->check(CLI::IsMember({"delete-folders-files", "kill-self"}));
+        ->check(CLI::IsMember({"delete-folders-files", "stop-launch-jobs", "kill-self"}));
     cmd->add_option("--timeout", opts->timeout, "seconds to wait for the reply")
         ->check(CLI::Range(0.0, 3600.0));
     cmd->callback([&outcome, opts] {
-        const auto message = opts->which == "kill-self"
-                                 ? daemon_messages::Message::KillSelf
+        const auto message = opts->which == "kill-self" ? daemon_messages::Message::KillSelf
+                             : opts->which == "stop-launch-jobs"
+                                 ? daemon_messages::Message::StopLaunchJobs
                                  : daemon_messages::Message::DeleteFoldersFiles;
         const auto reply = daemon_client::sendMessage(message, opts->timeout);
         if (!reply) {

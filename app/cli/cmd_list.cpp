@@ -141,21 +141,66 @@ void printTable(const std::vector<InstalledAppRef>& records, const FlaggingHook&
     }
 }
 
-void printJson(const std::vector<InstalledAppRef>& records, const FlaggingHook& untrusted) {
-    auto out = nlohmann::ordered_json::array();
-    for (const auto& r : records) {
-        auto installed = r->installDate.get();
-        out.push_back({
-            {"name", r->name.get()},
-            {"version", r->version.get()},
-            {"bundleId", r->bundleId.get()},
-            {"installDate",
-             installed ? nlohmann::ordered_json(*installed) : nlohmann::ordered_json()},
-            {"installPath", r->installPath.get()},
-            {"untrusted", untrusted.isFlagged(r)},
-        });
+// A JSON string literal of `s`, as nlohmann's dump would write it (no ASCII escaping, bytes
+// that are not UTF-8 replaced). Catalogue texts are nearly always plain: those are copied as
+// they stand; the rare one that needs escaping or repair is left to the library.
+void appendJsonString(std::string& out, const std::string& s) {
+    const bool plain =
+        std::none_of(
+            s.begin(), s.end(),
+            [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; }) &&
+        platform::isValidUtf8(s);
+    if (!plain) {
+        out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
     }
-    std::cout << out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out += '"';
+    out += s;
+    out += '"';
+}
+
+// The records as a JSON array, byte for byte what nlohmann's dump(2) of the same objects gives,
+// written straight out: on a large catalogue, building the document first cost more than the
+// scan of the bundles.
+void printJson(const std::vector<InstalledAppRef>& records, const FlaggingHook& untrusted) {
+    if (records.empty()) {
+        std::cout << "[]\n";
+        return;
+    }
+    std::string out = "[\n";
+    out.reserve(records.size() * 320);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const auto& r = records[i];
+        auto field = [&out](std::string_view key) {
+            out += "    \"";
+            out += key;
+            out += "\": ";
+        };
+        out += "  {\n";
+        field("name");
+        appendJsonString(out, r->name.get());
+        out += ",\n";
+        field("version");
+        appendJsonString(out, r->version.get());
+        out += ",\n";
+        field("bundleId");
+        appendJsonString(out, r->bundleId.get());
+        out += ",\n";
+        field("installDate");
+        if (auto installed = r->installDate.get())
+            appendJsonString(out, *installed);
+        else
+            out += "null";
+        out += ",\n";
+        field("installPath");
+        appendJsonString(out, r->installPath.get());
+        out += ",\n";
+        field("untrusted");
+        out += untrusted.isFlagged(r) ? "true" : "false";
+        out += i + 1 < records.size() ? "\n  },\n" : "\n  }\n";
+    }
+    out += "]\n";
+    std::cout << out;
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ bool narrowPlan(const RemoveOptions& opt, plan::Plan& plan) {
         }
         item->checked = false;
     }
+    for (const auto& path : plan::keepJobsWhole(plan))
+        std::cerr << "Vendrel: also kept, " << printable(path) << ": "
+                  << printable(plan.find(path)->reason) << '\n';
     return true;
 }
 

@@ -12,6 +12,7 @@ namespace vendrel::cli {
 RemovalServices removalServices(Catalogue& catalogue) {
     RemovalServices s;
     s.sendDeleteRequest = daemon_client::sendRemovalRequest;
+    s.stopSystemJobs = daemon_client::sendStopJobsRequest;
     s.postUninstall = [](const std::string& name, const std::string& osVersion) {
         CloudReport().postUninstall(name, osVersion, std::nullopt);
     };

@@ -42,6 +42,15 @@ bool sendRemovalRequest() {
     return true;
 }
 
+bool sendStopJobsRequest() {
+    // Unloading goes through launchd and each job's processes get a bounded wait to end; a
+    // daemon that takes longer is not waited for: the removal goes on, and its look-again
+    // reports whatever still runs.
+    constexpr double kReplySeconds = 15.0;
+    const auto reply = sendMessage(msg::Message::StopLaunchJobs, kReplySeconds);
+    return reply && *reply == msg::kReplyStopLaunchJobsSuccess;
+}
+
 bool sendSelfRemoval() {
     sendOnly(msg::Message::KillSelf);
     return true;

@@ -24,6 +24,11 @@ std::optional<std::string> sendMessage(daemon_messages::Message message,
 // error are ignored.
 bool sendRemovalRequest();
 
+// Sends Listener_Msg_StopLaunchJobs: and waits, bounded, for the daemon to have stopped the
+// system launch jobs of the application the request files name. False when the daemon did
+// not answer or refused.
+bool sendStopJobsRequest();
+
 // Sends Listener_Msg_KillSelf: without waiting and returns true; the caller waits.
 bool sendSelfRemoval();
 

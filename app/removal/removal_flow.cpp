@@ -65,6 +65,16 @@ std::vector<std::pair<std::string, std::string>> jobLabels(const plan::Plan& pla
     return out;
 }
 
+// Whether the plan has a checked launch job that the daemon stops and removes.
+bool hasCheckedSystemJob(const plan::Plan& plan) {
+    for (const auto& c : plan.registered)
+        if (c.kind == registered::Kind::LaunchJob)
+            if (const plan::Item* item = plan.find(c.path);
+                item && item->checked && item->remover == plan::Remover::Daemon)
+                return true;
+    return false;
+}
+
 // Jobs and extensions keep running until they are unloaded or the machine restarts.
 bool takesARestart(const plan::Item& item) {
     for (const char* folder :
@@ -127,12 +137,17 @@ void RemovalFlow::removeSelected() {
     // The application's part of the plan: its own items, and, when it runs as root, the
     // daemon's too (after the daemon had its turn, whatever is left of them).
     const bool asRoot = removesSystemItemsItself;
+    // Whichever front end made the choices (the window, --exclude, a plan file), a launch job
+    // and its program stay together when the user kept one of them.
+    const auto keptWhole = plan::keepJobsWhole(plan);
     for (const auto& item : plan.items)
         if (!item.checked)
             outcome.unchecked.push_back(item.path);
     const std::string home = platform::homeDirectory();
     RemovalContext context(Mode::User, home, home, dryRun);
     context.deleteAtOnce = deleteAtOnce;
+    for (const auto& path : keptWhole)
+        context.record(JournalAction::Skipped, path, plan.find(path)->reason);
     plan::applyTo(context, plan, [asRoot](const plan::Item& item) {
         return item.remover == plan::Remover::Application || asRoot;
     });
@@ -154,6 +169,11 @@ void RemovalFlow::removeSelected() {
     // remove: the application, even as root, would race it for the same paths.
     const bool takesSystemRegistrations = asRoot && !services_.sendDeleteRequest;
     registered::stopJobs(context, plan, takesSystemRegistrations);
+    if (services_.stopSystemJobs && !dryRun && hasCheckedSystemJob(plan)) {
+        // The daemon reads which of its jobs the user left checked from the plan list.
+        writePlanRequest(plan, deleteAtOnce);
+        services_.stopSystemJobs();
+    }
     processes::killByName(context, name);
     platform::sleepSeconds(1.0);
     processes::killInFolder(context, installPath);

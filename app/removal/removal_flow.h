@@ -45,6 +45,9 @@ class RemovalContext;
 struct RemovalServices {
     // sendRemovalRequest: sends the request and waits 3 s.
     std::function<bool()> sendDeleteRequest;
+    // sendStopJobsRequest: before anything moves, the daemon stops the application's system
+    // launch jobs (those the request files name and its own plan finds); waits for its reply.
+    std::function<bool()> stopSystemJobs;
     // CloudReport postUninstall with (name, OS version); starts the post and returns.
     std::function<void(const std::string& name, const std::string& osVersion)> postUninstall;
     // The show-Apple check box's action: rebuilds the catalogue (which forgets the

@@ -39,8 +39,8 @@
 #include "app/ui/catalogue_grid.h"
 #include "app/ui/first_start_dialog.h"
 #include "app/ui/form_style.h"
-#include "app/ui/help_dialog.h"
 #include "app/ui/former_apps_dialog.h"
+#include "app/ui/help_dialog.h"
 #include "app/ui/hover_image_button.h"
 #include "app/ui/trash_notice.h"
 #include "common/daemon_messages.h"
@@ -282,6 +282,7 @@ void MainWindow::start() {
     osVersion_ = system::osVersion();
     RemovalServices services;
     services.sendDeleteRequest = daemon_client::sendRemovalRequest;
+    services.stopSystemJobs = daemon_client::sendStopJobsRequest;
     services.postUninstall = [](const std::string& name, const std::string& osVersion) {
         CloudReport().postUninstall(name, osVersion, std::nullopt);
     };
@@ -981,6 +982,24 @@ void MainWindow::planItemChanged(QTreeWidgetItem* row, int column) {
         return;
     plan::Item& item = plan_.items[i];
     item.checked = item.kind == plan::Kind::Bundle || row->checkState(0) == Qt::Checked;
+    // A launch job and its program are checked and unchecked together (each partner's row
+    // comes back through this function, which stops once both agree).
+    const auto partners = plan::pairedWith(plan_, item.path);
+    const Qt::CheckState state = item.checked ? Qt::Checked : Qt::Unchecked;
+    QTreeWidget* tree = form_->planTree;
+    for (int g = 0; g < tree->topLevelItemCount() && !partners.empty(); ++g) {
+        QTreeWidgetItem* group = tree->topLevelItem(g);
+        for (int c = 0; c < group->childCount(); ++c) {
+            QTreeWidgetItem* other = group->child(c);
+            const QVariant otherIndex = other->data(0, kPlanIndexRole);
+            if (!otherIndex.isValid() || other->checkState(0) == state)
+                continue;
+            const auto j = static_cast<size_t>(otherIndex.toULongLong());
+            if (j < plan_.items.size() &&
+                std::find(partners.begin(), partners.end(), plan_.items[j].path) != partners.end())
+                other->setCheckState(0, state);
+        }
+    }
     updateGroupCheck(row->parent());
     updatePlanTitle();
     rememberAnalysis();

@@ -53,10 +53,18 @@ TEST(VendrelList, JsonIsTheCatalogueInOrderWithTheRecordsFieldNames) {
     EXPECT_EQ(zeta.at("installDate").get<std::string>().size(),
               std::string("yyyy-MM-dd HH:mm:ss").size());
     EXPECT_EQ(list[1].at("installPath"), "/Users/tester/Desktop/Quote.app");
+    // Written without building a document, yet byte for byte the library's own indented form
+    // (escapes, replaced bytes, null dates and all), which scripts may have come to expect.
+    EXPECT_EQ(run.out, nlohmann::ordered_json::parse(run.out).dump(
+                           2, ' ', false, nlohmann::json::error_handler_t::replace) +
+                           "\n");
 
     auto withApple = vendrel({"list", "--json", "--show-apple"});
     ASSERT_EQ(withApple.exitCode, 0);
     EXPECT_EQ(test::jsonOutput(withApple.out).size(), 5u);
+
+    TempVolume empty;
+    EXPECT_EQ(vendrel({"list", "--json"}).out, "[]\n");
 }
 
 TEST(VendrelList, TableKeepsOneLinePerRecordWhateverTheNames) {

@@ -192,6 +192,83 @@ TEST_F(VendrelPlan, APlanFileNarrowsTheRemovalAndNeverWidensIt) {
         EXPECT_EQ(std::count(forged.begin(), forged.end(), m.at("path")), 0) << m.dump();
 }
 
+// A launch job and its program outside the bundle stay together: whichever half the user keeps
+// (by --exclude or by a plan file), the other half stays with it and the removal says so; the rest
+// goes. The agent's program lies in a support folder that is an item of its own: the folder is the
+// program's half.
+TEST_F(VendrelPlan, KeepingHalfOfALaunchJobKeepsBothHalves) {
+    const std::string program = lib + "/Application Support/com.xbmc.kodi/kodi-agent";
+    const std::string job = lib + "/LaunchAgents/com.xbmc.kodi.agent.plist";
+    const auto tilde = [&](const std::string& path) {
+        return "~" + path.substr(vol.home().size());
+    };
+    const auto writeJob = [&] {
+        vol.write(program, "#!/bin/sh\n");
+        vol.write(job,
+                  "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                  "<key>Label</key><string>com.xbmc.kodi.agent</string>"
+                  "<key>Program</key><string>" +
+                      program + "</string></dict></plist>");
+    };
+    install();
+    writeJob();
+    // The program's half: its own item, or the folder item that holds it.
+    std::string programItem;
+    const auto before = planOf("Kodi");
+    for (const auto& item : before.at("items")) {
+        const std::string path = item.at("path");
+        if (path == tilde(program) || tilde(program).starts_with(path + "/"))
+            programItem = vol.home() + path.substr(1);
+    }
+    ASSERT_FALSE(programItem.empty());
+    struct Case {
+        const char* what;
+        std::string kept;   // the half the user keeps
+        std::string other;  // the half that stays with it
+        bool byPlanFile;
+    };
+    const Case cases[] = {
+        {"the program excluded", programItem, job, false},
+        {"the job excluded", job, programItem, false},
+        {"the job unchecked in a plan file", job, programItem, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        install();
+        writeJob();
+        std::vector<std::string> args{"remove", "Kodi", "--yes", "--json"};
+        if (c.byPlanFile) {
+            auto plan = planOf("Kodi");
+            for (auto& item : plan.at("items"))
+                if (item.at("path") == tilde(c.kept))
+                    item["checked"] = false;
+            std::ofstream(vol.host("/plan.json")) << plan.dump();
+            args.insert(args.end(), {"--plan", vol.host("/plan.json")});
+        } else {
+            args.insert(args.end(), {"--exclude", c.kept});
+        }
+        auto run = vendrel(args);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_TRUE(vol.exists(program));
+        EXPECT_TRUE(vol.exists(job));
+        EXPECT_FALSE(vol.exists("/Applications/Kodi.app"));
+        EXPECT_FALSE(vol.exists(lib + "/Caches/com.xbmc.kodi"));
+        EXPECT_NE(run.out.find("Vendrel: also kept, " + c.other), std::string::npos) << run.out;
+        const auto out = test::jsonOutput(run.out);
+        const auto unchecked = out.at("unchecked").get<std::set<std::string>>();
+        EXPECT_TRUE(unchecked.count(programItem) && unchecked.count(job)) << out.at("unchecked");
+        std::filesystem::remove_all(vol.host(programItem));
+        std::filesystem::remove_all(vol.host(job));
+    }
+    // Nothing kept: both halves go.
+    install();
+    writeJob();
+    auto run = vendrel({"remove", "Kodi", "--yes", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_FALSE(vol.exists(program));
+    EXPECT_FALSE(vol.exists(job));
+}
+
 TEST_F(VendrelPlan, BadPlansAndUnknownExclusionsRemoveNothing) {
     install();
     auto plan = planOf("Kodi");

@@ -13,7 +13,8 @@ namespace {
 namespace msg = daemon_messages;
 
 TEST(DaemonMessages, OnlyTheExactNamesAreMessages) {
-    for (auto m : {msg::Message::DeleteFoldersFiles, msg::Message::KillSelf})
+    for (auto m :
+         {msg::Message::DeleteFoldersFiles, msg::Message::KillSelf, msg::Message::StopLaunchJobs})
         EXPECT_EQ(msg::parseMessage(msg::payloadOf(m)), m);
     for (const char* payload : {"", "Listener_Msg_KillSelf ", "listener_msg_killself",
                                 "Listener_Msg_DeleteFoldersFiles\n", "Listener_Msg_"}) {

@@ -16,6 +16,7 @@
 #include "platform/process.h"
 #include "tests/support/child_process.h"
 #include "tests/support/env.h"
+#include "tests/support/macho.h"
 #include "tests/support/volume.h"
 
 namespace vendrel {
@@ -146,6 +147,42 @@ TEST_F(Registered, APackageFamilyGoesWithItsFilesAndItsReceiptsGoLast) {
         EXPECT_EQ(vol.exists(e.path), !e.checked);
     }
     EXPECT_TRUE(vol.exists(receipt("org.other.pkg", ".bom")));
+}
+
+// Whether another package lists a file of the family is decided by its full payload, under its
+// own prefix: a bom that lists the file below another prefix claims it; a bom that uses all the
+// file's names in other paths, and one whose prefix does not hold the file, do not.
+TEST_F(Registered, AnotherPackageClaimsAFileOnlyWhereItsPayloadListsIt) {
+    install(vol, "com.foo.pkg.app", "/", 1'700'000'000,
+            {"Applications/Foo.app/Contents/Info.plist"});
+    install(vol, "com.foo.pkg.support", "/", 1'700'000'060,
+            {"Library/Application Support/Foo/engine.dylib",
+             "Library/Application Support/Foo/data/x.dat", "Library/Foo Tools/tool"});
+    install(vol, "org.other.a", "/Library", 1'600'000'000,
+            {"Application Support/Foo/engine.dylib"});
+    install(vol, "org.other.b", "/", 1'600'000'000,
+            {"Library/Application Support/Foo Tools/tool", "Library/data/Foo/x.dat"});
+    install(vol, "org.other.c", "/Applications", 1'600'000'000,
+            {"Library/Application Support/Foo/data/x.dat"});
+
+    const plan::Plan plan = planOf(vol);
+    const auto engine = std::find_if(
+        plan.registered.begin(), plan.registered.end(),
+        [](const auto& c) { return c.path == "/Library/Application Support/Foo/engine.dylib"; });
+    ASSERT_NE(engine, plan.registered.end());
+    EXPECT_FALSE(engine->checked);
+    EXPECT_NE(engine->reason.find("org.other.a"), std::string::npos) << engine->reason;
+    for (const char* ours :
+         {"/Library/Application Support/Foo/data/x.dat", "/Library/Foo Tools/tool"})
+        EXPECT_TRUE(plan.find(ours) && plan.find(ours)->checked) << ours;
+    removeAsRoot(vol, plan);
+    EXPECT_TRUE(vol.exists("/Library/Application Support/Foo/engine.dylib"));
+    EXPECT_FALSE(vol.exists("/Library/Application Support/Foo/data/x.dat"));
+    EXPECT_FALSE(vol.exists("/Library/Foo Tools/tool"));
+    for (const char* theirs :
+         {"/Library/Application Support/Foo Tools/tool", "/Library/data/Foo/x.dat",
+          "/Applications/Library/Application Support/Foo/data/x.dat"})
+        EXPECT_TRUE(vol.exists(theirs)) << theirs;
 }
 
 TEST_F(Registered, AReceiptIsForgottenOnlyWhenItsFilesWent) {
@@ -324,6 +361,60 @@ TEST_F(Registered, LinksPlugInsManifestsAndSystemComponentsAreFoundWithWhatHappe
         }
     }
     EXPECT_TRUE(vol.exists("/Library/Preferences/com.apple.networkextension.plist"));
+}
+
+// Configuration profiles: only the system removes one, so a profile that names the application's
+// identifier (or one of its family) or its developer's team is named in the plan with its steps and
+// reported as remaining; Apple's own, another maker's and a longer identifier's are not named, and
+// no profile file is ever removed.
+TEST_F(Registered, AProfileOfTheApplicationIsNamedWithItsStepsAndNoOtherIs) {
+    vol.write(kApp + "/Contents/MacOS/Foo", test::signedMachO(kId, "FOOTEAM123"));
+    vol.makeBundle(
+        kApp,
+        {{"CFBundleName", "Foo"}, {"CFBundleIdentifier", kId}, {"CFBundleExecutable", "Foo"}});
+    const std::string store = "/private/var/db/ConfigurationProfiles/Store";
+    struct Case {
+        const char* file;
+        std::string text;
+        bool named;
+    };
+    const Case cases[] = {
+        {"foo-vpn.plist", "<key>PayloadIdentifier</key><string>" + kId + ".vpn.profile</string>",
+         true},
+        {"foo-filter.plist", "<key>TeamIdentifier</key><string>FOOTEAM123</string>", true},
+        {"apple-mdm.plist", "<string>com.apple.mdm</string><string>com.apple.security</string>",
+         false},
+        {"other.plist", "<string>org.other.Other</string><string>OTHERTEAM1</string>", false},
+        {"longer-id.plist", "<string>" + kId + "bar.filter</string><string>x" + kId + "</string>",
+         false},
+        {"longer-team.plist", "<string>FOOTEAM1234</string>", false},
+    };
+    for (const Case& c : cases)
+        vol.write(store + "/" + c.file, c.text);
+
+    const plan::Plan plan = planOf(vol);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string stem = std::string(c.file).substr(0, std::string(c.file).rfind('.'));
+        const auto found = std::find_if(
+            plan.registered.begin(), plan.registered.end(), [&](const registered::Component& r) {
+                return r.source == "configuration profile" &&
+                       r.evidence.rfind(store + "/" + c.file + " ", 0) == 0;
+            });
+        ASSERT_EQ(found != plan.registered.end(), c.named);
+        if (!c.named)
+            continue;
+        EXPECT_EQ(found->kind, registered::Kind::SystemComponent);
+        EXPECT_NE(found->path.find(stem), std::string::npos) << found->path;
+        EXPECT_NE(found->steps.find("Device Management"), std::string::npos) << found->steps;
+        const plan::Item* item = plan.find(found->path);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->kind, plan::Kind::SystemComponent);
+        EXPECT_TRUE(item->checked);
+    }
+    removeAsRoot(vol, plan);
+    for (const Case& c : cases)
+        EXPECT_TRUE(vol.exists(store + "/" + c.file)) << c.file;
 }
 
 // Deleting at once instead of trashing holds for a link that dangles once the bundle is gone,

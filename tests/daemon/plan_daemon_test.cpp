@@ -141,8 +141,19 @@ TEST(PlanThroughTheDaemon, ALaunchDaemonIsStoppedThenGoesWithItsProgram) {
         d.writeRequest(folders);
         dispatch::MainQueue mainQueue;
         RemovalServices services;
-        if (throughTheDaemon)
+        // Through the daemon, its jobs are stopped before the application moves anything.
+        bool stoppedBeforeTheBundleMoved = false;
+        if (throughTheDaemon) {
             services.sendDeleteRequest = [&] { return !d.send("delete-folders-files").empty(); };
+            services.stopSystemJobs = [&] {
+                const bool ok =
+                    d.send("stop-launch-jobs") == daemon_messages::kReplyStopLaunchJobsSuccess;
+                stoppedBeforeTheBundleMoved = ok && v.exists("/Applications/Foo.app") &&
+                                              v.exists(job) &&
+                                              platform::runningPrograms({program}).empty();
+                return ok;
+            };
+        }
         RemovalFlow flow(mainQueue, services, "Mac OS X 10.12.x later");
         flow.removesSystemItemsItself = !throughTheDaemon;
         flow.selected = record;
@@ -158,6 +169,70 @@ TEST(PlanThroughTheDaemon, ALaunchDaemonIsStoppedThenGoesWithItsProgram) {
         EXPECT_EQ(list.text.find(label), std::string::npos) << list.text;
         EXPECT_TRUE(flow.outcome.running.empty());
         EXPECT_TRUE(flow.outcome.success) << flow.resultName;
+        EXPECT_EQ(stoppedBeforeTheBundleMoved, throughTheDaemon) << d.log();
+    }
+}
+
+// The daemon's first phase, asked for directly as an attacker could: it stops only the system
+// jobs its own plan finds for the application the request files name and the plan list checks,
+// moves nothing, and leaves the request files for the removal that follows. A job of another
+// application that the plan list names, and a job the user unchecked, keep running.
+TEST(PlanThroughTheDaemon, StoppingJobsFirstStopsOnlyTheApplicationsCheckedSystemJobs) {
+    struct Job {
+        std::string label, plist, program;
+    };
+    const Job foo{"com.example.foo.daemon", "/Library/LaunchDaemons/com.example.foo.daemon.plist",
+                  "/Library/Application Support/Foo/food"};
+    const Job other{"org.other.daemon", "/Library/LaunchDaemons/org.other.daemon.plist",
+                    "/Library/Application Support/Other/otherd"};
+    for (const bool fooChecked : {true, false}) {
+        SCOPED_TRACE(fooChecked ? "Foo's job checked" : "Foo's job unchecked");
+        DaemonVolume d;
+        d.installDaemon({foo.label, other.label});
+        TempVolume& v = d.vol();
+        v.makeBundle("/Applications/Foo.app",
+                     {{"CFBundleName", "Foo"}, {"CFBundleIdentifier", "com.example.foo"}});
+        v.makeBundle("/Applications/Other.app",
+                     {{"CFBundleName", "Other"}, {"CFBundleIdentifier", "org.other"}});
+        v.mkdir("/Library/LaunchDaemons");
+        for (const Job& job : {foo, other}) {
+            installProgram(v, job.program);
+            ASSERT_TRUE(platform::plist::writeXmlFile(
+                job.plist, platform::plist::Dictionary{
+                               {"Label", job.label},
+                               {"ProgramArguments", platform::plist::Array{job.program, "60"}},
+                               {"KeepAlive", true}}));
+            ASSERT_TRUE(platform::launchd::load(job.plist).ok);
+        }
+        ASSERT_TRUE(waitUntil([&] {
+            return platform::runningPrograms({foo.program, other.program}).size() == 2;
+        }));
+
+        auto folders = d.folderListFor("/Applications/Foo.app", "Foo");
+        folders.bundleId = "com.example.foo";
+        auto planList = d.planListFor(folders);
+        ASSERT_EQ(std::count(planList.paths.begin(), planList.paths.end(), foo.plist), 1);
+        if (!fooChecked)
+            std::erase(planList.paths, foo.plist);
+        // Forged: another application's job and its program.
+        planList.paths.insert(planList.paths.end(), {other.plist, other.program});
+        d.writeRequest(folders, std::nullopt, planList);
+
+        EXPECT_EQ(d.send("stop-launch-jobs"), daemon_messages::kReplyStopLaunchJobsSuccess);
+        const auto loaded = platform::launchd::list();
+        ASSERT_TRUE(loaded.reached);
+        EXPECT_EQ(loaded.text.find(foo.label) == std::string::npos, fooChecked) << loaded.text;
+        EXPECT_NE(loaded.text.find(other.label), std::string::npos) << loaded.text;
+        EXPECT_EQ(platform::runningPrograms({foo.program}).empty(), fooChecked);
+        EXPECT_EQ(platform::runningPrograms({other.program}).size(), 1u);
+        for (const auto& path : {std::string("/Applications/Foo.app"), foo.plist, foo.program,
+                                 other.plist, other.program})
+            EXPECT_TRUE(v.exists(path)) << path;
+        EXPECT_TRUE(
+            v.exists(request_files::folderListPath(request_files::kInstalledContentsFolder)));
+        EXPECT_TRUE(v.exists(request_files::planListPath(request_files::kInstalledContentsFolder)));
+        for (const Job& job : {foo, other})
+            platform::launchd::unload(job.label);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/support/volume.h"
 
 namespace vendrel::platform::receipts {
@@ -52,6 +54,23 @@ TEST(PackageBom, ReadsBackWhatTheInstallerWritesWhateverTheLeafSize) {
             parseBom(toBom(appPayload(), perLeaf));
         ASSERT_TRUE(read);
         EXPECT_EQ(*read, kAppPayloadRead);
+        // The quick look at its names holds every component of every path, and nothing else
+        // but the prefix's own ".".
+        const std::string bytes = toBom(appPayload(), perLeaf);
+        const auto names = bomNames(bytes);
+        ASSERT_TRUE(names);
+        std::set<std::string_view> expected{"."};
+        for (const auto& e : kAppPayloadRead)
+            for (size_t start = 0; start <= e.path.size();) {
+                const size_t end = std::min(e.path.find('/', start), e.path.size());
+                expected.insert(std::string_view(e.path).substr(start, end - start));
+                start = end + 1;
+            }
+        std::set<std::string_view> got;
+        for (std::string_view n : *names)
+            got.insert(n);
+        std::set<std::string> a(expected.begin(), expected.end()), b(got.begin(), got.end());
+        EXPECT_EQ(b, a);
     }
 }
 
@@ -109,6 +128,11 @@ TEST(PackageBom, AnythingTruncatedHostileOrHugeReadsAsAbsent) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(parseBom(c.bytes));
     }
+    // What is not a readable tree gives no names either.
+    for (const std::string& bytes :
+         {good.substr(0, good.size() / 2), std::string("BOMStorX") + good.substr(8),
+          good + std::string(kMaxBomBytes, '\0')})
+        EXPECT_FALSE(bomNames(bytes));
 }
 
 TEST(PackageReceipts, ReadsTheReceiptsOfTheVolumeWithTheirPrefixes) {

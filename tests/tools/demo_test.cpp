@@ -6,6 +6,7 @@
 
 #include "app/catalogue/catalogue.h"
 #include "common/files.h"
+#include "common/removal_plan.h"
 #include "common/system_info.h"
 #include "platform/fs.h"
 #include "platform/plist.h"
@@ -118,6 +119,49 @@ TEST(DemoVolume, LaunchdJobsRunProgramsInsideBundles) {
     EXPECT_GE(jobs, 4u);
 }
 
+// The package-installed application of the demo: its plan holds its three receipts' payloads,
+// its launch daemon paired with the program outside the bundle, the command-line link and the
+// receipts, and keeps the framework another maker's package also installed.
+TEST(DemoVolume, ThePackageInstalledApplicationsPlanHoldsWhatItsPackagesInstalled) {
+    TempVolume vol("/Users/demo");
+    ASSERT_EQ(buildVolume({vol.root()}).exitCode, 0);
+    plan::Inputs in;
+    in.installPath = "/Applications/Harrowgate Backup.app";
+    in.appName = "Harrowgate Backup";
+    in.bundleId = "com.harrowgate.backup";
+    in.userHome = "/Users/demo";
+    const plan::Plan plan = plan::build(in);
+    const std::string job = "/Library/LaunchDaemons/com.harrowgate.backup.daemon.plist";
+    const std::string program = "/Library/Application Support/Harrowgate/harrowgated";
+    struct Row {
+        std::string path;
+        bool checked;
+    };
+    const Row rows[] = {
+        {job, true},
+        {"/Library/Application Support/Harrowgate/Schedules/default.plist", true},
+        {"/Library/Frameworks/HarrowgateKit.framework", true},
+        {"/Library/Frameworks/TallyKit.framework/Versions/A/TallyKit", false},
+        {"/usr/local/bin/harrowgate", true},
+        {"/private/var/db/receipts/com.harrowgate.backup.pkg.app.bom", true},
+        {"/private/var/db/receipts/com.harrowgate.backup.pkg.daemon.plist", true},
+        {"/private/var/db/receipts/com.harrowgate.backup.pkg.frameworks.bom", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        const plan::Item* item = plan.find(row.path);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->checked, row.checked) << item->reason;
+    }
+    EXPECT_FALSE(plan.find("/private/var/db/receipts/net.tallykit.runtime.plist"));
+    EXPECT_EQ(plan::pairedWith(plan, job).size(), 1u);
+    const auto jobs = std::count_if(
+        plan.registered.begin(), plan.registered.end(), [&](const registered::Component& c) {
+            return c.kind == registered::Kind::LaunchJob && c.path == job && c.pair == program;
+        });
+    EXPECT_EQ(jobs, 1);
+}
+
 TEST(DemoVolume, BadContentIsRefusedWithTheFileNamed) {
     struct Row {
         const char* what;
@@ -133,6 +177,12 @@ TEST(DemoVolume, BadContentIsRefusedWithTheFileNamed) {
         {"size and content", R"({"files":[{"path":"/x","size":1,"content":"x"}]})"},
         {"bad date", R"({"apps":[{"path":"/Applications/A.app","modified":"yesterday"}]})"},
         {"not json", R"({"apps":[)"},
+        {"a receipt named to climb out",
+         R"({"receipts":[{"id":"../../../../escaped","installed":"2024-01-01 10:00:00",
+                          "payload":["x"]}]})"},
+        {"a payload path that climbs",
+         R"({"receipts":[{"id":"a.pkg","installed":"2024-01-01 10:00:00",
+                          "payload":["../../escaped"]}]})"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

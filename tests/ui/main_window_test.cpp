@@ -18,6 +18,7 @@
 #include "app/removal/removal_flow.h"
 #include "app/ui/hover_image_button.h"
 #include "app/ui/hover_link.h"
+#include "platform/plist.h"
 #include "tests/ui/window_fixture.h"
 
 namespace vendrel::test {
@@ -357,6 +358,33 @@ TEST_F(PlanWindowTest, ThePlanTabListsEveryItemUnderItsLocationAndTheUsersChecks
                         "removed, "))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(" altogether. 2 unchecked items stay.")) << text.toStdString();
+}
+
+// A launch agent whose program lies in the support folder: the two boxes move together, from
+// either side, so the window never sends a plan that would leave a job half removed.
+TEST_F(PlanWindowTest, ALaunchJobAndItsProgramAreCheckedAndUncheckedTogether) {
+    const std::string agent = vol.home() + "/Library/LaunchAgents/com.pebblecourt.app.agent.plist";
+    vol.write(support + "/agent", "#!/bin/sh\n");
+    vol.write(agent,
+              platform::plist::toXml(platform::plist::Value(platform::plist::Dictionary{
+                  {"Label", "com.pebblecourt.app.agent"}, {"Program", support + "/agent"}})));
+    startWindow();
+    clickTile("Pebblecourt");
+    analyse();
+    openPlanTab();
+    ASSERT_NE(planRow(agent), nullptr) << planPaths();
+    ASSERT_NE(planRow(support), nullptr) << planPaths();
+    for (QTreeWidgetItem* clicked : {planRow(agent), planRow(support)}) {
+        for (const bool checked : {false, true}) {
+            clickCheckBox(clicked);
+            for (const std::string& path : {agent, support}) {
+                SCOPED_TRACE(path);
+                EXPECT_EQ(planRow(path)->checkState(0), checked ? Qt::Checked : Qt::Unchecked);
+                EXPECT_EQ(planItem(path)->checked, checked);
+            }
+        }
+    }
+    EXPECT_TRUE(planItem(cache)->checked) << "nothing else moves with them";
 }
 
 TEST_F(PlanWindowTest, TheRemovalLeavesWhatWasUncheckedAndRestorePutsTheRestBack) {

@@ -31,7 +31,8 @@ TEST(WindowLibrary, ACommandLoadsNoToolkitLibrary) {
     const auto run = runProgram({builtProgram("Vendrel"), "list"}, true,
                                 {"LD_DEBUG=files", "VENDREL_SERVER_URL=http://127.0.0.1:9"});
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("libpugixml"), std::string::npos) << run.out;
+    // A library every command does map, so that a silent loader cannot pass the test.
+    EXPECT_NE(run.out.find("libplist"), std::string::npos) << run.out;
     for (const char* absent : {"libQt6", "libvendrel_window", "libGL", "libX11"})
         EXPECT_EQ(run.out.find(absent), std::string::npos) << absent;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/package_receipts.h"
 #include "platform/paths.h"
 #include "tools/demo/icns.h"
 
@@ -178,7 +179,8 @@ void eachEntry(const json& content, const char* key, const std::string& source, 
 }  // namespace
 
 void VolumeBuilder::apply(const json& content, const std::string& source) {
-    checkKeys(content, {"apps", "files", "dirs", "plists", "symlinks", "aliases"}, source.c_str());
+    checkKeys(content, {"apps", "files", "dirs", "plists", "symlinks", "aliases", "receipts"},
+              source.c_str());
     eachEntry(content, "dirs", source, [](const json& d) {
         stdfs::create_directories(host(logicalPath(d.get<std::string>())));
     });
@@ -188,6 +190,7 @@ void VolumeBuilder::apply(const json& content, const std::string& source) {
     eachEntry(content, "symlinks", source, [this](const json& s) { addSymlink(s); });
     eachEntry(content, "aliases", source,
               [this](const json& a) { addAlias(a.get<std::string>()); });
+    eachEntry(content, "receipts", source, [this](const json& r) { addReceipt(r); });
 }
 
 void VolumeBuilder::addApp(const json& app) {
@@ -255,6 +258,34 @@ void VolumeBuilder::addSymlink(const json& entry) {
     std::error_code ec;
     stdfs::remove(host(link), ec);
     stdfs::create_symlink(target, host(link));
+}
+
+void VolumeBuilder::addReceipt(const json& entry) {
+    checkKeys(entry, {"id", "version", "prefix", "installed", "payload"}, "receipt");
+    platform::receipts::Receipt receipt;
+    receipt.packageId = entry.at("id").get<std::string>();
+    // The identifier names the receipt's two files: it must not reach another folder.
+    if (receipt.packageId.empty() || receipt.packageId == "." || receipt.packageId == ".." ||
+        receipt.packageId.find('/') != std::string::npos)
+        fail("\"" + receipt.packageId + "\" is not a package identifier");
+    receipt.version = entry.value("version", std::string("1.0"));
+    receipt.installPrefix = logicalPath(entry.value("prefix", std::string("/")));
+    receipt.installDate = parseLocalTime(entry.at("installed").get<std::string>());
+    std::vector<platform::receipts::PayloadEntry> payload;
+    for (const auto& item : entry.at("payload")) {
+        std::string path = item.get<std::string>();
+        const bool folder = !path.empty() && path.back() == '/';
+        if (folder)
+            path.pop_back();
+        // Relative to the prefix; checked as the volume's paths are.
+        if (path.empty() || path[0] == '/')
+            fail("\"" + path + "\" must be relative to the install prefix");
+        logicalPath("/" + path);
+        payload.push_back({path, folder ? platform::receipts::EntryType::Folder
+                                        : platform::receipts::EntryType::File});
+    }
+    if (!platform::receipts::writeReceipt(receipt, payload))
+        fail("cannot write the receipt of " + receipt.packageId);
 }
 
 void VolumeBuilder::addAlias(const std::string& path) {

@@ -36,6 +36,7 @@ class VolumeBuilder {
     void addPlist(const nlohmann::json& entry);
     void addSymlink(const nlohmann::json& entry);
     void addAlias(const std::string& path);
+    void addReceipt(const nlohmann::json& entry);
 
     std::vector<std::pair<std::string, std::chrono::system_clock::time_point>> bundleDates_;
 };
