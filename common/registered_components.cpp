@@ -795,8 +795,7 @@ class Finder {
                 continue;
             const bool byPath =
                 !app_.bundlePath.empty() && bytes->find(app_.bundlePath) != std::string::npos;
-            const bool byId =
-                !app_.identifier.empty() && bytes->find(app_.identifier) != std::string::npos;
+            const bool byId = holdsIdentifier(*bytes, app_.identifier);
             if (!byPath && !byId)
                 continue;
             const std::string shown = app_.names.empty() ? app_.bundlePath : app_.names.front();

@@ -297,8 +297,10 @@ void RemovalService::handleStopJobs(const platform::xpc::PeerIdentity& peer, con
     plan::applyTo(context, own, [](const plan::Item&) { return true; });
     registered::stopJobs(context, own, /*asRoot=*/true);
     for (const auto& e : context.journal.entries())
-        logNotice("MSG StopLaunchJobs: " + std::string(toString(e.action)) + " " + e.subject +
-                  (e.detail.empty() ? std::string() : " (" + e.detail + ")"));
+        logNotice("MSG StopLaunchJobs: " +
+                  (e.action == JournalAction::Logged ? std::string()
+                                                     : std::string(toString(e.action)) + ": ") +
+                  e.subject + (e.detail.empty() ? std::string() : " (" + e.detail + ")"));
     reply(std::string(msg::kReplyStopLaunchJobsSuccess));
 }
 
@@ -351,8 +353,10 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
     if (selfRemoval)
         return;
     std::vector<leftovers::Finding> system;
+    // Receipts (and property lists kept with their programs) are the registered items' to
+    // decide on last, once their files went; the finder's removal leaves them to that.
     for (const auto& finding : plan::checkedFindings(own))
-        if (finding.system)
+        if (finding.system && !(withheld && withheld->count(finding.path)))
             system.push_back(finding);
     for (const auto& removed : leftovers::removeFindings(context, system, /*asRoot=*/true))
         logNotice("MSG DeleteFoldersFiles: leftover " + removed.path + ": " + removed.destination);

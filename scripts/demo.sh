@@ -64,7 +64,7 @@ step "A package-installed application with a launch daemon: Vendrel plan \"Harro
 # Its daemon's program lies in a support folder outside the bundle; a real program stands in
 # for it, and the job is loaded and running before the removal.
 harrowgated="$VENDREL_ROOT/Library/Application Support/Harrowgate/harrowgated"
-cp /bin/sleep "$harrowgated"
+install -m 0755 /bin/sleep "$harrowgated"
 build/tools/launchd/vendrel-launchctl load /Library/LaunchDaemons/com.harrowgate.backup.daemon.plist
 build/tools/launchd/vendrel-launchctl list
 "$vendrel_app" plan "Harrowgate Backup"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "app/analysis/inventory.h"
@@ -287,6 +288,16 @@ void RemovalFlow::verify(const RemovalContext& context,
                : std::optional<std::chrono::system_clock::time_point>(lastRemovalStart));
 
     const bool daemonRan = static_cast<bool>(services_.sendDeleteRequest);
+    // Where launchd answers, whether a job still runs is known (it is reported below, and only
+    // then a restart is asked for); a job's property list or program that went says nothing.
+    const auto loaded =
+        jobs.empty() || dryRun ? platform::launchd::Reply{} : platform::launchd::list();
+    const bool launchdAnswered = loaded.reached && loaded.ok;
+    std::set<std::string> jobFiles;
+    if (launchdAnswered)
+        for (const auto& c : plan.registered)
+            if (c.kind == registered::Kind::LaunchJob || c.kind == registered::Kind::JobProgram)
+                jobFiles.insert(c.path);
     for (const auto& item : plan.items) {
         if (!item.checked)
             continue;
@@ -309,7 +320,7 @@ void RemovalFlow::verify(const RemovalContext& context,
             else if (auto d = movedByDaemon.find(item.path); d != movedByDaemon.end())
                 r = {item.path, "root's Trash", d->second};
             outcome.removed.push_back(std::move(r));
-            if (takesARestart(item))
+            if (takesARestart(item) && !jobFiles.count(item.path))
                 outcome.needsRestart = true;
             continue;
         }
@@ -342,8 +353,7 @@ void RemovalFlow::verify(const RemovalContext& context,
     // A job whose property list went may still be loaded, its program running, until it is
     // unloaded or the Mac restarts. Only the launchd stand-in knows; without it, nothing is said.
     if (!jobs.empty() && !dryRun) {
-        const auto loaded = platform::launchd::list();
-        if (loaded.reached && loaded.ok) {
+        if (launchdAnswered) {
             std::istringstream lines(loaded.text);
             for (std::string line; std::getline(lines, line);) {
                 const std::string label = line.substr(0, line.find('\t'));

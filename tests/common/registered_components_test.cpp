@@ -417,6 +417,33 @@ TEST_F(Registered, AProfileOfTheApplicationIsNamedWithItsStepsAndNoOtherIs) {
         EXPECT_TRUE(vol.exists(store + "/" + c.file)) << c.file;
 }
 
+// The user's login items are kept in one store for every application: only a store that names the
+// application's bundle or identifier (not a longer identifier) makes it a login item of its own.
+TEST_F(Registered, ALoginItemIsTheApplicationsOnlyWhenTheStoreNamesIt) {
+    const std::string store = vol.home() + "/Library/Preferences/com.apple.loginitems.plist";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool named;
+    };
+    const Case cases[] = {
+        {"its identifier", "<string>" + kId + "</string>", true},
+        {"its bundle", "file://" + kApp + "/", true},
+        {"a longer identifier", "<string>" + kId + "bar</string><string>" + kId + "-beta</string>",
+         false},
+        {"another application", "file:///Applications/Other.app/", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vol.write(store, c.text);
+        const plan::Plan plan = planOf(vol);
+        const bool named = std::any_of(
+            plan.registered.begin(), plan.registered.end(),
+            [](const registered::Component& r) { return r.kind == registered::Kind::LoginItem; });
+        EXPECT_EQ(named, c.named);
+    }
+}
+
 // Deleting at once instead of trashing holds for a link that dangles once the bundle is gone,
 // which takes its own path past the toolkit's existence test.
 TEST_F(Registered, DeletingAtOnceTakesADanglingLinkWithoutTrashingIt) {

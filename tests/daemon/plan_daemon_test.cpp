@@ -4,7 +4,10 @@
 // application moves to the user's own Trash).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -169,6 +172,8 @@ TEST(PlanThroughTheDaemon, ALaunchDaemonIsStoppedThenGoesWithItsProgram) {
         EXPECT_EQ(list.text.find(label), std::string::npos) << list.text;
         EXPECT_TRUE(flow.outcome.running.empty());
         EXPECT_TRUE(flow.outcome.success) << flow.resultName;
+        // launchd says the job is gone and nothing of it runs: no restart is asked for.
+        EXPECT_FALSE(flow.outcome.needsRestart);
         EXPECT_EQ(stoppedBeforeTheBundleMoved, throughTheDaemon) << d.log();
     }
 }
@@ -176,7 +181,8 @@ TEST(PlanThroughTheDaemon, ALaunchDaemonIsStoppedThenGoesWithItsProgram) {
 // The daemon's first phase, asked for directly as an attacker could: it stops only the system
 // jobs its own plan finds for the application the request files name and the plan list checks,
 // moves nothing, and leaves the request files for the removal that follows. A job of another
-// application that the plan list names, and a job the user unchecked, keep running.
+// application that the plan list names, a job the user unchecked, and a system job of an
+// application a user who does not administer the host owns (root installed the job) keep running.
 TEST(PlanThroughTheDaemon, StoppingJobsFirstStopsOnlyTheApplicationsCheckedSystemJobs) {
     struct Job {
         std::string label, plist, program;
@@ -185,8 +191,20 @@ TEST(PlanThroughTheDaemon, StoppingJobsFirstStopsOnlyTheApplicationsCheckedSyste
                   "/Library/Application Support/Foo/food"};
     const Job other{"org.other.daemon", "/Library/LaunchDaemons/org.other.daemon.plist",
                     "/Library/Application Support/Other/otherd"};
-    for (const bool fooChecked : {true, false}) {
-        SCOPED_TRACE(fooChecked ? "Foo's job checked" : "Foo's job unchecked");
+    constexpr uid_t kStranger = 65534;  // "nobody": administers nothing
+    struct Row {
+        const char* who;
+        bool fooChecked;
+        bool byStranger;  // the stranger owns Foo.app and asks
+        bool fooStops;
+    };
+    const Row rows[] = {
+        {"Foo's job checked", true, false, true},
+        {"Foo's job unchecked", false, false, false},
+        {"a stranger's own application with a system job", true, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.who);
         DaemonVolume d;
         d.installDaemon({foo.label, other.label});
         TempVolume& v = d.vol();
@@ -210,27 +228,41 @@ TEST(PlanThroughTheDaemon, StoppingJobsFirstStopsOnlyTheApplicationsCheckedSyste
 
         auto folders = d.folderListFor("/Applications/Foo.app", "Foo");
         folders.bundleId = "com.example.foo";
+        if (row.byStranger)
+            folders.userHome = "/Users/nobody";
         auto planList = d.planListFor(folders);
         ASSERT_EQ(std::count(planList.paths.begin(), planList.paths.end(), foo.plist), 1);
-        if (!fooChecked)
+        if (!row.fooChecked)
             std::erase(planList.paths, foo.plist);
         // Forged: another application's job and its program.
         planList.paths.insert(planList.paths.end(), {other.plist, other.program});
         d.writeRequest(folders, std::nullopt, planList);
+        const std::string contents(request_files::kInstalledContentsFolder);
+        if (row.byStranger) {
+            for (const auto& e :
+                 std::filesystem::recursive_directory_iterator(v.host("/Applications/Foo.app")))
+                ASSERT_EQ(::lchown(e.path().c_str(), kStranger, kStranger), 0);
+            for (const std::string& logical :
+                 {std::string("/Applications/Foo.app"), request_files::folderListPath(contents),
+                  request_files::planListPath(contents)})
+                ASSERT_EQ(::lchown(v.host(logical).c_str(), kStranger, kStranger), 0);
+        }
 
-        EXPECT_EQ(d.send("stop-launch-jobs"), daemon_messages::kReplyStopLaunchJobsSuccess);
+        EXPECT_EQ(
+            row.byStranger ? d.sendAs(kStranger, "stop-launch-jobs") : d.send("stop-launch-jobs"),
+            daemon_messages::kReplyStopLaunchJobsSuccess)
+            << d.log();
         const auto loaded = platform::launchd::list();
         ASSERT_TRUE(loaded.reached);
-        EXPECT_EQ(loaded.text.find(foo.label) == std::string::npos, fooChecked) << loaded.text;
+        EXPECT_EQ(loaded.text.find(foo.label) == std::string::npos, row.fooStops) << loaded.text;
         EXPECT_NE(loaded.text.find(other.label), std::string::npos) << loaded.text;
-        EXPECT_EQ(platform::runningPrograms({foo.program}).empty(), fooChecked);
+        EXPECT_EQ(platform::runningPrograms({foo.program}).empty(), row.fooStops);
         EXPECT_EQ(platform::runningPrograms({other.program}).size(), 1u);
         for (const auto& path : {std::string("/Applications/Foo.app"), foo.plist, foo.program,
                                  other.plist, other.program})
             EXPECT_TRUE(v.exists(path)) << path;
-        EXPECT_TRUE(
-            v.exists(request_files::folderListPath(request_files::kInstalledContentsFolder)));
-        EXPECT_TRUE(v.exists(request_files::planListPath(request_files::kInstalledContentsFolder)));
+        EXPECT_TRUE(v.exists(request_files::folderListPath(contents)));
+        EXPECT_TRUE(v.exists(request_files::planListPath(contents)));
         for (const Job& job : {foo, other})
             platform::launchd::unload(job.label);
     }
