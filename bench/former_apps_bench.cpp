@@ -12,8 +12,9 @@
 // applications (one place each), every one of them with its entries in the standard places of
 // the home's Library and the system's; the rest of the entries are files inside those
 // folders (caches, support data), so that the Library holds `entries` entries in all.
-// --find runs the search `orphans` runs and prints what it found; --readdir lists every folder
-// of the home's Library, "/Library" and "/Applications" with readdir alone (no stat, no
+// --find runs the search `orphans` runs and prints what it found (--list: every former
+// application with its evidence and items, to compare two builds' findings); --readdir lists every
+// folder of the home's Library, "/Library" and "/Applications" with readdir alone (no stat, no
 // parsing), which is what any listing of those folders costs at least.
 #include <dirent.h>
 
@@ -111,6 +112,21 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--make" && argc > 2)
         return make(argv[2], argc > 3 ? std::atol(argv[3]) : 200000);
+    if (mode == "--list") {
+        for (const auto& app : vendrel::former_apps::find()) {
+            std::printf("%s [%s] %s\n", app.displayName().c_str(), app.identifier.c_str(),
+                        app.bundlePath.c_str());
+            for (const auto& [kind, what] : app.evidence)
+                std::printf("  evidence %s: %s\n",
+                            std::string(vendrel::former_apps::toString(kind)).c_str(),
+                            what.c_str());
+            for (const auto& item : app.items)
+                std::printf("  %s %s | %s | %llu\n", item.strong ? "+" : "-", item.path.c_str(),
+                            item.evidence.c_str(),
+                            static_cast<unsigned long long>(item.size.value_or(0)));
+        }
+        return 0;
+    }
     if (mode == "--find") {
         const auto apps = vendrel::former_apps::find();
         size_t items = 0;
@@ -126,6 +142,7 @@ int main(int argc, char** argv) {
         std::printf("%ld entries\n", n);
         return 0;
     }
-    std::fprintf(stderr, "usage: %s --make <folder> [entries] | --find | --readdir\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --make <folder> [entries] | --find | --list | --readdir\n",
+                 argv[0]);
     return 2;
 }

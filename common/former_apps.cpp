@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/files.h"
 #include "common/guard.h"
@@ -87,15 +90,20 @@ bool hasSuffix(std::string_view s, std::string_view suffix) {
            lowercaseString(s.substr(s.size() - suffix.size())) == lowercaseString(suffix);
 }
 
-// The installed applications and everything that belongs to their families.
+// The installed applications and everything that belongs to their families. Asked about every
+// entry of the standard places, so each family identifier and name is worked out once into
+// sets the rules' answers are looked up in (see leftovers::identifiersIn).
 class Installed {
   public:
     explicit Installed(const std::string& home) : apps_(leftovers::installedApplications(home)) {
         for (const auto& app : apps_) {
             if (!app.identifier.empty())
-                family_.push_back(app.identifier);
+                addMember(app.identifier);
             for (const auto& member : leftovers::identifierFamilyOf(app.bundlePath).identifiers)
-                family_.push_back(member.value);
+                addMember(member.value);
+            for (const auto& name : app.names)
+                if (leftovers::isSpecificName(name))
+                    names_.insert(lowercaseString(platform::trimWhitespaceAndNewlines(name)));
         }
     }
 
@@ -104,16 +112,18 @@ class Installed {
     // How `id` stands to the installed families.
     enum class Relation { None, Same, Continued, Continues };
     Relation relationTo(std::string_view id) const {
-        Relation r = Relation::None;
-        for (const auto& f : family_) {
-            if (platform::lowercaseString(id) == platform::lowercaseString(f))
-                return Relation::Same;
-            if (leftovers::identifierMatches(f, id))
-                r = Relation::Continued;  // "com.foo" of an installed "com.foo.app"
-            else if (r == Relation::None && leftovers::identifierMatches(id, f))
-                r = Relation::Continues;  // "com.foo.app.helper" of an installed "com.foo.app"
-        }
-        return r;
+        const std::string lower = lowercaseString(id);
+        if (same_.count(lower) != 0)
+            return Relation::Same;
+        // "com.foo" of an installed "com.foo.app".
+        const std::string prepared = leftovers::preparedIdentifier(id);
+        if (!prepared.empty() && within_.count(prepared) != 0)
+            return Relation::Continued;
+        // "com.foo.app.helper" of an installed "com.foo.app".
+        for (const auto& key : leftovers::identifiersIn(lower))
+            if (specific_.count(std::string(key)) != 0)
+                return Relation::Continues;
+        return Relation::None;
     }
 
     // An entry that an installed family's identifier or an installed application's name fits,
@@ -121,16 +131,21 @@ class Installed {
     // "com.foo.app.beta.plist" is the gone beta's, not the installed "com.foo.app"'s.
     bool claimsEntry(std::string_view entry, std::string_view formerId = {}) const {
         const bool former = !formerId.empty() && leftovers::identifierMatches(entry, formerId);
-        for (const auto& f : family_)
-            if (leftovers::identifierMatches(entry, f) && !(former && formerId.size() > f.size()))
+        const std::string lower = lowercaseString(entry);
+        for (const auto& key : leftovers::identifiersIn(lower)) {
+            const auto it = specific_.find(std::string(key));
+            if (it != specific_.end() && !(former && formerId.size() > it->second))
                 return true;
+        }
         if (former)
             return false;
-        for (const auto& app : apps_)
-            for (const auto& name : app.names)
-                if (leftovers::nameMatches(entry, name))
-                    return true;
-        return false;
+        // The name rule: the entry is the name, or the name with a short extension.
+        if (names_.count(lower) != 0)
+            return true;
+        const auto dot = lower.rfind('.');
+        return dot != std::string::npos && dot > 0 &&
+               leftovers::lowercasedNameMatches(lower, std::string_view(lower).substr(0, dot)) &&
+               names_.count(lower.substr(0, dot)) != 0;
     }
 
     bool holdsProgram(std::string_view program) const {
@@ -140,8 +155,24 @@ class Installed {
     }
 
   private:
+    void addMember(const std::string& identifier) {
+        const std::string lower = lowercaseString(identifier);
+        same_.insert(lower);
+        for (const auto& key : leftovers::identifiersIn(lower))
+            within_.insert(std::string(key));
+        const std::string prepared = leftovers::preparedIdentifier(identifier);
+        if (!prepared.empty()) {
+            auto& size = specific_[prepared];
+            size = std::max(size, identifier.size());
+        }
+    }
+
     std::vector<leftovers::AppIdentity> apps_;
-    std::vector<std::string> family_;
+    std::unordered_set<std::string> same_;    // every family identifier, lowercased
+    std::unordered_set<std::string> within_;  // every identifier the rule finds in one
+    // The specific family identifiers as the rule compares them, with the longest raw size.
+    std::unordered_map<std::string, size_t> specific_;
+    std::unordered_set<std::string> names_;  // the specific names, as the name rule compares them
 };
 
 struct DeadJob {
@@ -493,7 +524,9 @@ class Search {
         }
     }
 
-    void addItem(FormerApp& app, const std::string& path, std::string evidence, bool strong) {
+    // `size` when the finder measured it already; else finish() measures it.
+    void addItem(FormerApp& app, const std::string& path, std::string evidence, bool strong,
+                 std::optional<uint64_t> size = std::nullopt) {
         if (guard::isProtected(path) || isUsersOwn(path))
             return;
         if (installed_.claimsEntry(platform::lastPathComponent(path), app.identifier))
@@ -505,6 +538,7 @@ class Search {
         item.path = path;
         item.evidence = std::move(evidence);
         item.strong = strong;
+        item.size = size;
         app.items.push_back(std::move(item));
     }
 
@@ -519,29 +553,59 @@ class Search {
         return false;
     }
 
+    // The name the identifier suggests, unless another former or installed application's
+    // identifier suggests it too, or another former application bears it: "com.gone1.removed"
+    // and "com.gone2.removed" do not both own a folder "Removed".
+    std::string guessedName(const FormerApp& app) const {
+        const std::string guess = nameFromIdentifier(app.identifier);
+        if (guess.empty())
+            return {};
+        const std::string lower = lowercaseString(guess);
+        auto suggests = [&lower](std::string_view identifier) {
+            const auto dot = identifier.rfind('.');
+            return dot != std::string_view::npos &&
+                   lowercaseString(identifier.substr(dot + 1)) == lower;
+        };
+        for (const auto& other : candidates_)
+            if (&other != &app &&
+                (suggests(other.identifier) || lowercaseString(other.name) == lower))
+                return {};
+        for (const auto& installed : installed_.apps())
+            if (suggests(installed.identifier))
+                return {};
+        return guess;
+    }
+
+    // Every installed application and every former one: the others of each former
+    // application's search. Two former applications of one vendor ("com.example.a",
+    // "com.example.b") must not share the vendor's prefix, and each keeps what fits it more
+    // specifically. Made once all candidates are known.
+    const leftovers::Ownership& owners() {
+        if (!owners_) {
+            std::vector<leftovers::AppIdentity> all = installed_.apps();
+            for (const auto& other : candidates_) {
+                leftovers::AppIdentity o;
+                o.bundlePath = placeholderBundle(other);
+                o.identifier = other.identifier;
+                if (leftovers::isSpecificName(other.name))
+                    o.names.push_back(other.name);
+                all.push_back(std::move(o));
+            }
+            owners_.emplace(leftovers::AppIdentity{}, std::move(all));
+        }
+        return *owners_;
+    }
+
     void collectItems(FormerApp& app, size_t index) {
         leftovers::AppIdentity identity;
         identity.bundlePath = app.bundlePath;
         identity.identifier = app.identifier;
-        std::string name = app.name.empty() ? nameFromIdentifier(app.identifier) : app.name;
+        std::string name = app.name.empty() ? guessedName(app) : app.name;
         if (leftovers::isSpecificName(name))
             identity.names.push_back(name);
-        // The other former applications count as owners too: two of one vendor ("com.example.a",
-        // "com.example.b") must not share the vendor's prefix, and each keeps what fits it
-        // more specifically.
-        std::vector<leftovers::AppIdentity> others = installed_.apps();
-        for (const auto& other : candidates_) {
-            if (&other == &app)
-                continue;
-            leftovers::AppIdentity o;
-            o.bundlePath = placeholderBundle(other);
-            o.identifier = other.identifier;
-            if (leftovers::isSpecificName(other.name))
-                o.names.push_back(other.name);
-            others.push_back(std::move(o));
-        }
+        identity.namesGuessed = app.name.empty();
         identity.bundlePath = placeholderBundle(app);
-        const leftovers::Ownership ownership(identity, std::move(others));
+        const leftovers::Ownership ownership = owners().removing(std::move(identity));
         for (const auto& f : leftovers::findLeftovers(ownership, home_, listings_)) {
             const bool strong =
                 f.rule != leftovers::Rule::Name && f.rule != leftovers::Rule::VendorFolder;
@@ -550,7 +614,7 @@ class Search {
             if (f.rule == leftovers::Rule::DotFolder)
                 continue;
             std::string evidence = plan::findingEvidence(f);
-            addItem(app, f.path, std::move(evidence), strong);
+            addItem(app, f.path, std::move(evidence), strong, f.size);
         }
         for (const auto& [path, owner] : receiptItems_)
             if (owner == index)
@@ -581,7 +645,8 @@ class Search {
             item.location = platform::deletingLastPathComponent(item.path);
             if (isWithin(item.location, home_))
                 item.location = "~" + item.location.substr(home_.size());
-            item.size = files::itemSize(item.path);
+            if (!item.size)
+                item.size = files::itemSize(item.path);
             kept.push_back(std::move(item));
         }
         items = std::move(kept);
@@ -591,6 +656,7 @@ class Search {
     Installed installed_;
     leftovers::FolderListings listings_;
     std::vector<FormerApp> candidates_;
+    std::optional<leftovers::Ownership> owners_;
     // Items other evidence named: path, the candidate's index (its identifier may still
     // become a shorter one).
     std::vector<std::pair<std::string, size_t>> containerOwners_;

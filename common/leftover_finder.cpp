@@ -168,6 +168,14 @@ bool vendorChildMatches(std::string_view vendor, std::string_view child, std::st
     return isVersionText(rest);
 }
 
+// vendorChildMatches() without a version: the child is the name, or what follows the
+// vendor's name in it.
+bool vendorChildIsName(std::string_view vendor, std::string_view child, std::string_view name) {
+    const std::string n = folded(name);
+    const std::string c = folded(child);
+    return c == n || folded(vendor) + c == n;
+}
+
 // "Name_2024-03-02-101112_Mac.crash", "Name-2024-03-02-101112.ips".
 bool crashReportMatches(std::string_view entry, std::string_view name) {
     const std::string e = platform::lowercaseString(entry);
@@ -195,15 +203,17 @@ bool isTeamLike(std::string_view s) {
            });
 }
 
-// "Product 4", "Product2025.1", "Product-2": the name followed by a version.
-bool versionedNameMatches(std::string_view entry, std::string_view name) {
-    const std::string e = platform::lowercaseString(entry);
-    const std::string n = platform::lowercaseString(name);
+// "Product 4", "Product2025.1", "Product-2": the name followed by a version. Both lowercased.
+bool versionedNameMatches(std::string_view e, std::string_view n) {
     if (e.size() <= n.size() || e.compare(0, n.size(), n) != 0)
         return false;
-    std::string_view rest = std::string_view(e).substr(n.size());
+    std::string_view rest = e.substr(n.size());
     if (rest.front() == ' ' || rest.front() == '-' || rest.front() == '_')
         rest.remove_prefix(1);
+    // A name that ends in a number goes on only after a separator: "Removed10" is not a
+    // version of "Removed1", "Office 20161" not one of "Office 2016".
+    else if (n.back() >= '0' && n.back() <= '9')
+        return false;
     return !rest.empty() && rest.front() >= '0' && rest.front() <= '9' && isVersionText(rest) &&
            rest.back() != '.';
 }
@@ -230,7 +240,41 @@ std::string lastComponent(std::string_view identifier) {
 struct NameVariant {
     std::string name;
     bool own;  // one of the application's own names, not a variant of one
+    std::string lower;
+    std::string matched;  // as the name rule compares it: trimmed too
+    std::string folded;
 };
+
+// An identifier of the application's family as the rules compare it.
+struct LowerIdentifier {
+    std::string lower;  // trimmed, lowercased, specific
+    const FamilyMember* member;
+};
+
+// The first three letters or digits of a name, lowercased, packed into a number (fewer when
+// it holds fewer): the key by which a listing finds the names that may start with a text.
+uint32_t foldedStartKey(std::string_view name) {
+    uint32_t key = 0;
+    int taken = 0;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80) {
+            // Lower-casing may turn a character outside ASCII into letters: the whole rule.
+            const std::string f = folded(name);
+            key = 0;
+            for (size_t i = 0; i < f.size() && i < 3; ++i)
+                key |= static_cast<uint32_t>(static_cast<unsigned char>(f[i])) << (8 * i);
+            return key;
+        }
+        const char l = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+        if ((l >= 'a' && l <= 'z') || (l >= '0' && l <= '9')) {
+            key |= static_cast<uint32_t>(static_cast<unsigned char>(l)) << (8 * taken);
+            if (++taken == 3)
+                break;
+        }
+    }
+    return key;
+}
 
 class Search {
   public:
@@ -256,6 +300,15 @@ class Search {
             if (!shared)
                 soleVendorPrefix_ = prefix;
         }
+        soleVendorPrefixLower_ = preparedIdentifier(soleVendorPrefix_);
+        for (const auto& member : family_.identifiers) {
+            std::string lower = preparedIdentifier(member.value);
+            if (!lower.empty())
+                familyLower_.push_back({std::move(lower), &member});
+        }
+        vendorLower_ = platform::lowercaseString(vendorPrefix(app_.identifier));
+        for (const auto& name : app_.names)
+            appNamesFolded_.push_back(folded(name));
     }
 
     std::vector<Finding> run() {
@@ -317,13 +370,19 @@ class Search {
             n = platform::trimWhitespace(n);
             if (!isSpecificName(n))
                 return;
+            std::string lower = platform::lowercaseString(n);
             for (const auto& known : names_)
-                if (platform::lowercaseString(known.name) == platform::lowercaseString(n))
+                if (known.lower == lower)
                     return;
-            names_.push_back({std::move(n), own});
+            std::string matched = platform::lowercaseString(platform::trimWhitespaceAndNewlines(n));
+            std::string f = folded(n);
+            names_.push_back(
+                {std::move(n), own, std::move(lower), std::move(matched), std::move(f)});
         };
         for (const auto& n : app_.names)
             push(n, true);
+        if (app_.namesGuessed)
+            return;
         // "Final Draft 13" is also "Final Draft", hence "FinalDraft" and "final-draft".
         const size_t own = names_.size();
         for (size_t i = 0; i < own; ++i)
@@ -360,12 +419,11 @@ class Search {
                 otherNames_.insert(folded(other.executable));
         }
         auto byIdentifier = [this](const std::string& folder) {
-            for (const auto& entry : listings_.contents(folder)) {
-                std::string id = entry;
-                for (const char* suffix : {".plist", ".bom"})
-                    if (id.size() > std::strlen(suffix) &&
-                        platform::lowercaseString(id).ends_with(suffix))
-                        id.resize(id.size() - std::strlen(suffix));
+            for (const auto& entry : listings_.lowercased(folder)) {
+                std::string_view id = entry;
+                for (const std::string_view suffix : {".plist", ".bom"})
+                    if (id.size() > suffix.size() && id.ends_with(suffix))
+                        id.remove_suffix(suffix.size());
                 if (ownIdentifier(id))
                     continue;
                 const std::string last = folded(lastComponent(id));
@@ -379,21 +437,23 @@ class Search {
     }
 
     // The family's, or its vendor's ("com.vendor.pkg.Product" is the vendor's own receipt).
-    bool ownIdentifier(std::string_view entry) const {
-        for (const auto& id : family_.identifiers)
-            if (identifierMatches(entry, id.value))
-                return true;
-        const std::string vendor = platform::lowercaseString(vendorPrefix(app_.identifier));
-        return !vendor.empty() && platform::lowercaseString(vendorPrefix(entry)) == vendor;
+    // `lowerEntry` lowercased.
+    bool ownIdentifier(std::string_view lowerEntry) const {
+        if (identifierOf(lowerEntry))
+            return true;
+        return !vendorLower_.empty() && vendorPrefix(lowerEntry) == vendorLower_;
     }
 
     bool nameIsShared(std::string_view name) const { return otherNames_.count(folded(name)) != 0; }
+    bool foldedNameIsShared(const std::string& foldedName) const {
+        return otherNames_.count(foldedName) != 0;
+    }
 
-    // The first of the family's identifiers that `entry` carries.
-    const FamilyMember* identifierOf(std::string_view entry) const {
-        for (const auto& id : family_.identifiers)
-            if (identifierMatches(entry, id.value))
-                return &id;
+    // The first of the family's identifiers that `lowerEntry` (lowercased) carries.
+    const FamilyMember* identifierOf(std::string_view lowerEntry) const {
+        for (const auto& id : familyLower_)
+            if (lowercasedIdentifierMatches(lowerEntry, id.lower))
+                return id.member;
         return nullptr;
     }
 
@@ -470,19 +530,29 @@ class Search {
     }
 
     void searchFolder(const std::string& folder, const std::string& label, unsigned rules) {
-        for (const auto& entry : listings_.contents(folder)) {
-            const std::string path = platform::appendPathComponent(folder, entry);
+        const auto& entries = listings_.contents(folder);
+        const auto& lowered = listings_.lowercased(folder);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const std::string& entry = entries[i];
+            const std::string& lower = lowered[i];
+            // Made only for an entry that is taken or looked into: most are neither.
+            std::string pathMade;
+            auto path = [&]() -> const std::string& {
+                if (pathMade.empty())
+                    pathMade = platform::appendPathComponent(folder, entry);
+                return pathMade;
+            };
             if ((rules & kJobs) != 0)
-                jobs_.push_back({path, label});
+                jobs_.push_back({path(), label});
             if ((rules & kId) != 0) {
-                if (const auto* id = identifierOf(entry)) {
-                    add(path, label, Rule::Identifier, id->value, tieOf(*id));
+                if (const auto* id = identifierOf(lower)) {
+                    add(path(), label, Rule::Identifier, id->value, tieOf(*id));
                     continue;
                 }
             }
-            if ((rules & kVendorId) != 0 && !soleVendorPrefix_.empty() &&
-                identifierMatches(entry, soleVendorPrefix_)) {
-                add(path, label, Rule::Identifier, soleVendorPrefix_);
+            if ((rules & kVendorId) != 0 &&
+                lowercasedIdentifierMatches(lower, soleVendorPrefixLower_)) {
+                add(path(), label, Rule::Identifier, soleVendorPrefix_);
                 continue;
             }
             if ((rules & kTeam) != 0 && matchesTeam(folder, entry, label))
@@ -490,20 +560,21 @@ class Search {
             bool matched = false;
             if ((rules & kName) != 0) {
                 for (const auto& n : names_) {
-                    if (!nameMatches(entry, n.name) && !versionedNameMatches(entry, n.name))
+                    if (!lowercasedNameMatches(lower, n.matched) &&
+                        (app_.namesGuessed || !versionedNameMatches(lower, n.lower)))
                         continue;
                     matched = true;
-                    if (!nameIsShared(n.name) && !nameIsShared(entry))
-                        add(path, label, Rule::Name, n.name);
+                    if (!foldedNameIsShared(n.folded) && !nameIsShared(entry))
+                        add(path(), label, Rule::Name, n.name);
                     break;
                 }
             }
             if (!matched && (rules & kCrashReporter) != 0) {
                 for (const auto& name : app_.names) {
-                    const std::string e = platform::lowercaseString(entry);
                     const std::string n = platform::lowercaseString(name) + "_";
-                    if (e.rfind(n, 0) == 0 && e.ends_with(".plist") && !nameIsShared(name)) {
-                        add(path, label, Rule::Name, name);
+                    if (lower.rfind(n, 0) == 0 && lower.ends_with(".plist") &&
+                        !nameIsShared(name)) {
+                        add(path(), label, Rule::Name, name);
                         matched = true;
                         break;
                     }
@@ -512,15 +583,17 @@ class Search {
             if (!matched && (rules & kCrash) != 0) {
                 for (const auto& name : app_.names) {
                     if (crashReportMatches(entry, name)) {
-                        add(path, label, Rule::Name, name);
+                        add(path(), label, Rule::Name, name);
                         matched = true;
                         break;
                     }
                 }
             }
-            if (!matched && (rules & kVendor) != 0 && !platform::fs::isSymbolicLink(path) &&
-                platform::fs::isDirectory(path))
-                searchVendorFolder(path, entry, label);
+            // A folder named after another application is that application's own, not a
+            // vendor's shared one: nothing inside it is looked at (nor read).
+            if (!matched && (rules & kVendor) != 0 && listings_.isPlainFolder(folder, i) &&
+                !own_.namedAfterOther(entry))
+                searchVendorFolder(path(), entry, label);
         }
     }
 
@@ -558,13 +631,38 @@ class Search {
         return false;
     }
 
+    // Only the children whose names may start with one of the application's names (or with
+    // what follows the vendor's name in it: "Google" + "Chrome") are compared: a vendor's
+    // folder holds thousands of cache files, and every former application looks into it.
     void searchVendorFolder(const std::string& vendorPath, const std::string& vendor,
                             const std::string& label) {
-        for (const auto& child : listings_.contents(vendorPath)) {
+        const std::string vendorFolded = folded(vendor);
+        std::vector<size_t> candidates;
+        for (size_t k = 0; k < app_.names.size(); ++k) {
+            const std::string& n = appNamesFolded_[k];
+            if (n.size() < 3 || foldedNameIsShared(n))
+                continue;
+            const auto starting = listings_.mayStartWith(vendorPath, n);
+            candidates.insert(candidates.end(), starting.begin(), starting.end());
+            if (!vendorFolded.empty() && n.size() >= vendorFolded.size() &&
+                n.compare(0, vendorFolded.size(), vendorFolded) == 0) {
+                const auto rest = listings_.mayStartWith(
+                    vendorPath, std::string_view(n).substr(vendorFolded.size()));
+                candidates.insert(candidates.end(), rest.begin(), rest.end());
+            }
+        }
+        if (candidates.empty())
+            return;
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        const auto& children = listings_.contents(vendorPath);
+        for (const size_t i : candidates) {
+            const std::string& child = children[i];
             for (const auto& name : app_.names) {
                 if (nameIsShared(name))
                     continue;
-                if (vendorChildMatches(vendor, child, name)) {
+                if (vendorChildMatches(vendor, child, name) &&
+                    (!app_.namesGuessed || vendorChildIsName(vendor, child, name))) {
                     add(platform::appendPathComponent(vendorPath, child), label, Rule::VendorFolder,
                         vendor + "/" + name);
                     break;
@@ -624,6 +722,10 @@ class Search {
     std::set<std::string> otherNames_;
     std::string signedTeam_;
     std::string soleVendorPrefix_;
+    std::string soleVendorPrefixLower_;  // empty when there is none
+    std::string vendorLower_;            // the identifier's vendor prefix, lowercased
+    std::vector<LowerIdentifier> familyLower_;
+    std::vector<std::string> appNamesFolded_;  // parallel to app_.names
     std::set<std::string> teams_;
     std::vector<Finding> found_;
     std::vector<JobCandidate> jobs_;
@@ -661,11 +763,68 @@ std::vector<Finding> findLeftovers(const Ownership& ownership, const std::string
     return Search(ownership, home, listings).run();
 }
 
-const std::vector<std::string>& FolderListings::contents(const std::string& folder) {
+FolderListings::Listing& FolderListings::listing(const std::string& folder) {
     auto it = listed_.find(folder);
-    if (it == listed_.end())
-        it = listed_.emplace(folder, platform::fs::contentsOfDirectory(folder)).first;
+    if (it == listed_.end()) {
+        Listing l;
+        l.names = platform::fs::contentsOfDirectory(folder);
+        it = listed_.emplace(folder, std::move(l)).first;
+    }
     return it->second;
+}
+
+const std::vector<std::string>& FolderListings::contents(const std::string& folder) {
+    return listing(folder).names;
+}
+
+const std::vector<std::string>& FolderListings::lowercased(const std::string& folder) {
+    Listing& l = listing(folder);
+    if (l.lower.size() != l.names.size()) {
+        l.lower.clear();
+        l.lower.reserve(l.names.size());
+        for (const auto& name : l.names)
+            l.lower.push_back(platform::lowercaseString(name));
+    }
+    return l.lower;
+}
+
+bool FolderListings::isPlainFolder(const std::string& folder, size_t index) {
+    Listing& l = listing(folder);
+    if (index >= l.names.size())
+        return false;
+    if (l.plainFolder.size() != l.names.size())
+        l.plainFolder.assign(l.names.size(), -1);
+    if (l.plainFolder[index] < 0) {
+        const auto attributes =
+            platform::fs::attributesOfItem(platform::appendPathComponent(folder, l.names[index]));
+        l.plainFolder[index] =
+            attributes && attributes->type == platform::fs::FileType::Directory ? 1 : 0;
+    }
+    return l.plainFolder[index] == 1;
+}
+
+std::vector<size_t> FolderListings::mayStartWith(const std::string& folder,
+                                                 std::string_view foldedStart) {
+    Listing& l = listing(folder);
+    std::vector<size_t> out;
+    if (foldedStart.size() < 3) {
+        for (size_t i = 0; i < l.names.size(); ++i)
+            out.push_back(i);
+        return out;
+    }
+    if (!l.keyed) {
+        l.keys.reserve(l.names.size());
+        for (const auto& name : l.names)
+            l.keys.push_back(foldedStartKey(name));
+        l.keyed = true;
+    }
+    // A folder is asked a few dozen times at most: a scan of its keys costs less than
+    // sorting them.
+    const uint32_t key = foldedStartKey(foldedStart);
+    for (size_t i = 0; i < l.keys.size(); ++i)
+        if (l.keys[i] == key)
+            out.push_back(i);
+    return out;
 }
 
 uint64_t totalSize(const std::vector<Finding>& findings) {

@@ -56,14 +56,31 @@ struct Finding {
 std::vector<Finding> findLeftovers(const Ownership& ownership, const std::string& home = {});
 
 // The listings of the folders a search reads, kept for further searches of the same volume:
-// the search for the leftovers of many former applications reads each folder once. Only for
-// searches that follow one another closely; a listing is not refreshed.
+// the search for the leftovers of many former applications reads each folder once, and works
+// out once what every search compares of an entry (its lowercased name, whether it is a folder,
+// its name's first letters and digits). Only for searches that follow one another closely; a
+// listing is not refreshed.
 class FolderListings {
   public:
     const std::vector<std::string>& contents(const std::string& folder);
+    // contents(folder), each name lowercased.
+    const std::vector<std::string>& lowercased(const std::string& folder);
+    // Whether the folder's `index`th entry is a folder itself, not a link to one.
+    bool isPlainFolder(const std::string& folder, size_t index);
+    // The entries (indices, in listing order) whose names, letters and digits only and
+    // lowercased, may start with `foldedStart`: every one that does, and maybe a few more.
+    std::vector<size_t> mayStartWith(const std::string& folder, std::string_view foldedStart);
 
   private:
-    std::unordered_map<std::string, std::vector<std::string>> listed_;
+    struct Listing {
+        std::vector<std::string> names;
+        std::vector<std::string> lower;        // filled on first use
+        std::vector<signed char> plainFolder;  // -1 until known
+        std::vector<uint32_t> keys;            // first letters, packed
+        bool keyed = false;
+    };
+    Listing& listing(const std::string& folder);
+    std::unordered_map<std::string, Listing> listed_;
 };
 
 // findLeftovers(), reading folders through `listings`.

@@ -82,34 +82,6 @@ std::string foldedText(std::string_view s) {
     return out;
 }
 
-// How specifically `entry` belongs to `app`: the length of its identifier or name that
-// matches, 0 when none does. With containment, also the folded length of an identifier or
-// name that occurs in the folded entry.
-size_t strength(const AppIdentity& app, std::string_view entry, Reach reach = Reach::Boundaries) {
-    size_t best = 0;
-    if (!app.identifier.empty() && identifierMatches(entry, app.identifier))
-        best = app.identifier.size();
-    for (const auto& name : app.names)
-        if (name.size() > best && nameMatches(entry, name))
-            best = name.size();
-    for (const auto& group : app.applicationGroups)
-        if (group.size() > best && identifierMatches(entry, group))
-            best = group.size();
-    if (reach == Reach::Containment) {
-        const std::string e = foldedText(entry);
-        auto contained = [&](const std::string& what) {
-            const std::string f = foldedText(what);
-            if (f.size() >= 3 && f.size() > best && e.find(f) != std::string::npos)
-                best = f.size();
-        };
-        if (!app.identifier.empty())
-            contained(app.identifier);
-        for (const auto& name : app.names)
-            contained(name);
-    }
-    return best;
-}
-
 void addBundles(std::vector<AppIdentity>& out, const std::string& folder,
                 std::string_view extension) {
     for (const auto& entry : platform::fs::contentsOfDirectory(folder)) {
@@ -152,7 +124,62 @@ bool lowerWordMatches(std::string_view e, std::string_view f) {
     return false;
 }
 
+// Letters and digits of an already lowercased text.
+std::string foldedLower(std::string_view lower) {
+    std::string out;
+    for (char c : lower)
+        if (isWordByte(static_cast<unsigned char>(c)))
+            out.push_back(c);
+    return out;
+}
+
 }  // namespace
+
+std::vector<std::string_view> identifiersIn(std::string_view e) {
+    // lowerIdentifierMatches() accepts an identifier found at `pos`, ending at `end`, when it
+    // starts the entry or follows a ".", ends it or precedes a ".", and - when it neither
+    // starts nor ends the entry - follows a team or group prefix.
+    std::vector<size_t> starts{0};
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < e.size(); ++i) {
+        if (e[i] == '.') {
+            starts.push_back(i + 1);
+            ends.push_back(i);
+        }
+    }
+    ends.push_back(e.size());
+    std::vector<std::string_view> out;
+    for (const size_t pos : starts) {
+        const bool anyEnd = pos == 0 || isTeamOrGroupPrefix(e.substr(0, pos - 1));
+        for (const size_t end : ends) {
+            if (end <= pos || (!anyEnd && end != e.size()))
+                continue;
+            out.push_back(e.substr(pos, end - pos));
+        }
+    }
+    return out;
+}
+
+std::string preparedIdentifier(std::string_view identifier) {
+    std::string id = platform::lowercaseString(trimmedFragment(identifier));
+    return !id.empty() && isSpecificIdentifier(id) ? id : std::string();
+}
+
+bool lowercasedIdentifierMatches(std::string_view lowerEntry, std::string_view lowerIdentifier) {
+    return !lowerIdentifier.empty() && lowerIdentifierMatches(lowerEntry, lowerIdentifier);
+}
+
+bool lowercasedNameMatches(std::string_view e, std::string_view n) {
+    if (n.empty())
+        return false;
+    if (e == n)
+        return true;
+    // "Foo.log", "Foo.plist": the name with an extension, never "Foo.Tools Data" or "Foo2".
+    if (e.size() <= n.size() + 1 || e.compare(0, n.size(), n) != 0 || e[n.size()] != '.')
+        return false;
+    const std::string_view extension = e.substr(n.size() + 1);
+    return extension.size() <= 16 && extension.find_first_of(" ./") == std::string_view::npos;
+}
 
 bool identifierMatches(std::string_view entry, std::string_view identifier) {
     const std::string id = platform::lowercaseString(trimmedFragment(identifier));
@@ -164,15 +191,8 @@ bool identifierMatches(std::string_view entry, std::string_view identifier) {
 bool nameMatches(std::string_view entry, std::string_view name) {
     if (!isSpecificName(name))
         return false;
-    const std::string e = platform::lowercaseString(entry);
-    const std::string n = platform::lowercaseString(trimmedFragment(name));
-    if (e == n)
-        return true;
-    // "Foo.log", "Foo.plist": the name with an extension, never "Foo.Tools Data" or "Foo2".
-    if (e.size() <= n.size() + 1 || e.compare(0, n.size(), n) != 0 || e[n.size()] != '.')
-        return false;
-    const std::string_view extension = std::string_view(e).substr(n.size() + 1);
-    return extension.size() <= 16 && extension.find_first_of(" ./") == std::string_view::npos;
+    return lowercasedNameMatches(platform::lowercaseString(entry),
+                                 platform::lowercaseString(trimmedFragment(name)));
 }
 
 bool fragmentMatches(std::string_view entry, std::string_view fragment) {
@@ -305,6 +325,9 @@ std::vector<AppIdentity> installedApplications(const std::string& home) {
     }
     if (auto folder = homeJoin("/Applications"))
         addBundles(apps, *folder, "app");
+    // The catalogue lists what lies on the desktop too: such an application is installed.
+    if (auto folder = homeJoin("/Desktop"))
+        addBundles(apps, *folder, "app");
     addBundles(apps, "/Library/PreferencePanes", "prefPane");
     if (auto folder = homeJoin("/Library/PreferencePanes"))
         addBundles(apps, *folder, "prefPane");
@@ -312,11 +335,134 @@ std::vector<AppIdentity> installedApplications(const std::string& home) {
 }
 
 Ownership::Ownership(AppIdentity removed, std::vector<AppIdentity> others)
-    : removed_(std::move(removed)), others_(std::move(others)) {
-    std::erase_if(others_, [this](const AppIdentity& other) {
-        return platform::standardizePath(other.bundlePath) ==
-               platform::standardizePath(removed_.bundlePath);
-    });
+    : removed_(std::move(removed)) {
+    removedForms_ = formsOf(removed_);
+    others_.reserve(others.size());
+    otherForms_.reserve(others.size());
+    for (auto& other : others) {
+        Forms forms = formsOf(other);
+        if (forms.bundlePath == removedForms_.bundlePath)
+            continue;
+        others_.push_back(std::move(other));
+        otherForms_.push_back(std::move(forms));
+    }
+    index();
+}
+
+void Ownership::index() {
+    byForm_.clear();
+    auto add = [this](const std::string& form, size_t i) {
+        auto& list = byForm_[form];
+        if (list.empty() || list.back() != i)
+            list.push_back(static_cast<uint32_t>(i));
+    };
+    for (size_t i = 0; i < otherForms_.size(); ++i) {
+        const Forms& f = otherForms_[i];
+        if (!f.identifier.empty())
+            add(f.identifier, i);
+        for (const auto& [name, size] : f.names)
+            add(name, i);
+        for (const auto& [group, size] : f.groups)
+            add(group, i);
+    }
+}
+
+const AppIdentity* Ownership::namedAfterOther(std::string_view entryName) const {
+    const std::string lower = platform::lowercaseString(entryName);
+    // Whom the entry may be named after: an identifier or group the rule finds in it, or a
+    // name it is, or is with an extension.
+    std::vector<uint32_t> candidates;
+    auto collect = [&](std::string_view form) {
+        const auto it = byForm_.find(std::string(form));
+        if (it != byForm_.end())
+            candidates.insert(candidates.end(), it->second.begin(), it->second.end());
+    };
+    for (const auto& key : identifiersIn(lower))
+        collect(key);
+    if (const auto dot = lower.rfind('.'); dot != std::string::npos && dot > 0)
+        collect(std::string_view(lower).substr(0, dot));
+    if (candidates.empty())
+        return nullptr;
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    // As claimant() judges, among those only.
+    const size_t own = strength(removedForms_, lower, nullptr);
+    const AppIdentity* best = nullptr;
+    size_t bestStrength = own;
+    for (const uint32_t i : candidates) {
+        const size_t s = strength(otherForms_[i], lower, nullptr);
+        if (s > bestStrength) {
+            best = &others_[i];
+            bestStrength = s;
+        }
+    }
+    return best;
+}
+
+Ownership Ownership::removing(AppIdentity removed) const {
+    Ownership next;
+    next.removed_ = std::move(removed);
+    next.removedForms_ = formsOf(next.removed_);
+    next.others_.reserve(others_.size());
+    next.otherForms_.reserve(others_.size());
+    for (size_t i = 0; i < others_.size(); ++i) {
+        if (otherForms_[i].bundlePath == next.removedForms_.bundlePath)
+            continue;
+        next.others_.push_back(others_[i]);
+        next.otherForms_.push_back(otherForms_[i]);
+    }
+    next.index();
+    return next;
+}
+
+Ownership::Forms Ownership::formsOf(const AppIdentity& app) {
+    Forms f;
+    f.bundlePath = platform::standardizePath(app.bundlePath);
+    if (!app.identifier.empty()) {
+        const std::string id = platform::lowercaseString(trimmedFragment(app.identifier));
+        if (!id.empty() && isSpecificIdentifier(id)) {
+            f.identifier = id;
+            f.identifierSize = app.identifier.size();
+        }
+        f.foldedIdentifier = foldedText(app.identifier);
+    }
+    for (const auto& name : app.names) {
+        if (isSpecificName(name))
+            f.names.emplace_back(platform::lowercaseString(trimmedFragment(name)), name.size());
+        f.foldedNames.push_back(foldedText(name));
+    }
+    for (const auto& group : app.applicationGroups) {
+        const std::string g = platform::lowercaseString(trimmedFragment(group));
+        if (!g.empty() && isSpecificIdentifier(g))
+            f.groups.emplace_back(g, group.size());
+    }
+    return f;
+}
+
+// How specifically the entry belongs to `app`: the length of its identifier or name that
+// matches, 0 when none does. With containment (`foldedEntry` given), also the folded length
+// of an identifier or name that occurs in the folded entry.
+size_t Ownership::strength(const Forms& app, std::string_view lowerEntry,
+                           const std::string* foldedEntry) {
+    size_t best = 0;
+    if (!app.identifier.empty() && lowerIdentifierMatches(lowerEntry, app.identifier))
+        best = app.identifierSize;
+    for (const auto& [name, size] : app.names)
+        if (size > best && lowercasedNameMatches(lowerEntry, name))
+            best = size;
+    for (const auto& [group, size] : app.groups)
+        if (size > best && lowerIdentifierMatches(lowerEntry, group))
+            best = size;
+    if (foldedEntry) {
+        auto contained = [&](const std::string& f) {
+            if (f.size() >= 3 && f.size() > best && foldedEntry->find(f) != std::string::npos)
+                best = f.size();
+        };
+        contained(app.foldedIdentifier);
+        for (const auto& name : app.foldedNames)
+            contained(name);
+    }
+    return best;
 }
 
 std::shared_ptr<const Ownership> Ownership::forRemoval(const std::string& installPath,
@@ -334,13 +480,18 @@ const AppIdentity* Ownership::claimant(std::string_view entryName, std::string_v
                                        Reach reach) const {
     const size_t matched = reach == Reach::Containment ? foldedText(matchedOn).size()
                                                        : trimmedFragment(matchedOn).size();
-    const size_t own = std::max(matched, strength(removed_, entryName, reach));
+    const std::string lower = platform::lowercaseString(entryName);
+    std::string foldedEntry;
+    if (reach == Reach::Containment)
+        foldedEntry = foldedLower(lower);
+    const std::string* folded = reach == Reach::Containment ? &foldedEntry : nullptr;
+    const size_t own = std::max(matched, strength(removedForms_, lower, folded));
     const AppIdentity* best = nullptr;
     size_t bestStrength = own;
-    for (const auto& other : others_) {
-        const size_t s = strength(other, entryName, reach);
+    for (size_t i = 0; i < others_.size(); ++i) {
+        const size_t s = strength(otherForms_[i], lower, folded);
         if (s > bestStrength) {
-            best = &other;
+            best = &others_[i];
             bestStrength = s;
         }
     }
@@ -358,10 +509,11 @@ const AppIdentity* Ownership::holderOfContents(const std::string& path) const {
     if (!platform::fs::isDirectory(path) || platform::fs::isSymbolicLink(path))
         return nullptr;
     for (const auto& entry : platform::fs::contentsOfDirectory(path)) {
-        const size_t own = strength(removed_, entry);
-        for (const auto& other : others_) {
-            if (strength(other, entry) > own)
-                return &other;
+        const std::string lower = platform::lowercaseString(entry);
+        const size_t own = strength(removedForms_, lower, nullptr);
+        for (size_t i = 0; i < others_.size(); ++i) {
+            if (strength(otherForms_[i], lower, nullptr) > own)
+                return &others_[i];
         }
     }
     return nullptr;

@@ -25,10 +25,12 @@
 //   application and stays (see Ownership, which a removal context carries).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vendrel {
@@ -38,6 +40,19 @@ class RemovalContext;
 namespace vendrel::leftovers {
 
 bool identifierMatches(std::string_view entry, std::string_view identifier);
+// Every identifier the identifier rule finds in `lowerEntry` (lowercased): identifierMatches()
+// holds for an entry and a specific identifier exactly when the identifier, trimmed and
+// lowercased, is among them. For a search that asks about many identifiers at once: look
+// them up in a set instead of trying each. Views into `lowerEntry`; specificity not judged.
+std::vector<std::string_view> identifiersIn(std::string_view lowerEntry);
+// identifierMatches() with both sides prepared once: `lowerEntry` lowercased, `lowerIdentifier`
+// trimmed, lowercased and specific (callers that test many entries prepare it once).
+bool lowercasedIdentifierMatches(std::string_view lowerEntry, std::string_view lowerIdentifier);
+// An identifier as the identifier rule compares it: trimmed and lowercased; empty when it is
+// not specific (it then matches nothing).
+std::string preparedIdentifier(std::string_view identifier);
+// nameMatches() likewise: `lowerName` trimmed, lowercased and specific.
+bool lowercasedNameMatches(std::string_view lowerEntry, std::string_view lowerName);
 bool nameMatches(std::string_view entry, std::string_view name);
 // A routine's or the engine's match fragment: identifier rule when it holds a dot, word rule
 // otherwise. An unusable fragment (blank, dots only) matches nothing.
@@ -84,6 +99,10 @@ struct AppIdentity {
     // share with this one.
     std::string teamIdentifier;
     std::vector<std::string> applicationGroups;
+    // The names were guessed from the identifier ("Steam" of "com.valvesoftware.steam"), not
+    // read from a bundle: the finder then matches them whole only, without variants or
+    // versions (a guess names a product far less surely than its bundle does).
+    bool namesGuessed = false;
 };
 
 // Reads the identity of the bundle at `bundlePath` (its Info.plist), or of a bundle that
@@ -91,8 +110,9 @@ struct AppIdentity {
 AppIdentity identityOf(const std::string& bundlePath, const std::string& fallbackName = {},
                        const std::string& fallbackIdentifier = {});
 
-// The applications and preference panes installed on the volume: "/Applications" and its
-// sub-folders, the home's Applications, and both PreferencePanes folders. Linked folders are
+// The applications and preference panes installed on the volume, wherever the catalogue finds
+// them: "/Applications" and its sub-folders ("Utilities", a vendor's folder), the home's
+// Applications and Desktop, and both PreferencePanes folders. Linked folders are
 // not searched. `home` is the user's home folder (the running account's when empty).
 std::vector<AppIdentity> installedApplications(const std::string& home = {});
 
@@ -102,6 +122,11 @@ class Ownership {
     // `others` must not hold the removed bundle; entries with the removed bundle's path are
     // dropped.
     Ownership(AppIdentity removed, std::vector<AppIdentity> others);
+    // Another removal among the same applications: `removed` goes, and the others are this
+    // ownership's others but the one at `removed`'s bundle path (this one's removed
+    // application is not among them). What the rules compare of each other application is not
+    // worked out again: the search for former applications makes one ownership for each.
+    Ownership removing(AppIdentity removed) const;
     // Scans the volume for the others; `home` as for installedApplications().
     static std::shared_ptr<const Ownership> forRemoval(const std::string& installPath,
                                                        const std::string& name,
@@ -125,10 +150,38 @@ class Ownership {
     // The other application whose data lies directly inside the folder at `path` (an entry
     // named after its identifier or one of its names), if any: such a folder is shared.
     const AppIdentity* holderInside(const std::string& path) const;
+    // claimant(entryName, {}): the other application the entry is named after (by identifier,
+    // name or application group) more specifically than after the removed one, if any. Looked
+    // up, not tried against every other application: for a search that asks about each entry
+    // of a folder.
+    const AppIdentity* namedAfterOther(std::string_view entryName) const;
 
   private:
+    // An identity's identifier, names and groups as the rules compare them, worked out once:
+    // a removal asks about every entry it touches, against every installed application.
+    struct Forms {
+        std::string bundlePath;  // standardized
+        std::string identifier;  // lowercased; empty when it matches nothing
+        size_t identifierSize = 0;
+        std::vector<std::pair<std::string, size_t>> names;   // lowercased, with the raw size
+        std::vector<std::pair<std::string, size_t>> groups;  // likewise
+        std::string foldedIdentifier;                        // for containment
+        std::vector<std::string> foldedNames;
+    };
+    Ownership() = default;
+    static Forms formsOf(const AppIdentity& app);
+    static size_t strength(const Forms& app, std::string_view lowerEntry,
+                           const std::string* foldedEntry);
+
+    void index();
+
     AppIdentity removed_;
     std::vector<AppIdentity> others_;
+    Forms removedForms_;
+    std::vector<Forms> otherForms_;  // parallel to others_
+    // The others by each identifier, name and group, as the rules compare them: indices into
+    // others_, in order.
+    std::unordered_map<std::string, std::vector<uint32_t>> byForm_;
 };
 
 // The journal's words for an entry another installed application claims; a plan lists such

@@ -137,6 +137,23 @@ void addTraps(const TempVolume& vol) {
                            {{"Applications/Safari.app/Contents/Info.plist", EntryType::File}});
     // An identifier in one place only: no evidence.
     vol.write(h + "/Library/Preferences/org.lonely.tool.plist", "x");
+    // Applications installed outside "/Applications" itself, wherever the catalogue finds
+    // them, with their data in several places: installed, so none of it is a leftover.
+    const std::pair<std::string, std::string> elsewhere[] = {
+        {h + "/Applications/Home Notes.app", "com.homevendor.notes"},
+        {"/Applications/Utilities/Disk Sweeper.app", "com.sweepvendor.disksweeper"},
+        {"/Applications/Acme Suite/Acme Paint.app", "com.acmesuite.paint"},
+        {h + "/Desktop/Desk Timer.app", "net.desktimer.app"},
+    };
+    for (const auto& [bundle, id] : elsewhere) {
+        const std::string name = stdfs::path(bundle).stem().string();
+        vol.makeBundle(bundle, {{"CFBundleName", name}, {"CFBundleIdentifier", id}});
+        vol.write(h + "/Library/Preferences/" + id + ".plist", "x");
+        vol.write(h + "/Library/Caches/" + id + "/x", "x");
+        vol.write(h + "/Library/HTTPStorages/" + id + "/x", "x");
+        vol.write(h + "/Library/Saved Application State/" + id + ".savedState/x", "x");
+        vol.write(h + "/Library/Application Support/" + name + "/x", "x");
+    }
 }
 
 TEST(FormerApps, FindsRemovedApplicationsAndNothingElse) {
@@ -279,6 +296,55 @@ TEST(FormerApps, NothingWhileEverythingIsInstalled) {
     for (const auto& app : found)
         ADD_FAILURE() << app.identifier << " (" << app.items.size() << " items, first "
                       << app.items.front().path << ")";
+}
+
+// A name guessed from an identifier (nothing gave the application's own) names a product far
+// less surely than a bundle does: it takes only a folder named so exactly, and none when
+// another application's identifier suggests it as well.
+TEST(FormerApps, AGuessedNameTakesOnlyWhatIsNamedSoWhole) {
+    TempVolume vol;
+    const std::string lib = vol.home() + "/Library";
+    auto leaveData = [&](const std::string& id) {
+        vol.write(lib + "/Preferences/" + id + ".plist", "x");
+        vol.write(lib + "/Caches/" + id + "/x", "x");
+        vol.write(lib + "/HTTPStorages/" + id + "/x", "x");
+    };
+    leaveData("com.acme.scribble");
+    leaveData("com.gone1.removed");
+    leaveData("com.gone2.removed");
+    // A removed application is named in the Trash: its name, not a guess.
+    vol.makeBundle(vol.home() + "/.Trash/Removed1.app",
+                   {{"CFBundleName", "Removed1"}, {"CFBundleIdentifier", "com.gone1.removed"}});
+    struct Case {
+        const char* folder;
+        const char* owner;  // the former application that lists it; "" for none
+    };
+    const Case cases[] = {
+        {"Scribble", "com.acme.scribble"},
+        {"Scribble 2", ""},
+        {"Scribble2025.1", ""},
+        {"scribble-desktop", ""},
+        {"Scribble Desktop", ""},
+        {"Removed1", "com.gone1.removed"},
+        {"Removed10", ""},  // neither a version of "Removed1" nor a guess's
+        {"Removed", ""},    // "com.gone2.removed" suggests it, and so does "com.gone1.removed"
+    };
+    for (const auto& c : cases)
+        vol.write(lib + "/Application Support/" + c.folder + "/x", "x");
+    const auto found = former_apps::find();
+    ASSERT_EQ(found.size(), 3u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string path = lib + "/Application Support/" + c.folder;
+        std::string owner;
+        for (const auto& app : found)
+            for (const auto& item : app.items)
+                if (item.path == path) {
+                    owner = app.identifier;
+                    EXPECT_FALSE(item.strong);
+                }
+        EXPECT_EQ(owner, c.owner);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // on real temporary volumes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/extended_delete.h"
@@ -13,6 +14,7 @@
 #include "common/removal_context.h"
 #include "common/removal_plan.h"
 #include "common/scanners.h"
+#include "platform/strings.h"
 #include "tests/common/sweep_test_util.h"
 #include "tests/support/env.h"
 #include "tests/support/macho.h"
@@ -80,6 +82,86 @@ TEST(LeftoverMatch, IdentifierMatchesAtComponentBoundariesOnly) {
     // Identifiers without "com." follow the same rule.
     EXPECT_TRUE(leftovers::identifierMatches("org.videolan.vlc.plist", "org.videolan.vlc"));
     EXPECT_FALSE(leftovers::identifierMatches("org.videolan.vlc2", "org.videolan.vlc"));
+}
+
+// The searches that ask about many identifiers at once look them up among those the rule
+// finds in an entry: both ways must agree, entry by entry.
+TEST(LeftoverMatch, IdentifiersInAnEntryAreExactlyThoseTheRuleFinds) {
+    const char* entries[] = {
+        "com.foo",
+        "COM.Foo.plist",
+        "com.foo.helper.savedState",
+        "group.com.foo",
+        "ABCDE12345.com.foo.shared",
+        "ABCDE12345.group.com.foo.x",
+        "net.other.com.foo",
+        "net.other.com.foo.plist",
+        "abc.com.foo",
+        "com.foo2",
+        "xcom.foo",
+        "com.foo-helper",
+        "a..b",
+        ".",
+        "",
+        "com.vendor.app.beta.plist",
+        "group.ABCDE12345.com.vendor.app.x",
+    };
+    const char* identifiers[] = {"com.foo",    "COM.FOO",        "com.foo.helper",
+                                 "foo.helper", "com.vendor.app", "vendor.app.beta",
+                                 "com.vendor", "com.foo2",       "group.com.foo",
+                                 " com.foo ",  "com.f",          "abc.com.foo"};
+    for (const char* entry : entries) {
+        const std::string lower = platform::lowercaseString(entry);
+        const auto found = leftovers::identifiersIn(lower);
+        for (const char* id : identifiers) {
+            SCOPED_TRACE(std::string(entry) + " / " + id);
+            const std::string prepared = leftovers::preparedIdentifier(id);
+            const bool listed =
+                !prepared.empty() && std::find(found.begin(), found.end(), prepared) != found.end();
+            EXPECT_EQ(listed, leftovers::identifierMatches(entry, id));
+            EXPECT_EQ(leftovers::lowercasedIdentifierMatches(lower, prepared),
+                      leftovers::identifierMatches(entry, id));
+        }
+    }
+}
+
+// The search for former applications makes each application's ownership from one of all of
+// them: it must judge as one made afresh.
+TEST(LeftoverMatch, AnOwnershipForAnotherRemovalJudgesAsAFreshOne) {
+    auto identity = [](std::string path, std::string id, std::vector<std::string> names) {
+        leftovers::AppIdentity a;
+        a.bundlePath = std::move(path);
+        a.identifier = std::move(id);
+        a.names = std::move(names);
+        return a;
+    };
+    const std::vector<leftovers::AppIdentity> all{
+        identity("/Applications/Foo.app", "com.foo.app", {"Foo"}),
+        identity("/Applications/Foo Pro.app", "com.foo.app.pro", {"Foo Pro"}),
+        identity("/Applications/Bar.app", "com.bar.app", {"Bar"}),
+        identity("/Applications/Baz.app/", "com.baz", {}),
+    };
+    const leftovers::Ownership base(leftovers::AppIdentity{}, all);
+    const char* entries[] = {"com.foo.app.plist", "com.foo.app.pro.plist", "Foo Pro", "Foo",
+                             "Bar.log",           "com.baz.helper",        "Other"};
+    for (const auto& removed : all) {
+        SCOPED_TRACE(removed.bundlePath);
+        const leftovers::Ownership fresh(removed, all);
+        const leftovers::Ownership derived = base.removing(removed);
+        ASSERT_EQ(derived.others().size(), fresh.others().size());
+        EXPECT_EQ(derived.others().size(), all.size() - 1);
+        for (const char* entry : entries) {
+            for (const auto reach : {leftovers::Reach::Boundaries, leftovers::Reach::Containment}) {
+                SCOPED_TRACE(entry);
+                const auto* a = fresh.claimant(entry, removed.identifier, reach);
+                const auto* b = derived.claimant(entry, removed.identifier, reach);
+                EXPECT_EQ(a ? a->bundlePath : "", b ? b->bundlePath : "");
+            }
+            const auto* whole = fresh.claimant(entry, {});
+            const auto* named = derived.namedAfterOther(entry);
+            EXPECT_EQ(whole ? whole->bundlePath : "", named ? named->bundlePath : "") << entry;
+        }
+    }
 }
 
 TEST(LeftoverMatch, NamesFragmentsAndProgramPaths) {
@@ -547,6 +629,49 @@ TEST(LeftoverFinder, ANameAnotherIdentifierCarriesMatchesNothing) {
                               [&](const auto& f) { return f.path == folder; }),
                   c.found);
     }
+}
+
+// A name that ends in a number goes on only after a separator: "Removed10" is another
+// application's folder than "Removed1"'s, "Office 20161" not a version of "Office 2016".
+TEST(LeftoverFinder, ANameEndingInANumberTakesNoLongerNumber) {
+    TempVolume vol;
+    const std::string support = vol.home() + "/Library/Application Support/";
+    struct Case {
+        const char* folder;
+        bool found;
+    };
+    const Case cases[] = {
+        {"Removed1", true},   {"Removed1 2", true},   {"Removed1-3.1", true},
+        {"Removed10", false}, {"Removed12.5", false}, {"Removed1x", false},
+    };
+    for (const auto& c : cases)
+        vol.write(support + c.folder + "/data", "x");
+    const auto ownership = leftovers::Ownership::forRemoval(
+        "/Applications/Removed1.app", "Removed1", "com.gone.removed1", vol.home());
+    const auto findings = leftovers::findLeftovers(*ownership, vol.home());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        EXPECT_EQ(std::any_of(findings.begin(), findings.end(),
+                              [&](const auto& f) { return f.path == support + c.folder; }),
+                  c.found);
+    }
+}
+
+// A vendor's folder holds the data of the vendor's applications; a folder named after an
+// installed application is that application's own, and nothing in it is another's.
+TEST(LeftoverFinder, NothingInsideAnInstalledApplicationsFolderIsTakenAsAVendors) {
+    TempVolume vol;
+    const std::string support = vol.home() + "/Library/Application Support/";
+    installApp(vol, "/Applications/Acme.app", "Acme", "com.acme.acme");
+    vol.write(support + "Acme/Paint/data", "x");         // the installed Acme's
+    vol.write(support + "Studio/Acme Paint/data", "x");  // a vendor's folder
+    const auto ownership = leftovers::Ownership::forRemoval(
+        "/Applications/Acme Paint.app", "Acme Paint", "com.acme.paint", vol.home());
+    const auto findings = leftovers::findLeftovers(*ownership, vol.home());
+    std::vector<std::string> paths;
+    for (const auto& f : findings)
+        paths.push_back(f.path);
+    EXPECT_EQ(paths, std::vector<std::string>{support + "Studio/Acme Paint"});
 }
 
 }  // namespace
