@@ -1416,6 +1416,15 @@ void MainWindow::retranslate() {
         b.button->setAccessibleDescription(b.description);
         b.button->setToolTip(b.description);
     }
+    // The buttons made in code, not in the form.
+    if (auto* reset = form_->Step_2->findChild<QPushButton*>(QStringLiteral("resetButton"))) {
+        reset->setText(tr("Reset…"));
+        reset->setToolTip(
+            tr("Remove this application's settings, caches and support files, "
+               "and keep the application"));
+    }
+    if (auto* former = form_->Step_1->findChild<QPushButton*>(QStringLiteral("formerAppsButton")))
+        former->setText(tr("Leftovers of Removed Applications…"));
     form_->difficultyTipLink->setText(tr("What is \"Uninstall Difficulty\"?"));
     form_->difficultyTipLink->setAccessibleName(form_->difficultyTipLink->text());
     form_->updateLink->setText(tr("A new version is released. Update now for free!"));

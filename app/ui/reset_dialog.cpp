@@ -1,5 +1,6 @@
 #include "app/ui/reset_dialog.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -31,6 +32,17 @@ ResetDialog::ResetDialog(dispatch::MainQueue& mainQueue, dispatch::GlobalQueue& 
 }
 
 ResetDialog::~ResetDialog() = default;
+
+void ResetDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        form_->retranslateUi(this);
+        if (!plan_.appName.empty()) {
+            setWindowTitle(tr("Reset %1").arg(text(plan_.appName)));
+            form_->heading->setText(tr("Reset %1").arg(text(plan_.appName)));
+        }
+    }
+    QDialog::changeEvent(event);
+}
 
 QTreeWidget* ResetDialog::tree() const {
     return form_->tree;

@@ -50,6 +50,9 @@ class ResetDialog : public QDialog {
     void planned();
     void resetEnded();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void fill(plan::Plan plan);
     void resetChecked();

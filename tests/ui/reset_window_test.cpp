@@ -90,5 +90,26 @@ TEST_F(ResetWindow, StepTwoResetsTheCheckedDataKeepsTheApplicationAndHistoryPuts
     EXPECT_TRUE(vol.exists(lib + "/Caches/org.foo.Foo/c"));
 }
 
+TEST_F(ResetWindow, SpeaksTheWindowsLanguage) {
+    startWindow();
+    window().setLanguage(QStringLiteral("de"));
+    clickTile(QStringLiteral("Foo"));
+    analyse();
+    auto* button = form().Step_2->findChild<QPushButton*>(QStringLiteral("resetButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Zurücksetzen …"));
+    click(button);
+    auto* dialog = window().resetWindow();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !dialog->isBusy(); }));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Foo zurücksetzen"));
+    EXPECT_TRUE(dialog->statusText().contains(QStringLiteral("Das Programm bleibt in")))
+        << dialog->statusText().toStdString();
+    window().setLanguage(QStringLiteral("en"));
+    pumpFor(50);  // the change reaches each window as an event
+    EXPECT_EQ(button->text(), QStringLiteral("Reset…"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Reset Foo"));
+}
+
 }  // namespace
 }  // namespace vendrel::test
