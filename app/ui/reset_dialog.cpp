@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "common/app_reset.h"
 #include "common/files.h"
@@ -81,9 +82,14 @@ void ResetDialog::plan(const std::string& installPath, const std::string& name,
 void ResetDialog::fill(plan::Plan plan) {
     plan_ = std::move(plan);
     form_->tree->clear();
+    const std::string home = plan_.userHome.empty() ? platform::homeDirectory() : plan_.userHome;
     for (const auto& item : plan_.items) {
         auto* row = new QTreeWidgetItem(form_->tree);
-        row->setText(0, text(item.path));
+        // Everything lies in the home: shown from "~", so that the names fit.
+        const bool inHome = platform::isWithin(item.path, home, /*strictlyBelow=*/true);
+        row->setText(0, inHome ? QStringLiteral("~") + text(item.path.substr(home.size()))
+                               : text(item.path));
+        row->setToolTip(0, text(item.path));
         row->setText(1, text(files::sizeText(item.size)));
         row->setText(2, item.checked
                             ? text(item.evidence)
@@ -92,6 +98,8 @@ void ResetDialog::fill(plan::Plan plan) {
         row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
         row->setData(0, kPathRole, text(item.path));
     }
+    form_->tree->resizeColumnToContents(0);
+    form_->tree->setColumnWidth(0, std::min(form_->tree->columnWidth(0), width() / 2));
     form_->tree->resizeColumnToContents(1);
     if (plan_.items.empty())
         form_->status->setText(tr("%1 keeps no data Vendrel can find: there is nothing to reset.")
