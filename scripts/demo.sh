@@ -60,6 +60,19 @@ step "Removing Ashgrove Sync end to end, exactly as planned: Vendrel remove \"As
 # the home as root (the served removal list's lines among them). Then it looks again.
 "$vendrel_app" remove "Ashgrove Sync" --yes
 
+step "The daemon's lines in the system log"
+cat "$VENDREL_LOG_FILE"
+
+step "The uninstall report the server received"
+cat ./demo-server-posts.log
+
+step "The removals Vendrel recorded: Vendrel history"
+"$vendrel_app" history
+
+step "Putting back what the removal moved to the user's Trash: Vendrel restore --last"
+"$vendrel_app" restore --last || true
+"$vendrel_app" list | grep -F "Ashgrove Sync"
+
 step "A package-installed application with a launch daemon: Vendrel plan \"Harrowgate Backup\""
 # Its daemon's program lies in a support folder outside the bundle; a real program stands in
 # for it, and the job is loaded and running before the removal.
@@ -74,19 +87,7 @@ step "Removing it: the daemon stops its job first, then job and program go as a 
 "$vendrel_app" remove "Harrowgate Backup" --yes
 build/tools/launchd/vendrel-launchctl list
 ls "$VENDREL_ROOT/private/var/db/receipts" | grep -iE "harrowgate|tallykit" || true
-
-step "The daemon's lines in the system log"
-cat "$VENDREL_LOG_FILE"
-
-step "The uninstall report the server received"
-cat ./demo-server-posts.log
-
-step "The removals Vendrel recorded: Vendrel history"
-"$vendrel_app" history
-
-step "Putting back what the removal moved to the user's Trash: Vendrel restore --last"
-"$vendrel_app" restore --last || true
-"$vendrel_app" list | grep -F "Ashgrove Sync"
+grep -F "MSG StopLaunchJobs" "$VENDREL_LOG_FILE" || true
 
 step "Vendrel's window on the demo volume"
 if [ -n "${DISPLAY:-}" ]; then
