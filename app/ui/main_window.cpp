@@ -42,6 +42,7 @@
 #include "app/ui/former_apps_dialog.h"
 #include "app/ui/help_dialog.h"
 #include "app/ui/hover_image_button.h"
+#include "app/ui/reset_dialog.h"
 #include "app/ui/trash_notice.h"
 #include "common/daemon_messages.h"
 #include "common/files.h"
@@ -313,6 +314,16 @@ void MainWindow::start() {
     if (!untrustedTip_)
         untrustedTip_ = new UntrustedAppsDialog(this);
     startTrashWatch();
+    if (!form_->Step_2->findChild<QPushButton*>(QStringLiteral("resetButton"))) {
+        auto* reset = new QPushButton(tr("Reset…"), form_->Step_2);
+        reset->setObjectName(QStringLiteral("resetButton"));
+        reset->setToolTip(
+            tr("Remove this application's settings, caches and support files, "
+               "and keep the application"));
+        form_->step2Buttons->insertWidget(form_->step2Buttons->indexOf(form_->removingLabel),
+                                          reset);
+        connect(reset, &QPushButton::clicked, this, &MainWindow::openReset);
+    }
 
     language_ = rememberedLanguage();
     if (!firstStart_)
@@ -1288,6 +1299,17 @@ void MainWindow::openFormerApps(const QString& identifier) {
     formerApps_->reload(identifier);
 }
 
+void MainWindow::openReset() {
+    const auto record = catalogue_.selected;
+    if (!record || removing_)
+        return;
+    if (!reset_)
+        reset_ = new ResetDialog(mainQueue_, workers_, this);
+    reset_->show();
+    reset_->raise();
+    reset_->plan(record->installPath.get(), record->name.get(), record->bundleId.get());
+}
+
 void MainWindow::openAbout() {
     about_->move(geometry().center() - about_->rect().center());
     about_->open();
@@ -1394,6 +1416,15 @@ void MainWindow::retranslate() {
         b.button->setAccessibleDescription(b.description);
         b.button->setToolTip(b.description);
     }
+    // The buttons made in code, not in the form.
+    if (auto* reset = form_->Step_2->findChild<QPushButton*>(QStringLiteral("resetButton"))) {
+        reset->setText(tr("Reset…"));
+        reset->setToolTip(
+            tr("Remove this application's settings, caches and support files, "
+               "and keep the application"));
+    }
+    if (auto* former = form_->Step_1->findChild<QPushButton*>(QStringLiteral("formerAppsButton")))
+        former->setText(tr("Leftovers of Removed Applications…"));
     form_->difficultyTipLink->setText(tr("What is \"Uninstall Difficulty\"?"));
     form_->difficultyTipLink->setAccessibleName(form_->difficultyTipLink->text());
     form_->updateLink->setText(tr("A new version is released. Update now for free!"));

@@ -61,6 +61,7 @@ class CatalogueFilter;
 class CatalogueModel;
 class FileTableModel;
 class FormerAppsDialog;
+class ResetDialog;
 class TrashNotice;
 
 class MainWindow : public QMainWindow, private AnalysisView {
@@ -99,6 +100,10 @@ class MainWindow : public QMainWindow, private AnalysisView {
     TrashNotice* trashNotice() const { return trashNotice_; }
     // Opens "Leftovers of removed applications", searching afresh; `identifier` is selected.
     void openFormerApps(const QString& identifier = {});
+    // "Reset" of the chosen application (Step 2's Reset… button): its data goes, it stays.
+    // Null until first opened.
+    ResetDialog* resetWindow() const { return reset_; }
+    void openReset();
     // The plan of the analysed application with the user's checks; what a confirmed removal
     // carries out. Empty until the source has answered.
     const plan::Plan& plan() const { return plan_; }
@@ -266,6 +271,7 @@ class MainWindow : public QMainWindow, private AnalysisView {
     std::optional<std::vector<std::string>> pendingUnchecked_;
     QString pageBeforeHistory_;
     FormerAppsDialog* formerApps_ = nullptr;
+    ResetDialog* reset_ = nullptr;
     TrashNotice* trashNotice_ = nullptr;
     QPointer<QMessageBox> alert_;
 

@@ -226,6 +226,20 @@ TEST(FormerApps, FindsRemovedApplicationsAndNothingElse) {
               << " former applications)\n";
     EXPECT_EQ(s.precision(), 1.0);
     EXPECT_GE(s.recall(), 0.9);
+    // What each kind of evidence brought, for the record.
+    for (const auto kind : {former_apps::Evidence::TrashedBundle, former_apps::Evidence::Receipt,
+                            former_apps::Evidence::Container, former_apps::Evidence::LaunchJob,
+                            former_apps::Evidence::SeveralPlaces}) {
+        size_t apps = 0, items = 0;
+        for (const auto& a : found)
+            if (std::any_of(a.evidence.begin(), a.evidence.end(),
+                            [kind](const auto& e) { return e.first == kind; })) {
+                ++apps;
+                items += a.items.size();
+            }
+        std::cout << "[ evidence ] " << former_apps::toString(kind) << ": " << apps
+                  << " former applications, " << items << " items\n";
+    }
 
     // Every removed application is listed, once.
     for (const auto& [id, truth] : fx.truth) {

@@ -6,7 +6,8 @@
 //   step3-result.png, step3-restored.png (the Restore button's report; the removal is put
 //   back, so the walk can be run again on the same volume), and the other windows on the way
 //   (untrusted-applications tip, reviews, About, the helper's password dialog, analysis progress,
-//   difficulty tip, self-removal confirmation; the last two are closed, never confirmed)
+//   difficulty tip, the reset plan (step2-reset.png), self-removal confirmation; the last three
+//   are closed, never confirmed)
 // and, on a volume where Vendrel never ran, the first-start guide (answered "Don't Send"), the
 // help page and the History page.
 // --dark gives the window the palette of a dark desktop and names every picture "<name>-dark.png";
@@ -31,6 +32,7 @@
 #include "app/ui/first_start_dialog.h"
 #include "app/ui/help_dialog.h"
 #include "app/ui/main_window.h"
+#include "app/ui/reset_dialog.h"
 #include "ui_first_start_dialog.h"
 #include "ui_main_window.h"
 
@@ -192,6 +194,12 @@ int main(int argc, char** argv) {
     window.showDifficultyTip();
     save(window, folder + QStringLiteral("/difficulty-tip.png"));
     window.difficultyTipWindow()->closeSheet();
+    // Reset… shows the chosen application's reset plan; closed, never carried out.
+    window.openReset();
+    if (!waitFor([&] { return window.resetWindow() && !window.resetWindow()->isBusy(); }))
+        return fail("the reset plan was not made");
+    save(window, folder + QStringLiteral("/step2-reset.png"));
+    window.resetWindow()->close();
 
     window.completeUninstall();
     QMessageBox* confirmation = window.openAlert();

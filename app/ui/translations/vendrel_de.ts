@@ -313,6 +313,14 @@ Bevor Sie es erlauben, wird nichts gesendet. Sie können Ihre Antwort jederzeit 
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Reset…</source>
+        <translation>Zurücksetzen …</translation>
+    </message>
+    <message>
+        <source>Remove this application's settings, caches and support files, and keep the application</source>
+        <translation>Die Einstellungen, Caches und Support-Dateien dieses Programms entfernen und das Programm behalten</translation>
+    </message>
+    <message>
         <source>Vendrel</source>
         <translation>Vendrel</translation>
     </message>
@@ -861,6 +869,86 @@ Das Programm selbst wird immer entfernt.</translation>
     <message>
         <source>Leftovers of Removed Applications…</source>
         <translation>Reste entfernter Programme …</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Its settings, caches and support files go to the Trash; the application, its installer's records and its background jobs stay. What only its name links to it is for you to check. History can put everything back.</source>
+        <translation>Seine Einstellungen, Caches und Support-Dateien kommen in den Papierkorb; das Programm, die Belege seines Installationsprogramms und seine Hintergrundaufträge bleiben. Was nur sein Name mit ihm verbindet, markieren Sie selbst. Der Verlauf kann alles zurücklegen.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>Warum es aufgeführt ist</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reset %1</source>
+        <translation>%1 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Listing %1's data…</source>
+        <translation>Die Daten von %1 werden aufgelistet …</translation>
+    </message>
+    <message>
+        <source>%1 — unchecked: %2</source>
+        <translation>%1 — nicht markiert: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps no data Vendrel can find: there is nothing to reset.</source>
+        <translation>%1 hat keine Daten, die Vendrel finden kann: Es gibt nichts zurückzusetzen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) checked (%1). The application stays at %2.</source>
+        <translation>
+            <numerusform>%n Objekt markiert (%1). Das Programm bleibt in %2.</numerusform>
+            <numerusform>%n Objekte markiert (%1). Das Programm bleibt in %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation>Nichts ist markiert.</translation>
+    </message>
+    <message>
+        <source>%1 is running. Quit it, then reset it.</source>
+        <translation>%1 läuft. Beenden Sie es und setzen Sie es dann zurück.</translation>
+    </message>
+    <message>
+        <source>Resetting…</source>
+        <translation>Wird zurückgesetzt …</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 was reset: %n item(s) went to the Trash.</source>
+        <translation>
+            <numerusform>%1 wurde zurückgesetzt: %n Objekt kam in den Papierkorb.</numerusform>
+            <numerusform>%1 wurde zurückgesetzt: %n Objekte kamen in den Papierkorb.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there.</source>
+        <translation>
+            <numerusform>%n Objekt ist noch da.</numerusform>
+            <numerusform>%n Objekte sind noch da.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History puts them back.</source>
+        <translation>Der Verlauf legt sie zurück.</translation>
     </message>
 </context>
 <context>

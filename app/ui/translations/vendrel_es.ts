@@ -313,6 +313,14 @@ No se envía nada hasta que lo permita. Puede cambiar su respuesta en cualquier 
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Reset…</source>
+        <translation>Restablecer…</translation>
+    </message>
+    <message>
+        <source>Remove this application's settings, caches and support files, and keep the application</source>
+        <translation>Eliminar los ajustes, cachés y archivos de soporte de esta aplicación y conservar la aplicación</translation>
+    </message>
+    <message>
         <source>Vendrel</source>
         <translation>Vendrel</translation>
     </message>
@@ -861,6 +869,86 @@ La propia aplicación siempre se elimina.</translation>
     <message>
         <source>Leftovers of Removed Applications…</source>
         <translation>Restos de aplicaciones eliminadas…</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Its settings, caches and support files go to the Trash; the application, its installer's records and its background jobs stay. What only its name links to it is for you to check. History can put everything back.</source>
+        <translation>Sus ajustes, cachés y archivos de soporte van a la Papelera; la aplicación, los recibos de su instalador y sus tareas en segundo plano se quedan. Lo que solo su nombre vincula a ella, márquelo usted. El historial puede devolverlo todo.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>Por qué aparece</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Reset %1</source>
+        <translation>Restablecer %1</translation>
+    </message>
+    <message>
+        <source>Listing %1's data…</source>
+        <translation>Listando los datos de %1…</translation>
+    </message>
+    <message>
+        <source>%1 — unchecked: %2</source>
+        <translation>%1 — sin marcar: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps no data Vendrel can find: there is nothing to reset.</source>
+        <translation>%1 no guarda datos que Vendrel pueda encontrar: no hay nada que restablecer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) checked (%1). The application stays at %2.</source>
+        <translation>
+            <numerusform>%n elemento marcado (%1). La aplicación se queda en %2.</numerusform>
+            <numerusform>%n elementos marcados (%1). La aplicación se queda en %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation>No hay nada marcado.</translation>
+    </message>
+    <message>
+        <source>%1 is running. Quit it, then reset it.</source>
+        <translation>%1 está abierto. Ciérrelo y después restablézcalo.</translation>
+    </message>
+    <message>
+        <source>Resetting…</source>
+        <translation>Restableciendo…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 was reset: %n item(s) went to the Trash.</source>
+        <translation>
+            <numerusform>%1 se ha restablecido: %n elemento fue a la Papelera.</numerusform>
+            <numerusform>%1 se ha restablecido: %n elementos fueron a la Papelera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there.</source>
+        <translation>
+            <numerusform>%n elemento sigue ahí.</numerusform>
+            <numerusform>%n elementos siguen ahí.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History puts them back.</source>
+        <translation>El historial los devuelve.</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,14 @@ Rien n'est envoyé avant votre accord. Vous pouvez changer votre réponse à tou
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Reset…</source>
+        <translation>Réinitialiser…</translation>
+    </message>
+    <message>
+        <source>Remove this application's settings, caches and support files, and keep the application</source>
+        <translation>Supprimer les réglages, caches et fichiers de support de cette application et garder l’application</translation>
+    </message>
+    <message>
         <source>Vendrel</source>
         <translation>Vendrel</translation>
     </message>
@@ -861,6 +869,86 @@ L'application elle-même est toujours supprimée.</translation>
     <message>
         <source>Leftovers of Removed Applications…</source>
         <translation>Restes d’applications supprimées…</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Its settings, caches and support files go to the Trash; the application, its installer's records and its background jobs stay. What only its name links to it is for you to check. History can put everything back.</source>
+        <translation>Ses réglages, caches et fichiers de support vont à la Corbeille ; l’application, les reçus de son installeur et ses tâches de fond restent. Ce que seul son nom lui rattache, c’est à vous de le cocher. L’historique peut tout remettre en place.</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>Pourquoi il figure ici</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Reset %1</source>
+        <translation>Réinitialiser %1</translation>
+    </message>
+    <message>
+        <source>Listing %1's data…</source>
+        <translation>Liste des données de %1…</translation>
+    </message>
+    <message>
+        <source>%1 — unchecked: %2</source>
+        <translation>%1 — non coché : %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps no data Vendrel can find: there is nothing to reset.</source>
+        <translation>%1 ne garde aucune donnée que Vendrel puisse trouver : il n’y a rien à réinitialiser.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) checked (%1). The application stays at %2.</source>
+        <translation>
+            <numerusform>%n élément coché (%1). L’application reste dans %2.</numerusform>
+            <numerusform>%n éléments cochés (%1). L’application reste dans %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation>Rien n’est coché.</translation>
+    </message>
+    <message>
+        <source>%1 is running. Quit it, then reset it.</source>
+        <translation>%1 est ouvert. Quittez-le, puis réinitialisez-le.</translation>
+    </message>
+    <message>
+        <source>Resetting…</source>
+        <translation>Réinitialisation…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 was reset: %n item(s) went to the Trash.</source>
+        <translation>
+            <numerusform>%1 a été réinitialisé : %n élément est allé à la Corbeille.</numerusform>
+            <numerusform>%1 a été réinitialisé : %n éléments sont allés à la Corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there.</source>
+        <translation>
+            <numerusform>%n élément est toujours là.</numerusform>
+            <numerusform>%n éléments sont toujours là.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History puts them back.</source>
+        <translation>L’historique les remet en place.</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,14 @@ Nothing is sent until you allow it. You can change your answer at any time in th
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Reset…</source>
+        <translation>リセット…</translation>
+    </message>
+    <message>
+        <source>Remove this application's settings, caches and support files, and keep the application</source>
+        <translation>このアプリケーションの設定、キャッシュ、サポートファイルを削除し、アプリケーション本体は残します</translation>
+    </message>
+    <message>
         <source>Vendrel</source>
         <translation>Vendrel</translation>
     </message>
@@ -858,6 +866,83 @@ The application itself always goes.</source>
     <message>
         <source>Leftovers of Removed Applications…</source>
         <translation>削除済みアプリケーションの残り…</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Its settings, caches and support files go to the Trash; the application, its installer's records and its background jobs stay. What only its name links to it is for you to check. History can put everything back.</source>
+        <translation>設定、キャッシュ、サポートファイルはゴミ箱に移動します。アプリケーション本体、インストーラの記録、バックグラウンドジョブは残ります。名前だけで結び付く項目は、ご自身でチェックしてください。履歴からすべて元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>表示される理由</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Reset %1</source>
+        <translation>%1 をリセット</translation>
+    </message>
+    <message>
+        <source>Listing %1's data…</source>
+        <translation>%1 のデータを一覧にしています…</translation>
+    </message>
+    <message>
+        <source>%1 — unchecked: %2</source>
+        <translation>%1 — 未チェック：%2</translation>
+    </message>
+    <message>
+        <source>%1 keeps no data Vendrel can find: there is nothing to reset.</source>
+        <translation>%1 には Vendrel が見つけられるデータがありません。リセットするものはありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) checked (%1). The application stays at %2.</source>
+        <translation>
+            <numerusform>%n 個の項目をチェック済み（%1）。アプリケーションは %2 に残ります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation>何もチェックされていません。</translation>
+    </message>
+    <message>
+        <source>%1 is running. Quit it, then reset it.</source>
+        <translation>%1 は実行中です。終了してからリセットしてください。</translation>
+    </message>
+    <message>
+        <source>Resetting…</source>
+        <translation>リセットしています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 was reset: %n item(s) went to the Trash.</source>
+        <translation>
+            <numerusform>%1 をリセットしました：%n 個の項目をゴミ箱に移動しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there.</source>
+        <translation>
+            <numerusform>%n 個の項目がまだ残っています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History puts them back.</source>
+        <translation>履歴から元に戻せます。</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,14 @@ Nothing is sent until you allow it. You can change your answer at any time in th
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Reset…</source>
+        <translation>重置…</translation>
+    </message>
+    <message>
+        <source>Remove this application's settings, caches and support files, and keep the application</source>
+        <translation>删除此应用程序的设置、缓存和支持文件，保留应用程序本身</translation>
+    </message>
+    <message>
         <source>Vendrel</source>
         <translation>Vendrel</translation>
     </message>
@@ -858,6 +866,83 @@ The application itself always goes.</source>
     <message>
         <source>Leftovers of Removed Applications…</source>
         <translation>已删除应用程序的残留…</translation>
+    </message>
+</context>
+<context>
+    <name>ResetDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Its settings, caches and support files go to the Trash; the application, its installer's records and its background jobs stay. What only its name links to it is for you to check. History can put everything back.</source>
+        <translation>其设置、缓存和支持文件将移到废纸篓；应用程序本身、安装器的记录和后台任务保留。仅凭名称关联的项目由您自行勾选。“历史记录”可将一切放回原处。</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>列出的原因</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Reset %1</source>
+        <translation>重置 %1</translation>
+    </message>
+    <message>
+        <source>Listing %1's data…</source>
+        <translation>正在列出 %1 的数据…</translation>
+    </message>
+    <message>
+        <source>%1 — unchecked: %2</source>
+        <translation>%1 — 未勾选：%2</translation>
+    </message>
+    <message>
+        <source>%1 keeps no data Vendrel can find: there is nothing to reset.</source>
+        <translation>%1 没有 Vendrel 能找到的数据：无需重置。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) checked (%1). The application stays at %2.</source>
+        <translation>
+            <numerusform>已勾选 %n 个项目（%1）。应用程序保留在 %2。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is checked.</source>
+        <translation>未勾选任何项目。</translation>
+    </message>
+    <message>
+        <source>%1 is running. Quit it, then reset it.</source>
+        <translation>%1 正在运行。请先退出，再重置。</translation>
+    </message>
+    <message>
+        <source>Resetting…</source>
+        <translation>正在重置…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 was reset: %n item(s) went to the Trash.</source>
+        <translation>
+            <numerusform>%1 已重置：%n 个项目已移到废纸篓。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) are still there.</source>
+        <translation>
+            <numerusform>仍有 %n 个项目留在原处。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>History puts them back.</source>
+        <translation>“历史记录”可将其放回原处。</translation>
     </message>
 </context>
 <context>
