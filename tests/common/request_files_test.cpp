@@ -25,7 +25,9 @@ TEST(RequestFiles, FolderListLayout) {
     vol.mkdir(kContents);
     ASSERT_TRUE(writeFolderList(kContents, sampleFolderList()));
 
-    const std::string text = vol.read(std::string(kContents) + "/Delete_FoldersFiles.txt");
+    std::string path(kContents);  // appended, not concatenated: GCC 12 misreads that at -O3
+    path += "/Delete_FoldersFiles.txt";
+    const std::string text = vol.read(path);
     EXPECT_NE(text.find("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\""),
               std::string::npos);
     const auto array = plist::readArray(folderListPath(kContents));

@@ -312,7 +312,9 @@ TEST(PlistDates, DatesBeyondTheClockAreClamped) {
         uint64_t bits = 0;
         std::memcpy(&bits, &secondsAfterReference, sizeof bits);
         RawBinary b;
-        b.objects = {"\x33" + RawBinary::bigEndian(bits, 8)};
+        std::string date(1, '\x33');  // appended, not concatenated: GCC 12 misreads that at -O3
+        date += RawBinary::bigEndian(bits, 8);
+        b.objects = {date};
         return b.bytes();
     };
     const int64_t reference = 978307200;
