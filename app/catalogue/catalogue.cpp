@@ -293,8 +293,14 @@ std::optional<ScannedBundle> readBundle(const fs::Folder& folder, const std::str
 // by every processor at once; a small one is not worth a thread.
 void forEachSlice(size_t count, const std::function<void(size_t, size_t)>& work) {
     constexpr size_t kPerThread = 48;
-    const size_t threads = std::clamp<size_t>(count / kPerThread, 1,
-                                              std::max(1u, std::thread::hardware_concurrency()));
+    if (count < 2 * kPerThread) {
+        work(0, count);
+        return;
+    }
+    // Asked once, and only for a folder large enough to share: the count of processors is read
+    // from a file each time, which cost an empty catalogue a score of system calls.
+    static const size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    const size_t threads = std::min(count / kPerThread, processors);
     if (threads == 1) {
         work(0, count);
         return;
