@@ -1272,7 +1272,8 @@ void MainWindow::startTrashWatch() {
         return;
     auto* button = new QPushButton(tr("Leftovers of Removed Applications…"), form_->Step_1);
     button->setObjectName(QStringLiteral("formerAppsButton"));
-    form_->step1Header->insertWidget(0, button);
+    // Beside Refresh, on the heading's row: the row of search, sort and filter below is full.
+    form_->step1Header->insertWidget(form_->step1Header->indexOf(form_->refreshButton), button);
     connect(button, &QPushButton::clicked, this, [this] { openFormerApps(); });
     trashNotice_ = new TrashNotice(form_->Step_1);
     form_->step1Layout->insertWidget(0, trashNotice_);
