@@ -485,6 +485,7 @@ class Finder {
             c.package = id;
             add(std::move(c));
         }
+        addVendorFolders(candidates, familyPaths, why);
         for (const auto& [id, entries] : family) {
             for (const auto& file :
                  {receipts::receiptPlistPath(id), receipts::receiptBomPath(id)}) {
@@ -497,6 +498,72 @@ class Finder {
                 add(std::move(c));
             }
         }
+    }
+
+    // The folder a package made for its maker in a Library folder ("/Library/Application
+    // Support/<Maker>"): removing its files one by one would leave it behind empty, the leftover
+    // users notice first. It goes whole when it is named after the maker or the application, no
+    // other receipt lists it, and every file in it, at any depth, is a payload file of the family
+    // that no other receipt lists. Only a folder directly in one of the guard's places under
+    // "/Library" qualifies: "/usr/local/lib" holding nothing but the family's library stays.
+    void addVendorFolders(
+        const std::vector<std::pair<std::string, const receipts::PayloadEntry*>>& candidates,
+        const std::unordered_set<std::string>& familyPaths,
+        const std::map<std::string, std::string>& why) {
+        std::set<std::string> judged;
+        for (const auto& [id, entry] : candidates) {
+            if (entry->type == receipts::EntryType::Folder || !entry->path.starts_with("/Library/"))
+                continue;
+            std::string top;
+            for (std::string up = platform::deletingLastPathComponent(entry->path);
+                 up.size() > 1 && !guard::isProtected(up);
+                 up = platform::deletingLastPathComponent(up))
+                top = up;
+            if (top.empty() || !top.starts_with("/Library/") || !judged.insert(top).second)
+                continue;
+            if (!namedAfterTheMaker(platform::lastPathComponent(top)) ||
+                otherPackages_.count(top) || claimant(platform::lastPathComponent(top)))
+                continue;
+            bool onlyOurs = true;
+            fs::enumerate(top, [&](const fs::WalkEntry& e) {
+                if (!e.typeKnown ||
+                    (e.type != fs::FileType::Directory &&
+                     (!familyPaths.count(e.path) || otherPackages_.count(e.path)))) {
+                    onlyOurs = false;
+                    return fs::WalkControl::Stop;
+                }
+                return fs::WalkControl::Continue;
+            });
+            if (!onlyOurs)
+                continue;
+            Component c;
+            c.path = top;
+            c.source = "package " + id;
+            const auto reason = why.find(id);
+            c.evidence = (reason != why.end() ? reason->second + "; " : std::string()) +
+                         "nothing else is in the folder";
+            c.package = id;
+            add(std::move(c));
+        }
+    }
+
+    // The maker's part of the identifier ("harrowgate" of "com.harrowgate.backup") or the first
+    // word of the application's name, whole and in any case; or what names the application.
+    bool namedAfterTheMaker(std::string_view name) const {
+        if (idMatches(name) || nameMatchesApp(name))
+            return true;
+        std::vector<std::string> makers;
+        const std::string& id = app_.identifier;
+        if (const size_t first = id.find('.'); first != std::string::npos) {
+            const size_t second = id.find('.', first + 1);
+            if (second != std::string::npos)
+                makers.push_back(id.substr(first + 1, second - first - 1));
+        }
+        for (const std::string& appName : app_.names)
+            makers.push_back(appName.substr(0, appName.find(' ')));
+        return std::any_of(makers.begin(), makers.end(), [&](const std::string& maker) {
+            return maker.size() >= 3 && platform::equals65(name, maker);
+        });
     }
 
     bool holdsOtherApplication(const std::vector<receipts::PayloadEntry>& entries) const {

@@ -149,6 +149,47 @@ TEST_F(Registered, APackageFamilyGoesWithItsFilesAndItsReceiptsGoLast) {
     EXPECT_TRUE(vol.exists(receipt("org.other.pkg", ".bom")));
 }
 
+// A maker's folder the packages made in a Library folder goes whole when nothing else is in it,
+// so that no empty folders stay behind; with anything else inside, only the files go.
+TEST_F(Registered, AMakersFolderGoesWholeOnlyWhenItHoldsNothingButThePackagesFiles) {
+    const std::string app = "/Applications/Bar Backup.app";
+    vol.makeBundle(app,
+                   {{"CFBundleName", "Bar Backup"}, {"CFBundleIdentifier", "com.barworks.backup"}});
+    install(vol, "com.barworks.backup.pkg", "/", 1'700'000'000,
+            {"Applications/Bar Backup.app/Contents/Info.plist",
+             "Library/Application Support/Barworks/agent",
+             "Library/Application Support/Barworks/Schedules/default.plist",
+             "Library/Preferences/Barworks/defaults.plist", "usr/local/lib/barworks/libbar.dylib"});
+    vol.write("/Library/Preferences/Barworks/notes.txt", "the administrator's");
+
+    plan::Inputs in;
+    in.installPath = app;
+    in.appName = "Bar Backup";
+    in.bundleId = "com.barworks.backup";
+    in.userHome = vol.home();
+    const plan::Plan plan = plan::build(in);
+    const plan::Item* whole = plan.find("/Library/Application Support/Barworks");
+    ASSERT_TRUE(whole) << "the maker's folder holding only the package's files";
+    EXPECT_TRUE(whole->checked);
+    EXPECT_NE(whole->evidence.find("com.barworks.backup.pkg"), std::string::npos);
+    for (const char* kept : {"/Library/Preferences/Barworks", "/usr/local/lib/barworks"})
+        EXPECT_FALSE(plan.find(kept)) << kept;
+    for (const char* file :
+         {"/Library/Preferences/Barworks/defaults.plist", "/usr/local/lib/barworks/libbar.dylib"})
+        EXPECT_TRUE(plan.find(file) && plan.find(file)->checked) << file;
+
+    RemovalContext context(Mode::Root, "/private/var/root", vol.home());
+    plan::applyTo(context, plan, [](const plan::Item&) { return true; });
+    files::moveToTrash(context, app);
+    const auto withheld = registered::removeItems(context, plan, true);
+    registered::forgetReceipts(context, plan, true, withheld);
+    EXPECT_FALSE(vol.exists("/Library/Application Support/Barworks"));
+    EXPECT_FALSE(vol.exists("/Library/Preferences/Barworks/defaults.plist"));
+    EXPECT_TRUE(vol.exists("/Library/Preferences/Barworks/notes.txt"));
+    EXPECT_TRUE(vol.exists("/usr/local/lib/barworks"));
+    EXPECT_FALSE(vol.exists("/private/var/db/receipts/com.barworks.backup.pkg.plist"));
+}
+
 // Whether another package lists a file of the family is decided by its full payload, under its
 // own prefix: a bom that lists the file below another prefix claims it; a bom that uses all the
 // file's names in other paths, and one whose prefix does not hold the file, do not.

@@ -139,7 +139,9 @@ TEST(DemoVolume, ThePackageInstalledApplicationsPlanHoldsWhatItsPackagesInstalle
     };
     const Row rows[] = {
         {job, true},
-        {"/Library/Application Support/Harrowgate/Schedules/default.plist", true},
+        // The maker's folder holds nothing but the packages' files: it goes whole, the job's
+        // program with it, and leaves no empty folder behind.
+        {"/Library/Application Support/Harrowgate", true},
         {"/Library/Frameworks/HarrowgateKit.framework", true},
         {"/Library/Frameworks/TallyKit.framework/Versions/A/TallyKit", false},
         {"/usr/local/bin/harrowgate", true},
