@@ -61,11 +61,11 @@ plan::Plan planOf(const TempVolume& vol) {
 }
 
 // The whole removal of the registered items as root, in the removal's order.
-void removeAsRoot(const TempVolume& vol, const plan::Plan& plan) {
+void removeAsRoot(const TempVolume& vol, const plan::Plan& plan, const std::string& app = kApp) {
     RemovalContext context(Mode::Root, "/private/var/root", vol.home());
     plan::applyTo(context, plan, [](const plan::Item&) { return true; });
     registered::stopJobs(context, plan, true);
-    files::moveToTrash(context, kApp);
+    files::moveToTrash(context, app);
     const auto withheld = registered::removeItems(context, plan, true);
     registered::forgetReceipts(context, plan, true, withheld);
 }
@@ -178,11 +178,7 @@ TEST_F(Registered, AMakersFolderGoesWholeOnlyWhenItHoldsNothingButThePackagesFil
          {"/Library/Preferences/Barworks/defaults.plist", "/usr/local/lib/barworks/libbar.dylib"})
         EXPECT_TRUE(plan.find(file) && plan.find(file)->checked) << file;
 
-    RemovalContext context(Mode::Root, "/private/var/root", vol.home());
-    plan::applyTo(context, plan, [](const plan::Item&) { return true; });
-    files::moveToTrash(context, app);
-    const auto withheld = registered::removeItems(context, plan, true);
-    registered::forgetReceipts(context, plan, true, withheld);
+    removeAsRoot(vol, plan, app);
     EXPECT_FALSE(vol.exists("/Library/Application Support/Barworks"));
     EXPECT_FALSE(vol.exists("/Library/Preferences/Barworks/defaults.plist"));
     EXPECT_TRUE(vol.exists("/Library/Preferences/Barworks/notes.txt"));
