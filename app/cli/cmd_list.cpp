@@ -160,8 +160,8 @@ void appendJsonString(std::string& out, const std::string& s) {
 }
 
 // The records as a JSON array, byte for byte what nlohmann's dump(2) of the same objects gives,
-// written straight out: on a large catalogue, building the document first cost more than the
-// scan of the bundles.
+// written straight out: building the document first was about a quarter of the command's work
+// on a large catalogue.
 void printJson(const std::vector<InstalledAppRef>& records, const FlaggingHook& untrusted) {
     if (records.empty()) {
         std::cout << "[]\n";
@@ -169,33 +169,25 @@ void printJson(const std::vector<InstalledAppRef>& records, const FlaggingHook& 
     }
     std::string out = "[\n";
     out.reserve(records.size() * 320);
+    auto text = [&out](std::string_view key, const std::string& value) {
+        out += "    \"";
+        out += key;
+        out += "\": ";
+        appendJsonString(out, value);
+        out += ",\n";
+    };
     for (size_t i = 0; i < records.size(); ++i) {
         const auto& r = records[i];
-        auto field = [&out](std::string_view key) {
-            out += "    \"";
-            out += key;
-            out += "\": ";
-        };
         out += "  {\n";
-        field("name");
-        appendJsonString(out, r->name.get());
-        out += ",\n";
-        field("version");
-        appendJsonString(out, r->version.get());
-        out += ",\n";
-        field("bundleId");
-        appendJsonString(out, r->bundleId.get());
-        out += ",\n";
-        field("installDate");
+        text("name", r->name.get());
+        text("version", r->version.get());
+        text("bundleId", r->bundleId.get());
         if (auto installed = r->installDate.get())
-            appendJsonString(out, *installed);
+            text("installDate", *installed);
         else
-            out += "null";
-        out += ",\n";
-        field("installPath");
-        appendJsonString(out, r->installPath.get());
-        out += ",\n";
-        field("untrusted");
+            out += "    \"installDate\": null,\n";
+        text("installPath", r->installPath.get());
+        out += "    \"untrusted\": ";
         out += untrusted.isFlagged(r) ? "true" : "false";
         out += i + 1 < records.size() ? "\n  },\n" : "\n  }\n";
     }
