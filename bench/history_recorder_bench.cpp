@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/removal/removal_history.h"
+#include "common/removal_history.h"
 #include "platform/trash.h"
 
 namespace {

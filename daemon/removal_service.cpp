@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "app/removal/removal_history.h"
+#include "common/removal_history.h"
 #include "common/daemon_messages.h"
 #include "common/daemon_request.h"
 #include "common/extended_delete.h"

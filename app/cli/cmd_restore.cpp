@@ -11,7 +11,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/printable.h"
-#include "app/removal/removal_history.h"
+#include "common/removal_history.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/analysis/inventory.h"
-#include "app/removal/removal_history.h"
+#include "common/removal_history.h"
 #include "common/files.h"
 #include "common/removal_context.h"
 #include "common/request_files.h"

@@ -8,7 +8,7 @@
 
 #include "app/analysis/inventory.h"
 #include "app/online/report_consent.h"
-#include "app/removal/removal_history.h"
+#include "common/removal_history.h"
 #include "common/command_list.h"
 #include "common/extended_delete.h"
 #include "common/files.h"

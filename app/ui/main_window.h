@@ -34,7 +34,7 @@
 #include "app/catalogue/malware_list.h"
 #include "app/dispatch.h"
 #include "app/removal/removal_flow.h"
-#include "app/removal/removal_history.h"
+#include "common/removal_history.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/analysis_progress_dialog.h"
 #include "app/ui/difficulty_tip_dialog.h"

@@ -2,7 +2,7 @@
 // at any point leaves a record that a restore completes from; a restore run again (or after
 // one cut short) finishes the job; forged records put nothing outside the places a removal
 // may touch; `history` and `restore --id` through the real program.
-#include "app/removal/removal_history.h"
+#include "common/removal_history.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "app/removal/removal_history.h"
+#include "common/removal_history.h"
 #include "app/ui/reset_dialog.h"
 #include "common/app_reset.h"
 #include "tests/ui/window_fixture.h"

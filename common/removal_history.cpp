@@ -1,4 +1,4 @@
-#include "app/removal/removal_history.h"
+#include "common/removal_history.h"
 
 #include <algorithm>
 
