@@ -58,6 +58,26 @@ std::optional<std::string> staleOrForeign(const std::string& path, uint32_t call
 
 }  // namespace
 
+std::optional<std::string> requestFolderRefusal(std::string_view contentsFolder,
+                                                std::string_view name, uint32_t callerUid) {
+    if (!request_files::isRequestName(name))
+        return "\"" + std::string(name) + "\" is not a request folder's name";
+    const auto isPlainFolder = [](const std::string& path) {
+        const auto a = platform::fs::attributesOfItem(path);
+        return a && a->type == platform::fs::FileType::Directory;
+    };
+    const std::string requests =
+        platform::appendPathComponent(contentsFolder, request_files::kRequestsFolderName);
+    const std::string folder = request_files::requestFolder(contentsFolder, name);
+    if (!isPlainFolder(requests) || !isPlainFolder(folder))
+        return "the request folder " + std::string(name) + " is not a folder";
+    const auto attrs = platform::fs::attributesOfItem(folder);
+    if (attrs->uid != callerUid && attrs->uid != 0)
+        return "the request folder " + std::string(name) + " belongs to user " +
+               std::to_string(attrs->uid) + ", not to the caller";
+    return std::nullopt;
+}
+
 std::optional<std::string> homeRefusal(std::string_view home) {
     if (!isCleanAbsolute(home) || platform::pathComponents(home).size() < 3)
         return "the home folder \"" + std::string(home) + "\" is not an absolute path of a home";
@@ -139,6 +159,7 @@ Request read(std::string_view contentsFolder, uint32_t callerUid, bool consume) 
         else {
             r.planItems = std::move(plan->paths);
             r.deleteAtOnce = plan->deleteAtOnce;
+            r.removalId = plan->removalId;
         }
     }
 

@@ -52,6 +52,8 @@ struct Request {
     std::optional<std::vector<std::string>> planItems;
     // The plan list asks to delete at once instead of moving to root's Trash.
     bool deleteAtOnce = false;
+    // The user's record of the removal (the plan list's "RemovalId"), for root's record.
+    std::string removalId;
     std::string refusal;             // why, when Refused
     std::vector<std::string> notes;  // why the command list was dropped, for the log
 };
@@ -64,6 +66,12 @@ inline constexpr std::chrono::seconds kMaxRequestAge{120};
 // With `consume` false the files stay for the request that follows (the stop of the launch
 // jobs before the removal reads what the removal will act on); every check is the same.
 Request read(std::string_view contentsFolder, uint32_t callerUid, bool consume = true);
+
+// Why the daemon must not read the request folder `name` (request_files::requestFolder) for
+// the user `callerUid`, or nullopt: the name must be a request name; "Requests" and the folder
+// must be folders, not links; the folder must belong to the caller (or root).
+std::optional<std::string> requestFolderRefusal(std::string_view contentsFolder,
+                                                std::string_view name, uint32_t callerUid);
 
 // Why the daemon must not act on this "FilePath" for this home, or nullopt.
 std::optional<std::string> filePathRefusal(std::string_view filePath, std::string_view home);

@@ -4,6 +4,7 @@
 // hundreds of thousands of entries), so they take the type and the lstat size straight from
 // the enumeration and never stat an item a second time, except a symbolic link: the size of
 // an item counts only when the item exists, and for a link that means its target exists.
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 
@@ -139,7 +140,9 @@ bool files::moveToTrash(RemovalContext& context, const std::string& path) {
 bool files::moveCheckedItem(RemovalContext& context, const std::string& path) {
     if (context.deleteAtOnce) {
         if (!context.dryRun && !fs::removeItem(path)) {
-            context.record(JournalAction::TrashFailed, path, "could not be deleted");
+            const int error = errno;
+            context.record(JournalAction::TrashFailed, path, "could not be deleted",
+                           JournalCause::None, {}, error);
             return false;
         }
         context.record(JournalAction::ForceRemoved, path);
@@ -151,9 +154,12 @@ bool files::moveCheckedItem(RemovalContext& context, const std::string& path) {
     }
     if (context.willMove)
         context.willMove(path);
-    auto result = platform::trash::moveToTrash(path);
+    auto result = context.trashFolderFor
+                      ? platform::trash::moveToTrash(path, context.trashFolderFor(path))
+                      : platform::trash::moveToTrash(path);
     if (!result.moved) {
-        context.record(JournalAction::TrashFailed, path, result.error);
+        context.record(JournalAction::TrashFailed, path, result.error, JournalCause::None, {},
+                       result.errorNumber);
         return false;
     }
     context.trashed.push_back(result.trashedPath);

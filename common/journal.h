@@ -4,6 +4,7 @@
 // removed. Each removal's journal lives in its removal context (common/removal_context.h).
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -28,12 +29,26 @@ enum class JournalAction {
 
 std::string_view toString(JournalAction action);
 
+// Why a remover left an entry, as a value: the plan builder and the executor decide on it, and
+// only the journal's own listing shows the detail text beside it.
+enum class JournalCause : uint8_t {
+    None,
+    ClaimedByAnother,       // another installed application claims it (other: its bundle)
+    SharedWithAnother,      // it holds another installed application's data (other: its bundle)
+    KeptWithProgram,        // a launch job kept because its program stays (other: the program)
+    KeptWithPackageFiles,   // a receipt kept because files of its package stay (other: package)
+    NotInPlan,              // the plan leaves it unchecked, or it is another remover's
+};
+
 struct JournalEntry {
     JournalAction action;
     std::string subject;
     std::string detail;
     bool dryRun = false;  // recorded, not carried out
     std::string source;   // the remover that acted ("sweep", "routine Growl", ...)
+    JournalCause cause = JournalCause::None;
+    std::string other;    // what the cause names (another application, a program, a package)
+    int errorNumber = 0;  // the system's error of a failed move, when known
 };
 
 class Journal {

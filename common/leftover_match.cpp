@@ -529,7 +529,8 @@ bool belongsToRemoval(RemovalContext& context, const std::string& entryPath,
             if (context.isChosenDespiteOwner(entryPath))
                 return true;
             context.record(JournalAction::Skipped, entryPath,
-                           std::string(kClaimedBy) + other->bundlePath);
+                           std::string(kClaimedBy) + other->bundlePath,
+                           JournalCause::ClaimedByAnother, other->bundlePath);
             return false;
         }
     }

@@ -235,6 +235,7 @@ class Finder {
                 p.evidence = "the program of the launch job " + (label.empty() ? path : label);
                 p.checked = false;
                 p.reason = "also installed by package " + *other + ", which stays";
+                p.alsoInstalledByAnother = true;
                 add(std::move(p));
             }
             if (why) {
@@ -475,6 +476,7 @@ class Finder {
                 c.package = id;
                 c.checked = false;
                 c.reason = "also installed by package " + other->second + ", which stays";
+                c.alsoInstalledByAnother = true;
                 add(std::move(c));
                 continue;
             }
@@ -1008,7 +1010,8 @@ Withheld removeItems(RemovalContext& context, const plan::Plan& plan, bool asRoo
             if (jobIsOurs && !gone(c.pair)) {
                 withheld->insert(c.path);
                 context.record(JournalAction::Skipped, c.path,
-                               "kept: its program " + c.pair + " is still there");
+                               "kept: its program " + c.pair + " is still there",
+                               JournalCause::KeptWithProgram, c.pair);
                 continue;
             }
         }
@@ -1042,7 +1045,7 @@ void forgetReceipts(RemovalContext& context, const plan::Plan& plan, bool asRoot
             continue;
         bool& went = filesWent.try_emplace(c.package, true).first->second;
         const plan::Item* item = plan.find(c.path);
-        if (item && !item->checked && c.reason.rfind("also installed by package", 0) == 0)
+        if (item && !item->checked && c.alsoInstalledByAnother)
             continue;
         if (!context.dryRun && present(c.path))
             went = false;
@@ -1055,7 +1058,8 @@ void forgetReceipts(RemovalContext& context, const plan::Plan& plan, bool asRoot
             continue;
         if (auto it = filesWent.find(c.package); it != filesWent.end() && !it->second) {
             context.record(JournalAction::Skipped, c.path,
-                           "kept: files of package " + c.package + " are still there");
+                           "kept: files of package " + c.package + " are still there",
+                           JournalCause::KeptWithPackageFiles, c.package);
             continue;
         }
         if (withheld)

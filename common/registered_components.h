@@ -65,6 +65,9 @@ struct Component {
     // What the user does where removing the file is not enough (system components): the result
     // names the item with these steps until it is gone.
     std::string steps;
+    // Another package installed it too (`reason` names that package): it stays by design, and
+    // its package's receipt is forgotten without it.
+    bool alsoInstalledByAnother = false;
 };
 
 // Everything the application registered, found on the volume. `home` is the user's home folder

@@ -15,7 +15,14 @@ RemovalContext RemovalContext::forProcess(Mode mode, bool dryRun) {
 }
 
 void RemovalContext::record(JournalAction action, std::string subject, std::string detail) {
-    journal.add({action, std::move(subject), std::move(detail), dryRun, source});
+    journal.add({action, std::move(subject), std::move(detail), dryRun, source, JournalCause::None,
+                 {}, 0});
+}
+
+void RemovalContext::record(JournalAction action, std::string subject, std::string detail,
+                            JournalCause cause, std::string other, int errorNumber) {
+    journal.add({action, std::move(subject), std::move(detail), dryRun, source, cause,
+                 std::move(other), errorNumber});
 }
 
 std::optional<std::string> RemovalContext::confinementRefusal(std::string_view logicalPath) const {
@@ -39,7 +46,8 @@ std::optional<std::string> RemovalContext::forceRemovalRefusal(std::string_view 
 bool RemovalContext::mayRemove(const std::string& logicalPath) {
     if (!permits || permits(logicalPath))
         return true;
-    record(JournalAction::Skipped, logicalPath, "not checked in the removal plan");
+    record(JournalAction::Skipped, logicalPath, "not checked in the removal plan",
+           JournalCause::NotInPlan);
     return false;
 }
 

@@ -70,6 +70,10 @@ class RemovalContext {
     // holds every move before the next begins.
     std::function<void(const std::string& originalPath)> willMove;
     std::function<void(const std::string& originalPath, const std::string& trashedPath)> moved;
+    // The Trash folder (logical) a move of `path` goes to; unset: the account's own Trash.
+    // Vendrel run as root for a user puts the user's items into the user's Trash and system
+    // items into root's, each under its owner's record.
+    std::function<std::string(const std::string& originalPath)> trashFolderFor;
 
     Journal journal;
     // Where each move to a Trash put its item (a logical path inside the Trash), in order.
@@ -84,6 +88,9 @@ class RemovalContext {
     bool routineFragments = false;
 
     void record(JournalAction action, std::string subject, std::string detail = {});
+    // A skip or failure with its cause as a value (and what the cause names).
+    void record(JournalAction action, std::string subject, std::string detail, JournalCause cause,
+                std::string other = {}, int errorNumber = 0);
     bool confined() const { return confinement.has_value(); }
     // Why the context keeps `path` from being removed (confinement), or nullopt.
     std::optional<std::string> confinementRefusal(std::string_view logicalPath) const;

@@ -97,6 +97,7 @@ class Recorder {
     // kDaemonRecordsFolder.
     struct ForDaemon {
         std::string forHome;
+        std::string forRemoval{};
     };
     Recorder(ForDaemon daemon, std::string appName, std::string installPath,
              std::chrono::system_clock::time_point started);

@@ -184,21 +184,20 @@ class Builder {
     // An entry a remover left because another installed application claims it: shown, but
     // unchecked, so that the user decides.
     void addClaimed(const JournalEntry& e) {
-        for (auto marker : {leftovers::kClaimedBy, leftovers::kSharedWith}) {
-            if (e.detail.rfind(marker, 0) != 0 || e.subject.empty() || e.subject.front() != '/')
-                continue;
-            if (!platform::fs::attributesOfItem(e.subject) || !list(e.subject))
-                return;
-            Item item;
-            item.path = e.subject;
-            item.source = e.source;
-            item.evidence = evidenceFor(e.subject, e.source);
-            item.kind = Kind::Shared;
-            item.checked = false;
-            item.reason = "it " + e.detail;
-            plan_.items.push_back(std::move(item));
+        if ((e.cause != JournalCause::ClaimedByAnother &&
+             e.cause != JournalCause::SharedWithAnother) ||
+            e.subject.empty() || e.subject.front() != '/')
             return;
-        }
+        if (!platform::fs::attributesOfItem(e.subject) || !list(e.subject))
+            return;
+        Item item;
+        item.path = e.subject;
+        item.source = e.source;
+        item.evidence = evidenceFor(e.subject, e.source);
+        item.kind = Kind::Shared;
+        item.checked = false;
+        item.reason = "it " + e.detail;
+        plan_.items.push_back(std::move(item));
     }
 
     void addFinding(const leftovers::Finding& f) {

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/plist.h"
 #include "platform/strings.h"
+#include "platform/uuid.h"
 
 namespace vendrel::request_files {
 namespace {
@@ -56,6 +57,8 @@ bool writePlanList(std::string_view contentsFolder, const PlanList& list) {
     plist::Dictionary head{{"FilePath", list.installPath}};
     if (list.deleteAtOnce)
         head["DeleteAtOnce"] = "YES";
+    if (!list.removalId.empty())
+        head["RemovalId"] = list.removalId;
     entries.emplace_back(std::move(head));
     for (const auto& path : list.paths)
         entries.emplace_back(plist::Dictionary{{"PlanItem", path}});
@@ -131,6 +134,10 @@ std::optional<PlanList> parsePlanList(const plist::Value& root) {
     if (const plist::Dictionary* head = (*array)[0].dictionary())
         if (const std::string* once = plist::stringForKey(*head, "DeleteAtOnce"))
             list.deleteAtOnce = *once == "YES";
+    if (const plist::Dictionary* head = (*array)[0].dictionary())
+        if (const std::string* id = plist::stringForKey(*head, "RemovalId");
+            id && isRequestName(*id))
+            list.removalId = *id;
     for (size_t i = 1; i < array->size(); ++i) {
         const std::string* path = stringAt(*array, i, "PlanItem");
         if (!path || path->empty())
@@ -150,6 +157,48 @@ void removeCommandList(std::string_view contentsFolder) {
 
 void removePlanList(std::string_view contentsFolder) {
     platform::fs::removeItem(planListPath(contentsFolder));
+}
+
+}  // namespace vendrel::request_files
+
+namespace vendrel::request_files {
+
+bool isRequestName(std::string_view name) {
+    if (name.empty() || name.size() > 64)
+        return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '-'))
+            return false;
+    return true;
+}
+
+std::string requestFolder(std::string_view contentsFolder, std::string_view name) {
+    return platform::appendPathComponent(
+        platform::appendPathComponent(contentsFolder, kRequestsFolderName), name);
+}
+
+std::string createRequestFolder(std::string_view contentsFolder) {
+    const std::string requests = platform::appendPathComponent(contentsFolder, kRequestsFolderName);
+    // Whoever comes first makes the shared folder; a second maker finds it there.
+    platform::fs::createDirectoryExclusively(requests, 01777);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const std::string name = platform::newUuidString();
+        if (platform::fs::createDirectoryExclusively(requestFolder(contentsFolder, name), 0755))
+            return name;
+    }
+    return {};
+}
+
+void removeRequestFolder(std::string_view contentsFolder, std::string_view name) {
+    if (!isRequestName(name))
+        return;
+    const std::string folder = requestFolder(contentsFolder, name);
+    removeFolderList(folder);
+    removeCommandList(folder);
+    removePlanList(folder);
+    if (platform::fs::contentsOfDirectory(folder).empty())
+        platform::fs::removeItem(folder);
 }
 
 }  // namespace vendrel::request_files

@@ -43,6 +43,21 @@ inline constexpr size_t kMaxPlanItems = 4096;
 // Where the daemon reads them: the installed application's Contents folder.
 inline constexpr std::string_view kInstalledContentsFolder = "/Applications/Vendrel.app/Contents";
 
+// Request folders. Each removal writes its three files into a folder of its own,
+// "<Contents>/Requests/<name>", made exclusively with a fresh name, and names that folder in its
+// message to the daemon: two removals, or a removal and an analysis, started at once never
+// overwrite or read each other's files. "Requests" is shared by every user of the machine
+// (mode 01777, so that nobody removes another's folder); a request folder is its maker's, and
+// the daemon acts on one only when it belongs to the caller (common/daemon_request.h).
+inline constexpr std::string_view kRequestsFolderName = "Requests";
+// 1 to 64 letters, digits and "-": a name that cannot leave the Requests folder.
+bool isRequestName(std::string_view name);
+std::string requestFolder(std::string_view contentsFolder, std::string_view name);
+// Makes a new request folder and returns its name; empty when it cannot be made.
+std::string createRequestFolder(std::string_view contentsFolder);
+// Removes the folder's request files and the folder itself (only when it is then empty).
+void removeRequestFolder(std::string_view contentsFolder, std::string_view name);
+
 struct FolderList {
     // Each member is stored under the key of the same meaning ("AppName", "Publisher",
     // "IsDirPath", "FilePath", "CurrentUserHomeDirPath"), one dictionary per entry.
@@ -69,6 +84,9 @@ struct PlanList {
     std::string installPath;
     std::vector<std::string> paths;
     bool deleteAtOnce = false;
+    // Entry 0, "RemovalId": the user's record of the removal that sends it, which root's
+    // record of the daemon's moves names, so that a restore of that removal finds them.
+    std::string removalId{};
 };
 
 enum class ReadStatus {

@@ -51,7 +51,9 @@ bool sharedWithAnotherApp(RemovalContext& context, const std::string& path) {
     const auto* other = ownership->holderOfContents(path);
     if (!other || context.isChosenDespiteOwner(path))
         return false;
-    skip(context, path, std::string(leftovers::kSharedWith) + other->bundlePath);
+    context.record(JournalAction::Skipped, path,
+                   std::string(leftovers::kSharedWith) + other->bundlePath,
+                   JournalCause::SharedWithAnother, other->bundlePath);
     return true;
 }
 

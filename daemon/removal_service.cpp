@@ -12,6 +12,7 @@
 #include "common/guard.h"
 #include "common/leftover_finder.h"
 #include "common/removal_context.h"
+#include "common/removal_executor.h"
 #include "common/removal_plan.h"
 #include "common/request_files.h"
 #include "platform/child.h"
@@ -148,38 +149,69 @@ void RemovalService::serve(platform::xpc::Connection& connection,
     bool first = true;
     while (auto payload = connection.receive(first ? kFirstMessageSeconds : kIdleSeconds)) {
         first = false;
-        auto message = msg::parseMessage(*payload);
+        auto message = msg::parse(*payload);
         if (!message) {
             logNotice("NSXPC Listener: refused an unknown message");
             return;
         }
-        switch (*message) {
+        switch (message->message) {
             case msg::Message::DeleteFoldersFiles:
-                handleRemovalRequest(peer, reply);
+                handleRemovalRequest(peer, message->requestName, reply);
                 break;
             case msg::Message::KillSelf:
                 handleSelfRemoval(peer, reply);
                 break;
             case msg::Message::StopLaunchJobs:
-                handleStopJobs(peer, reply);
+                handleStopJobs(peer, message->requestName, reply);
                 break;
         }
     }
 }
 
+namespace {
+
+// Where a request's files lie: its own request folder, or (a legacy request) the installed
+// Contents folder. Empty, with `refusal` set, when a named folder may not be read.
+std::string requestContents(const std::string& requestName, uint32_t uid, std::string& refusal) {
+    const std::string installed(request_files::kInstalledContentsFolder);
+    if (requestName.empty())
+        return installed;
+    if (auto why = daemon_request::requestFolderRefusal(installed, requestName, uid)) {
+        refusal = *why;
+        return {};
+    }
+    return request_files::requestFolder(installed, requestName);
+}
+
+}  // namespace
+
 void RemovalService::handleRemovalRequest(const platform::xpc::PeerIdentity& peer,
-                                          const Reply& reply) {
+                                          const std::string& requestName, const Reply& reply) {
     std::lock_guard lock(requestLock_);
     logNotice("NSXPC Listener: MSG DeleteFoldersFiles...");
-    const auto request = daemon_request::read(request_files::kInstalledContentsFolder, peer.uid);
+    const bool named = !requestName.empty();
+    // A named request is answered with what was done; the legacy one with the text alone.
+    const auto answer = [&](std::string_view text, const outcome::HelperAnswer& done) {
+        reply(named ? msg::replyWithAnswer(text, done) : std::string(text));
+    };
+    std::string folderRefusal;
+    const std::string contents = requestContents(requestName, peer.uid, folderRefusal);
+    if (contents.empty()) {
+        logNotice("MSG DeleteFoldersFiles: refused: " + folderRefusal);
+        answer(msg::kReplyDeleteFoldersFilesFailed, {});
+        return;
+    }
+    const auto request = daemon_request::read(contents, peer.uid);
+    if (named)
+        request_files::removeRequestFolder(request_files::kInstalledContentsFolder, requestName);
     const auto& f = request.folders;
     switch (request.verdict) {
         case daemon_request::Verdict::Missing:
             logNotice("MSG DeleteFoldersFiles: Can not find Delete_FoldersFiles.txt");
-            reply(std::string(msg::kReplyDeleteFoldersFilesFailed));
+            answer(msg::kReplyDeleteFoldersFilesFailed, {});
             return;
         case daemon_request::Verdict::Ignored:
-            reply(std::string(msg::kReplyDeleteFoldersFilesSuccess));
+            answer(msg::kReplyDeleteFoldersFilesSuccess, {});
             return;
         case daemon_request::Verdict::Refused:
         case daemon_request::Verdict::Act:
@@ -195,17 +227,15 @@ void RemovalService::handleRemovalRequest(const platform::xpc::PeerIdentity& pee
         refusal = caller.refusal;
     if (refusal) {
         logNotice("MSG DeleteFoldersFiles: refused: " + *refusal);
-        reply(std::string(msg::kReplyDeleteFoldersFilesFailed));
+        answer(msg::kReplyDeleteFoldersFilesFailed, {});
         return;
     }
     for (const auto& note : request.notes)
         logNotice("MSG DeleteFoldersFiles: " + note);
 
-    if (f.formerIdentifier.empty())
-        carryOut(f, caller, request);
-    else
-        carryOutFormer(f, caller, request);
-    reply(std::string(msg::kReplyDeleteFoldersFilesSuccess));
+    const outcome::HelperAnswer done =
+        f.formerIdentifier.empty() ? carryOut(f, caller, request) : carryOutFormer(f, caller, request);
+    answer(msg::kReplyDeleteFoldersFilesSuccess, done);
 }
 
 // The request is carried out as a plan: the daemon builds the application's plan itself, with
@@ -262,11 +292,18 @@ plan::Plan ownPlan(const request_files::FolderList& f, const Caller& caller,
 // plan); only the jobs the daemon's own plan finds for that application and the plan list
 // checks are stopped, none outside a confined caller's reach, and nothing is moved or removed.
 // The request files stay for the removal request that follows.
-void RemovalService::handleStopJobs(const platform::xpc::PeerIdentity& peer, const Reply& reply) {
+void RemovalService::handleStopJobs(const platform::xpc::PeerIdentity& peer,
+                                    const std::string& requestName, const Reply& reply) {
     std::lock_guard lock(requestLock_);
     logNotice("NSXPC Listener: MSG StopLaunchJobs...");
-    const auto request =
-        daemon_request::read(request_files::kInstalledContentsFolder, peer.uid, /*consume=*/false);
+    std::string folderRefusal;
+    const std::string contents = requestContents(requestName, peer.uid, folderRefusal);
+    if (contents.empty()) {
+        logNotice("MSG StopLaunchJobs: no request to act on: " + folderRefusal);
+        reply(std::string(msg::kReplyStopLaunchJobsFailed));
+        return;
+    }
+    const auto request = daemon_request::read(contents, peer.uid, /*consume=*/false);
     const auto& f = request.folders;
     if (request.verdict != daemon_request::Verdict::Act) {
         logNotice("MSG StopLaunchJobs: no request to act on" +
@@ -304,63 +341,68 @@ void RemovalService::handleStopJobs(const platform::xpc::PeerIdentity& peer, con
     reply(std::string(msg::kReplyStopLaunchJobsSuccess));
 }
 
-void RemovalService::carryOut(const request_files::FolderList& f, const Caller& caller,
-                              const daemon_request::Request& request) {
+namespace {
+
+void logOutcome(const outcome::Removal& done, const std::string& of) {
+    for (const auto& gone : done.removed)
+        logNotice("MSG DeleteFoldersFiles: removed " + gone.path + of +
+                  (gone.trashedPath.empty() ? std::string() : " -> " + gone.trashedPath));
+    for (const auto& left : done.left)
+        logNotice("MSG DeleteFoldersFiles: left " + left.path + of + " (reason " +
+                  std::to_string(static_cast<int>(left.why)) +
+                  (left.detail.empty() ? std::string() : ", " + left.detail) + ")");
+}
+
+outcome::HelperAnswer answerOf(const outcome::Removal& done, const std::string& recordId) {
+    outcome::HelperAnswer a;
+    a.acted = true;
+    a.bundleGone = done.bundleGone;
+    a.removed = done.removed;
+    a.left = done.left;
+    a.recordId = recordId;
+    return a;
+}
+
+}  // namespace
+
+outcome::HelperAnswer RemovalService::carryOut(const request_files::FolderList& f,
+                                               const Caller& caller,
+                                               const daemon_request::Request& request) {
     RemovalContext context(Mode::Root, platform::homeDirectory(), caller.home);
-    // Root's own record of each move, written ahead like the application's: a restore puts
-    // the daemon's items back only from it, never from the user's word (app/removal/
-    // removal_history.h).
-    removal_history::Recorder recorder(removal_history::Recorder::ForDaemon{caller.home}, f.appName,
-                                       f.installPath, std::chrono::system_clock::now());
-    struct Finish {
-        removal_history::Recorder& recorder;
-        ~Finish() { recorder.finish(std::chrono::system_clock::now()); }
-    } finish{recorder};
-    context.willMove = [&recorder](const std::string& path) { recorder.willMove(path); };
-    context.moved = [&recorder](const std::string& path, const std::string& trashed) {
-        recorder.moved(path, trashed);
-    };
     // A caller who does not administer the host reaches only its own bundle and its home.
     if (!caller.administrator)
         context.confinement = std::vector<std::string>{caller.bundle, caller.home};
     const bool selfRemoval =
         extended_delete::dispatchFor(platform::lastPathComponent(f.installPath)) ==
         std::vector<std::string>{"self-removal"};
-    plan::Plan own;
-    if (!selfRemoval) {
-        own = ownPlan(f, caller, request, context.ownHome, "MSG DeleteFoldersFiles: ");
-        plan::applyTo(context, own, [](const plan::Item&) { return true; });
-        // The user's choice of the Trash or deleting at once holds for the daemon's items too;
-        // the product's self-removal keeps its own fixed steps.
-        context.deleteAtOnce = request.deleteAtOnce;
+    if (selfRemoval) {
+        // The product's own removal is a fixed set of its own files, not a plan, and it ends
+        // this process: root's record is written as it goes, and no answer follows.
+        removal_history::Recorder recorder(
+            removal_history::Recorder::ForDaemon{caller.home, request.removalId}, f.appName,
+            f.installPath, std::chrono::system_clock::now());
+        context.willMove = [&recorder](const std::string& path) { recorder.willMove(path); };
+        context.moved = [&recorder](const std::string& path, const std::string& trashed) {
+            recorder.moved(path, trashed);
+        };
+        files::moveToTrash(context, f.installPath);
+        extended_delete::run(context, f.installPath, f.appName, f.bundleId, request.commandList);
+        recorder.finish(std::chrono::system_clock::now());
+        return {};
     }
-
-    // The application's jobs stop before anything of it moves.
-    if (!selfRemoval)
-        registered::stopJobs(context, own, /*asRoot=*/true);
-    files::moveToTrash(context, f.installPath);
-    // A bundle still in place means the application is still installed: its data stays with
-    // it, or the user would be left with an application stripped of its settings.
-    if (!selfRemoval && platform::fs::attributesOfItem(f.installPath)) {
+    const plan::Plan own = ownPlan(f, caller, request, context.ownHome, "MSG DeleteFoldersFiles: ");
+    // The user's choice of the Trash or deleting at once holds for the daemon's items too.
+    context.deleteAtOnce = request.deleteAtOnce;
+    executor::Options options;
+    options.asRoot = true;
+    options.isHelper = true;
+    options.forRemoval = request.removalId;
+    const auto done = executor::execute(own, context, options);
+    if (!done.bundleGone)
         logNotice("MSG DeleteFoldersFiles: " + f.installPath +
                   " is still in place: nothing else is removed");
-        return;
-    }
-    registered::Withheld withheld;
-    if (!selfRemoval)
-        withheld = registered::removeItems(context, own, /*asRoot=*/true);
-    extended_delete::run(context, f.installPath, f.appName, f.bundleId, request.commandList);
-    if (selfRemoval)
-        return;
-    std::vector<leftovers::Finding> system;
-    // Receipts (and property lists kept with their programs) are the registered items' to
-    // decide on last, once their files went; the finder's removal leaves them to that.
-    for (const auto& finding : plan::checkedFindings(own))
-        if (finding.system && !(withheld && withheld->count(finding.path)))
-            system.push_back(finding);
-    for (const auto& removed : leftovers::removeFindings(context, system, /*asRoot=*/true))
-        logNotice("MSG DeleteFoldersFiles: leftover " + removed.path + ": " + removed.destination);
-    registered::forgetReceipts(context, own, /*asRoot=*/true, withheld);
+    logOutcome(done, std::string());
+    return answerOf(done, done.historyId);
 }
 
 // The leftovers of an application that is already gone. The daemon looks for former
@@ -369,8 +411,9 @@ void RemovalService::carryOut(const request_files::FolderList& f, const Caller& 
 // plan list check: a request can name no path the daemon's own search does not find. The
 // user's own items are left to the application (the user's own Trash). "FilePath" names no
 // bundle here; nothing is removed by it.
-void RemovalService::carryOutFormer(const request_files::FolderList& f, const Caller& caller,
-                                    const daemon_request::Request& request) {
+outcome::HelperAnswer RemovalService::carryOutFormer(const request_files::FolderList& f,
+                                                     const Caller& caller,
+                                                     const daemon_request::Request& request) {
     RemovalContext context(Mode::Root, platform::homeDirectory(), caller.home);
     if (!caller.administrator)
         context.confinement = std::vector<std::string>{caller.home};
@@ -383,7 +426,10 @@ void RemovalService::carryOutFormer(const request_files::FolderList& f, const Ca
     if (!app) {
         logNotice("MSG DeleteFoldersFiles: no leftovers of a removed application " +
                   f.formerIdentifier + " found: nothing is removed");
-        return;
+        outcome::HelperAnswer none;
+        none.acted = true;
+        none.bundleGone = true;
+        return none;
     }
     plan::Plan own = former_apps::planOf(*app, caller.home);
     for (const auto& path :
@@ -393,15 +439,14 @@ void RemovalService::carryOutFormer(const request_files::FolderList& f, const Ca
     for (auto& item : own.items)
         if (item.remover != plan::Remover::Daemon)
             item.checked = false;
-    plan::applyTo(context, own, [](const plan::Item&) { return true; });
-    for (const auto& item : own.items) {
-        if (!item.checked)
-            continue;
-        SourceScope source(context, "former application");
-        files::moveToTrash(context, item.path);
-        logNotice("MSG DeleteFoldersFiles: leftover " + item.path + " of " + f.formerIdentifier +
-                  (platform::fs::attributesOfItem(item.path) ? ": left" : ": removed"));
-    }
+    executor::Options options;
+    options.removesApplication = false;
+    options.asRoot = true;
+    options.isHelper = true;
+    options.forRemoval = request.removalId;
+    const auto done = executor::execute(own, context, options);
+    logOutcome(done, " of " + f.formerIdentifier);
+    return answerOf(done, done.historyId);
 }
 
 void RemovalService::handleSelfRemoval(const platform::xpc::PeerIdentity& peer,

@@ -13,7 +13,8 @@
 // application after it connected, or have code injected into it.
 //
 // Serialisation: connections are accepted and read concurrently, each on its own thread, but
-// the work of every message holds one lock of the daemon. Each request has a removal context
+// the work of every message holds one lock of the daemon; a client waits for its answer (each
+// removal's request files lie in a folder of its own, so waiting clients disturb nobody). Each request has a removal context
 // of its own (its user's home, confinement and plan), so nothing of one request leaks into
 // another; one request at a time keeps two removals from racing over the same folders as
 // root.
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "common/daemon_request.h"
+#include "common/removal_outcome.h"
 #include "common/request_files.h"
 #include "platform/xpc.h"
 
@@ -49,9 +51,14 @@ class RemovalService {
     std::string version();
     // Logs the new connection and decides whether this client may make the daemon act.
     bool listener_shouldAcceptNewConnection(const platform::xpc::PeerIdentity& peer);
-    void handleRemovalRequest(const platform::xpc::PeerIdentity& peer, const Reply& reply);
+    // `requestName` names the removal's own request folder; empty: the request files directly
+    // in the installed Contents folder (a client from before request folders). A named request
+    // is answered with the daemon's typed outcome (common/daemon_messages.h).
+    void handleRemovalRequest(const platform::xpc::PeerIdentity& peer,
+                              const std::string& requestName, const Reply& reply);
     void handleSelfRemoval(const platform::xpc::PeerIdentity& peer, const Reply& reply);
-    void handleStopJobs(const platform::xpc::PeerIdentity& peer, const Reply& reply);
+    void handleStopJobs(const platform::xpc::PeerIdentity& peer, const std::string& requestName,
+                        const Reply& reply);
 
     // Ends the run loop; async-signal-safe.
     void stop();
@@ -60,10 +67,10 @@ class RemovalService {
 
   private:
     void serve(platform::xpc::Connection& connection, const platform::xpc::PeerIdentity& peer);
-    void carryOut(const request_files::FolderList& folders, const Caller& caller,
-                  const daemon_request::Request& request);
-    void carryOutFormer(const request_files::FolderList& f, const Caller& caller,
-                        const daemon_request::Request& request);
+    outcome::HelperAnswer carryOut(const request_files::FolderList& folders, const Caller& caller,
+                                   const daemon_request::Request& request);
+    outcome::HelperAnswer carryOutFormer(const request_files::FolderList& f, const Caller& caller,
+                                         const daemon_request::Request& request);
 
     std::unique_ptr<platform::xpc::Listener> listener_;
     std::mutex requestLock_;

@@ -73,6 +73,13 @@ bool createDirectories(std::string_view logical);
 // O_NOFOLLOW before anything is created inside it, so a linked folder fails the call before
 // it creates anything (for paths that come from files a user may write).
 bool createDirectoriesNoFollow(std::string_view logical);
+// Whether the item carries a flag that forbids changing it or its entries whoever asks (the
+// immutable or append-only flag: "uchg"/"schg" on a Mac). Not following a final link.
+bool isLocked(std::string_view logical);
+// Creates the one folder `logical` names (its parent must exist and is opened without following a
+// link) with exactly `mode` (the umask does not apply; 01777 makes a shared sticky folder).
+// True when this call made it; false when anything is already there, or on failure.
+bool createDirectoryExclusively(std::string_view logical, uint32_t mode);
 std::optional<std::string> readFile(std::string_view logical, uint64_t maxBytes);
 // Writes through a temporary file in the same folder and renames it into place.
 bool writeFileAtomically(std::string_view logical, std::string_view bytes);

@@ -2,6 +2,8 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -423,6 +425,31 @@ bool createDirectoriesNoFollow(std::string_view logical) {
             ::openat(dir.get(), parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     return dir.valid();
+}
+
+bool isLocked(std::string_view logical) {
+    std::string leaf;
+    posix::Fd parent = posix::openParentNoFollow(logical, leaf);
+    if (!parent.valid())
+        return false;
+    posix::Fd item(::openat(parent.get(), leaf.empty() ? "." : leaf.c_str(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    int flags = 0;
+    if (!item.valid() || ::ioctl(item.get(), FS_IOC_GETFLAGS, &flags) != 0)
+        return false;
+    return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+bool createDirectoryExclusively(std::string_view logical, uint32_t mode) {
+    std::string leaf;
+    posix::Fd parent = posix::openParentNoFollow(logical, leaf);
+    if (!parent.valid() || leaf.empty() || leaf == "." || leaf == "..")
+        return false;
+    if (::mkdirat(parent.get(), leaf.c_str(), 0700) != 0)
+        return false;
+    posix::Fd made(
+        ::openat(parent.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return made.valid() && ::fchmod(made.get(), static_cast<mode_t>(mode)) == 0;
 }
 
 std::optional<std::string> readFile(std::string_view logical, uint64_t maxBytes) {

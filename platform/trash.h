@@ -26,11 +26,15 @@ struct MoveResult {
     bool moved = false;
     std::string trashedPath;  // logical, when moved
     std::string error;        // why not, when !moved
+    int errorNumber = 0;      // the system's error number behind `error`, when there is one
 };
 
 std::string trashFolder();  // logical
 // Moves the item (a missing item gives moved=false, error "missing").
 MoveResult moveToTrash(std::string_view logicalPath);
+// The same into the Trash folder `trashFolderLogical` (root's, or a user's when root acts for
+// that user), made when missing.
+MoveResult moveToTrash(std::string_view logicalPath, std::string_view trashFolderLogical);
 
 // Records in one Trash folder, oldest first. Defaults to this account's Trash. Anyone who can
 // write the Trash can write its records: a record counts only when its item lies directly in

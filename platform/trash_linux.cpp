@@ -157,6 +157,10 @@ std::string trashFolder() {
 }
 
 MoveResult moveToTrash(std::string_view logicalPath) {
+    return moveToTrash(logicalPath, trashFolder());
+}
+
+MoveResult moveToTrash(std::string_view logicalPath, std::string_view trashFolderLogical) {
     MoveResult r;
     std::string leaf;
     posix::Fd parent = posix::openParentNoFollow(logicalPath, leaf);
@@ -170,7 +174,7 @@ MoveResult moveToTrash(std::string_view logicalPath) {
         r.error = "missing";
         return r;
     }
-    std::string trash = trashFolder();
+    std::string trash(trashFolderLogical);
     if (standardizePath(logicalPath) == trash ||
         standardizePath(logicalPath).rfind(trash + "/", 0) == 0) {
         r.error = "already in the Trash";
@@ -197,11 +201,13 @@ MoveResult moveToTrash(std::string_view logicalPath) {
             if (::fstatat(trashFd.get(), name.c_str(), &exists, AT_SYMLINK_NOFOLLOW) == 0)
                 continue;
             if (!copyTreeAt(parent.get(), leaf, trashFd.get(), name)) {
+                r.errorNumber = errno;
                 posix::removeTreeAt(trashFd.get(), name);
                 r.error = "the item could not be copied to the Trash";
                 return r;
             }
             if (!posix::removeTreeAt(parent.get(), leaf)) {
+                r.errorNumber = errno;
                 // Keep the original in place rather than leave two copies half-removed.
                 posix::removeTreeAt(trashFd.get(), name);
                 r.error = "the item could not be removed from its place";
@@ -212,6 +218,7 @@ MoveResult moveToTrash(std::string_view logicalPath) {
             writeRecord(trash, name, logicalPath);
             return r;
         }
+        r.errorNumber = errno;
         r.error = std::strerror(errno);
         return r;
     }

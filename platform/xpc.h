@@ -32,12 +32,17 @@
 
 namespace vendrel::platform::xpc {
 
-inline constexpr uint32_t kMaxFramePayload = 64 * 1024;
+// A removal's answer lists every item the daemon moved; a megabyte holds thousands.
+inline constexpr uint32_t kMaxFramePayload = 1024 * 1024;
 // Connections a listener serves at once; further clients are closed at accept. One user (the
 // connection's uid) may hold only a few of them, so that a user who opens connections and
 // never speaks cannot shut everyone else out: the others always find a free place.
 inline constexpr size_t kMaxConnections = 16;
 inline constexpr size_t kMaxConnectionsPerUser = 4;
+// The one frame a client turned away for its user's share (or the listener's cap) receives
+// before the listener closes: the client may wait its turn and connect again. It cannot be
+// mistaken for a protocol's reply, whose payloads are printable text.
+inline constexpr std::string_view kBusyPayload = "\x01busy";
 
 std::string serviceSocketPath(std::string_view service);  // logical
 
@@ -83,7 +88,7 @@ class Listener {
 
     // Accepts until stop(). Each connection is served on a thread of its own; the handler
     // sees the connection's frames in order. A newcomer past kMaxConnections, or past
-    // kMaxConnectionsPerUser for its uid, is closed at once. On stop, run() stops accepting, waits
+    // kMaxConnectionsPerUser for its uid, is sent kBusyPayload and closed at once. On stop, run() stops accepting, waits
     // for the connections being served to end, and returns.
     void run(const Handler& handler);
     // Async-signal-safe: may be called from a signal handler or any thread.

@@ -420,7 +420,8 @@ void Listener::run(const Handler& handler) {
         });
         if (served.size() >= kMaxConnections ||
             static_cast<size_t>(sameUser) >= kMaxConnectionsPerUser) {
-            ::close(c);
+            // A few bytes into an empty socket buffer: the write does not block.
+            Connection(c).send(kBusyPayload);
             continue;
         }
         served.emplace_back();

@@ -77,6 +77,7 @@ void addDaemonSendCommand(CLI::App& app, Outcome& outcome) {
     struct Options {
         std::string which;
         double timeout = 30.0;
+        std::string request;
     };
     auto opts = std::make_shared<Options>();
     cmd->add_option("message", opts->which, "delete-folders-files, stop-launch-jobs or kill-self")
@@ -84,12 +85,15 @@ void addDaemonSendCommand(CLI::App& app, Outcome& outcome) {
         ->check(CLI::IsMember({"delete-folders-files", "stop-launch-jobs", "kill-self"}));
     cmd->add_option("--timeout", opts->timeout, "seconds to wait for the reply")
         ->check(CLI::Range(0.0, 3600.0));
+    cmd->add_option("--request", opts->request,
+                    "the name of the request folder the message names (in the installed "
+                    "application's Contents/Requests)");
     cmd->callback([&outcome, opts] {
         const auto message = opts->which == "kill-self" ? daemon_messages::Message::KillSelf
                              : opts->which == "stop-launch-jobs"
                                  ? daemon_messages::Message::StopLaunchJobs
                                  : daemon_messages::Message::DeleteFoldersFiles;
-        const auto reply = daemon_client::sendMessage(message, opts->timeout);
+        const auto reply = daemon_client::sendMessage(message, opts->timeout, opts->request);
         if (!reply) {
             std::cerr << "no reply from the removal daemon\n";
             outcome.exitCode = 1;

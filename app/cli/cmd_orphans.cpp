@@ -15,6 +15,7 @@
 #include "app/cli/printable.h"
 #include "app/daemon_client/daemon_connection.h"
 #include "app/removal/data_removal.h"
+#include "app/removal/outcome_words.h"
 #include "common/files.h"
 #include "common/former_apps.h"
 #include "platform/paths.h"
@@ -73,24 +74,28 @@ bool confirmed(const plan::Plan& plan) {
     return platform::equals65(answer, "YES") || platform::equals65(answer, "y");
 }
 
-json outcomeJson(const plan::Plan& plan, const data_removal::Outcome& o) {
+json outcomeJson(const plan::Plan& plan, const outcome::Removal& o) {
     json moved = json::array(), left = json::array();
     for (const auto& r : o.removed)
-        moved.push_back({{"path", r.path}, {"where", r.where}, {"trashedPath", r.trashedPath}});
+        moved.push_back({{"path", r.path},
+                         {"where", outcome_words::where(r.where)},
+                         {"trashedPath", r.trashedPath}});
     for (const auto& l : o.left)
-        left.push_back({{"path", l.path}, {"reason", l.reason}});
+        left.push_back({{"path", l.path}, {"reason", outcome_words::explain(l).reason}});
     return {{"identifier", plan.bundleId}, {"name", plan.appName},    {"success", o.success},
             {"moved", std::move(moved)},   {"left", std::move(left)}, {"unchecked", o.unchecked},
             {"history", o.historyId}};
 }
 
-void printOutcome(const plan::Plan& plan, const data_removal::Outcome& o) {
+void printOutcome(const plan::Plan& plan, const outcome::Removal& o) {
     std::cout << printable(plan.appName) << ": " << o.removed.size() << " removed, "
               << o.left.size() << " still there, " << o.unchecked.size() << " kept as chosen\n";
     for (const auto& r : o.removed)
-        std::cout << "  " << printable(r.path) << " -> " << printable(r.where) << '\n';
+        std::cout << "  " << printable(r.path) << " -> " << printable(outcome_words::where(r.where))
+                  << '\n';
     for (const auto& l : o.left)
-        std::cout << "  still there: " << printable(l.path) << ": " << printable(l.reason) << '\n';
+        std::cout << "  still there: " << printable(l.path) << ": "
+                  << printable(outcome_words::explain(l).reason) << '\n';
     if (!o.historyId.empty() && !o.removed.empty())
         std::cout << "  To put it back: Vendrel restore --id " << o.historyId << '\n';
 }

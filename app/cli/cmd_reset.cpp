@@ -13,6 +13,7 @@
 #include "app/cli/plan_view.h"
 #include "app/cli/printable.h"
 #include "app/removal/data_removal.h"
+#include "app/removal/outcome_words.h"
 #include "common/app_reset.h"
 #include "common/files.h"
 #include "platform/paths.h"
@@ -63,9 +64,11 @@ int reset(const ResetOptions& opt) {
     if (opt.json) {
         json moved = json::array(), left = json::array();
         for (const auto& r : outcome.removed)
-            moved.push_back({{"path", r.path}, {"where", r.where}, {"trashedPath", r.trashedPath}});
+            moved.push_back({{"path", r.path},
+                             {"where", outcome_words::where(r.where)},
+                             {"trashedPath", r.trashedPath}});
         for (const auto& l : outcome.left)
-            left.push_back({{"path", l.path}, {"reason", l.reason}});
+            left.push_back({{"path", l.path}, {"reason", outcome_words::explain(l).reason}});
         std::cout << json{{"application", installPath},     {"success", outcome.success},
                           {"moved", std::move(moved)},      {"left", std::move(left)},
                           {"unchecked", outcome.unchecked}, {"history", outcome.historyId}}
@@ -78,8 +81,8 @@ int reset(const ResetOptions& opt) {
             std::cout << ", " << outcome.left.size() << " are still there";
         std::cout << ". The application stays at " << printable(installPath) << ".\n";
         for (const auto& l : outcome.left)
-            std::cout << "  still there: " << printable(l.path) << ": " << printable(l.reason)
-                      << '\n';
+            std::cout << "  still there: " << printable(l.path) << ": "
+                      << printable(outcome_words::explain(l).reason) << '\n';
         if (!outcome.removed.empty())
             std::cout << "To put its data back: Vendrel restore --id " << outcome.historyId << '\n';
     }

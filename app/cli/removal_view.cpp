@@ -4,6 +4,7 @@
 
 #include "app/cli/plan_view.h"
 #include "app/cli/printable.h"
+#include "app/removal/outcome_words.h"
 #include "common/files.h"
 #include "platform/strings.h"
 
@@ -52,9 +53,16 @@ nlohmann::json outcomeJson(const RemovalFlow& flow) {
     const auto& o = flow.outcome;
     nlohmann::json moved = nlohmann::json::array(), left = nlohmann::json::array();
     for (const auto& r : o.removed)
-        moved.push_back({{"path", r.path}, {"where", r.where}, {"trashedPath", r.trashedPath}});
-    for (const auto& l : o.left)
-        left.push_back({{"path", l.path}, {"reason", l.reason}, {"advice", l.advice}});
+        moved.push_back({{"path", r.path},
+                         {"where", outcome_words::where(r.where, flow.dryRun)},
+                         {"trashedPath", r.trashedPath}});
+    for (const auto& l : o.left) {
+        const auto words = outcome_words::explain(l);
+        left.push_back({{"path", l.path}, {"reason", words.reason}, {"advice", words.advice}});
+    }
+    nlohmann::json running = nlohmann::json::array();
+    for (const auto& r : o.running)
+        running.push_back(outcome_words::running(r));
     return {{"removed", flow.lastRemovalCompleted},
             {"success", o.success},
             {"resultName", flow.resultName},
@@ -64,7 +72,7 @@ nlohmann::json outcomeJson(const RemovalFlow& flow) {
             {"moved", std::move(moved)},
             {"left", std::move(left)},
             {"unchecked", o.unchecked},
-            {"running", o.running},
+            {"running", std::move(running)},
             {"needsRestart", o.needsRestart},
             {"history", o.historyId},
             {"journal", journalJson(o.journal)}};
@@ -78,13 +86,16 @@ void printOutcome(const RemovalFlow& flow) {
     if (!o.removed.empty()) {
         std::cout << "\nRemoved:\n";
         for (const auto& r : o.removed)
-            std::cout << "  " << printable(r.path) << " -> " << printable(r.where) << '\n';
+            std::cout << "  " << printable(r.path) << " -> "
+                      << printable(outcome_words::where(r.where, flow.dryRun)) << '\n';
     }
     if (!o.left.empty()) {
         std::cout << "\nStill there:\n";
-        for (const auto& l : o.left)
-            std::cout << "  " << printable(l.path) << ": " << printable(l.reason) << "\n    "
-                      << printable(l.advice) << '\n';
+        for (const auto& l : o.left) {
+            const auto words = outcome_words::explain(l);
+            std::cout << "  " << printable(l.path) << ": " << printable(words.reason) << "\n    "
+                      << printable(words.advice) << '\n';
+        }
     }
     if (!o.unchecked.empty()) {
         std::cout << "\nKept, as you chose:\n";
@@ -94,7 +105,7 @@ void printOutcome(const RemovalFlow& flow) {
     if (!o.running.empty()) {
         std::cout << "\nStill running:\n";
         for (const auto& r : o.running)
-            std::cout << "  " << printable(r) << '\n';
+            std::cout << "  " << printable(outcome_words::running(r)) << '\n';
     }
     if (o.needsRestart)
         std::cout << "\nRestart the Mac to end what the application had running.\n";

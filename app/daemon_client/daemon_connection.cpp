@@ -1,6 +1,9 @@
 #include "app/daemon_client/daemon_connection.h"
 
+#include <algorithm>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "platform/clock.h"
 #include "platform/fs.h"
@@ -20,35 +23,76 @@ std::string versionIn(const std::optional<platform::plist::Dictionary>& dict) {
     return v ? *v : "NULL";
 }
 
-std::unique_ptr<platform::xpc::Connection> sendOnly(msg::Message message) {
+std::unique_ptr<platform::xpc::Connection> sendOnly(msg::Message message,
+                                                    std::string_view requestName = {}) {
     auto connection = platform::xpc::connectToService(msg::kServiceName);
-    if (!connection || !connection->send(msg::payloadOf(message)))
+    if (!connection || !connection->send(msg::payloadOf(message, requestName)))
         return nullptr;
     return connection;
 }
 
 }  // namespace
 
-std::optional<std::string> sendMessage(msg::Message message, double replyTimeoutSeconds) {
-    auto connection = sendOnly(message);
-    if (!connection)
-        return std::nullopt;
-    return connection->receive(replyTimeoutSeconds);
+std::optional<std::string> sendMessage(msg::Message message, double replyTimeoutSeconds,
+                                       std::string_view requestName, bool* reached) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(replyTimeoutSeconds));
+    if (reached)
+        *reached = false;
+    for (;;) {
+        auto connection = sendOnly(message, requestName);
+        if (!connection)
+            return std::nullopt;
+        const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+        auto reply = connection->receive(std::max(left, 0.0));
+        if (!reply || *reply != platform::xpc::kBusyPayload) {
+            if (reached)
+                *reached = true;
+            return reply;
+        }
+        // This user's share of the daemon's connections is taken by its other requests: wait a
+        // moment and ask again. The daemon serves one removal at a time, so the turn comes.
+        if (Clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
-bool sendRemovalRequest() {
-    auto connection = sendOnly(msg::Message::DeleteFoldersFiles);
-    platform::sleepSeconds(3.0);
-    return true;
+executor::HelperCall sendRemovalRequest(const std::string& requestName) {
+    executor::HelperCall call;
+    bool reached = false;
+    const auto reply = sendMessage(msg::Message::DeleteFoldersFiles, msg::kRemovalAnswerSeconds,
+                                   requestName, &reached);
+    if (!reply) {
+        // A connection that was made but never answered is a daemon at work past its time-out
+        // (or one that ended mid-way): never taken for a success. (A daemon that turns every
+    // connection away as busy until the time-out counts as not reached.)
+        call.part = reached ? outcome::HelperPart::NoAnswer : outcome::HelperPart::Unreachable;
+        return call;
+    }
+    auto parsed = msg::parseReply(*reply);
+    if (!parsed.answer || !parsed.answer->acted) {
+        call.part = outcome::HelperPart::Refused;
+        return call;
+    }
+    call.part = outcome::HelperPart::Answered;
+    call.answer = std::move(parsed.answer);
+    return call;
 }
 
-bool sendStopJobsRequest() {
+bool sendStopJobsRequest(const std::string& requestName) {
     // Unloading goes through launchd and each job's processes get a bounded wait to end; a
     // daemon that takes longer is not waited for: the removal goes on, and its look-again
     // reports whatever still runs.
-    constexpr double kReplySeconds = 15.0;
-    const auto reply = sendMessage(msg::Message::StopLaunchJobs, kReplySeconds);
-    return reply && *reply == msg::kReplyStopLaunchJobsSuccess;
+    const auto reply =
+        sendMessage(msg::Message::StopLaunchJobs, msg::kStopJobsAnswerSeconds, requestName);
+    return reply && msg::parseReply(*reply).text == msg::kReplyStopLaunchJobsSuccess;
+}
+
+bool sendProductRemovalRequest() {
+    return sendOnly(msg::Message::DeleteFoldersFiles) != nullptr;
 }
 
 bool sendSelfRemoval() {

@@ -11,23 +11,33 @@
 #include <string>
 
 #include "common/daemon_messages.h"
+#include "common/removal_executor.h"
 
 namespace vendrel::daemon_client {
 
-// Sends one message on a fresh connection and waits up to replyTimeoutSeconds (unscaled) for
-// the reply. nullopt when the daemon cannot be reached or does not answer in time.
+// Sends one message on a fresh connection (naming a request folder, when given) and waits up
+// to replyTimeoutSeconds (unscaled) for the reply. A connection the daemon turns away because
+// this user's share of its connections is taken is tried again, a few milliseconds later,
+// until the time-out: the caller waits its turn. nullopt when the daemon cannot be reached or
+// does not answer in time; `reached` (when given) says whether a connection was ever served.
 std::optional<std::string> sendMessage(daemon_messages::Message message,
-                                       double replyTimeoutSeconds);
+                                       double replyTimeoutSeconds,
+                                       std::string_view requestName = {},
+                                       bool* reached = nullptr);
 
-// Sends Listener_Msg_DeleteFoldersFiles:, blocks the caller for 3.0 seconds (the only
-// coordination with the daemon's work), and returns true. The reply and any connection
-// error are ignored.
-bool sendRemovalRequest();
+// Sends Listener_Msg_DeleteFoldersFiles: for the request folder `requestName` and waits for the
+// daemon's answer, at most daemon_messages::kRemovalAnswerSeconds: what it moved and left, or
+// why there is no answer (not reachable, no answer in time, refused).
+executor::HelperCall sendRemovalRequest(const std::string& requestName);
 
-// Sends Listener_Msg_StopLaunchJobs: and waits, bounded, for the daemon to have stopped the
-// system launch jobs of the application the request files name. False when the daemon did
-// not answer or refused.
-bool sendStopJobsRequest();
+// Sends Listener_Msg_StopLaunchJobs: for the request folder and waits, bounded, for the daemon
+// to have stopped the system launch jobs its request names. False when the daemon did not
+// answer or refused.
+bool sendStopJobsRequest(const std::string& requestName);
+
+// Asks the daemon to remove the installed product (the request files in the installed Contents
+// folder name it) and returns at once: that removal ends the daemon, so no answer comes.
+bool sendProductRemovalRequest();
 
 // Sends Listener_Msg_KillSelf: without waiting and returns true; the caller waits.
 bool sendSelfRemoval();

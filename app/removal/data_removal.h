@@ -1,6 +1,7 @@
 // Carries out a plan that holds no bundle to remove: the leftovers of an application that is
 // already gone (common/former_apps.h), and the reset of an installed application (its data
-// goes, the application stays). The window and the command line both call it.
+// goes, the application stays). The window and the command line both call it; it hands the
+// plan to the removal executor (common/removal_executor.h) like every other removal.
 //
 // Exactly the plan's checked items go: the application's items (inside the user's home) to the
 // user's own Trash, each move written to the removal's history before the next begins, so that
@@ -14,38 +15,23 @@
 #include <string>
 #include <vector>
 
+#include "common/removal_executor.h"
+#include "common/removal_outcome.h"
 #include "common/removal_plan.h"
 
 namespace vendrel::data_removal {
-
-struct Outcome {
-    struct Removed {
-        std::string path;
-        std::string where;  // "user's Trash", "root's Trash", "deleted"
-        std::string trashedPath;
-    };
-    struct Left {
-        std::string path;
-        std::string reason;
-    };
-    std::vector<Removed> removed;
-    std::vector<Left> left;
-    std::vector<std::string> unchecked;  // what the user chose to keep
-    std::string historyId;
-    bool success = false;
-};
 
 struct Options {
     // The former application's identifier, for the daemon's request; empty: the daemon is not
     // asked (a reset never reaches outside the home).
     std::string formerIdentifier;
-    // Sends the request and waits for the daemon (daemon_client::sendRemovalRequest); unset:
-    // the daemon's items stay, and the outcome says so.
-    std::function<bool()> sendToDaemon;
+    // Sends the request and waits for the daemon's answer (daemon_client::sendRemovalRequest);
+    // unset: the daemon's items stay, and the outcome says so.
+    std::function<executor::HelperCall(const std::string& requestName)> sendToDaemon;
     // This process removes the daemon's items itself (it runs as root).
     bool asRoot = false;
 };
 
-Outcome carryOut(const plan::Plan& plan, const Options& options);
+outcome::Removal carryOut(const plan::Plan& plan, const Options& options);
 
 }  // namespace vendrel::data_removal

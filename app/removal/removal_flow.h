@@ -7,23 +7,21 @@
 //   1. remember the name in progress; queue the uninstall report once per new name, sent only
 //      when the user allowed it (report_consent);
 //   2. the location check (refused: nothing happens, the page stays);
-//   3. stop the application by name, wait 1 s; by folder, wait 1 s;
-//   4. the bundle to the Trash; the plan list for the daemon (its checked items); the daemon
-//      request (with its 3 s wait); then, only when the bundle is gone, the extended delete
-//      engine in user mode and the finder's items, each limited to what the plan checks;
-//   5. look again: every checked item, the application's processes; the result page, the
-//      catalogue rebuild without the untrusted tip, the page "Step_US".
+//   3. the plan, carried out by the removal executor (common/removal_executor.h): stop, the
+//      bundle, the daemon's part (its answer awaited), what the application registered, the
+//      engine, the finder's items, receipts last, and the look-again;
+//   4. the result page, the catalogue rebuild without the untrusted tip, the page "Step_US".
 //
 // The plan is the order: nothing the plan leaves unchecked goes, and items inside the user's
 // home go to the user's own Trash (the daemon leaves them to the application). Every move is
-// written to the removal's history before the next begins (removal_history::Recorder), so a
-// removal cut short can be put back.
+// written to the removal's history before the next begins, so a removal cut short can be put
+// back.
 //
 // A removal that did not complete is never reported as a success: when the bundle is still at
-// its install path after step 4 (it could not be moved and the daemon did not remove it),
-// nothing else is removed, the result says so, the catalogue keeps the selection and the page
-// stays on "Step_2" so the user can try again. "successfully removed" is said only when no
-// checked item is left and no process of the application runs.
+// its install path (it could not be moved and the daemon did not remove it), nothing else is
+// removed, the result says so, the catalogue keeps the selection and the page stays on
+// "Step_2" so the user can try again. "successfully removed" is said only when no checked item
+// is left and no process of the application runs.
 #pragma once
 
 #include <chrono>
@@ -33,6 +31,8 @@
 #include "app/catalogue/installed_app.h"
 #include "app/dispatch.h"
 #include "common/journal.h"
+#include "common/removal_executor.h"
+#include "common/removal_outcome.h"
 #include "common/removal_plan.h"
 #include "platform/system.h"
 
@@ -43,11 +43,12 @@ class RemovalContext;
 // What the flow needs from the rest of the application. The desktop controller and the
 // command line pass the real operations; nothing here is a stand-in.
 struct RemovalServices {
-    // sendRemovalRequest: sends the request and waits 3 s.
-    std::function<bool()> sendDeleteRequest;
-    // sendStopJobsRequest: before anything moves, the daemon stops the application's system
-    // launch jobs (those the request files name and its own plan finds); waits for its reply.
-    std::function<bool()> stopSystemJobs;
+    // daemon_client::sendRemovalRequest: the daemon carries out its part of the plan (the
+    // request folder names it) and answers, bounded, with what it did.
+    std::function<executor::HelperCall(const std::string& requestName)> sendDeleteRequest;
+    // daemon_client::sendStopJobsRequest: before anything moves, the daemon stops the
+    // application's system launch jobs (those its request names and its own plan finds).
+    std::function<bool(const std::string& requestName)> stopSystemJobs;
     // CloudReport postUninstall with (name, OS version); starts the post and returns.
     std::function<void(const std::string& name, const std::string& osVersion)> postUninstall;
     // The show-Apple check box's action: rebuilds the catalogue (which forgets the
@@ -87,28 +88,7 @@ class RemovalFlow {
     bool removesSystemItemsItself = platform::runsAsRoot();
 
     // What the last removal did, item by item, as the result page and the command line show it.
-    struct Outcome {
-        struct Removed {
-            std::string path;
-            std::string where;        // "user's Trash", "root's Trash", "deleted"
-            std::string trashedPath;  // inside the Trash, when it went there
-        };
-        struct Left {
-            std::string path;
-            std::string reason;  // why it is still there
-            std::string advice;  // what the user can do
-        };
-        std::vector<Removed> removed;
-        std::vector<Left> left;
-        std::vector<std::string> unchecked;  // what the user chose to keep
-        // Processes of the application still running, and its launch jobs still loaded.
-        std::vector<std::string> running;
-        bool needsRestart = false;
-        bool success = false;
-        std::string historyId;  // the removal in the history, for Restore
-        Journal journal;        // what the application's own steps did
-    };
-    Outcome outcome;
+    outcome::Removal outcome;
     // State shared with the main window controller.
     InstalledAppRef selected;
     std::string reportedName;
@@ -135,8 +115,6 @@ class RemovalFlow {
 
   private:
     std::string beyondBundleText() const;
-    void verify(const RemovalContext& context,
-                const std::vector<std::pair<std::string, std::string>>& jobs);
 
     dispatch::MainQueue& mainQueue_;
     RemovalServices services_;

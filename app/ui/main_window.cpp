@@ -1122,7 +1122,7 @@ void MainWindow::removalFinished() {
 }
 
 void MainWindow::fillResult() {
-    const RemovalFlow::Outcome& outcome = flow_->outcome;
+    const outcome::Removal& outcome = flow_->outcome;
     form_->resultName->setText(qs(flow_->resultName));
     // The system's counts speak of the bundle; what else went is said on a line of its own.
     form_->resultCounts->setText(flow_->resultBeyondBundle.empty()
@@ -1138,13 +1138,16 @@ void MainWindow::fillResult() {
     QTreeWidget* stayed = form_->stayedList;
     stayed->clear();
     for (const auto& left : outcome.left) {
-        auto* row = new QTreeWidgetItem(stayed, {qs(left.path), qs(left.reason), qs(left.advice)});
+        const auto words = outcome_words::explain(left);
+        auto* row =
+            new QTreeWidgetItem(stayed, {qs(left.path), qs(words.reason), qs(words.advice)});
         for (int column = 0; column < 3; ++column)
             row->setToolTip(column, row->text(column));
     }
     for (const auto& process : outcome.running) {
-        auto* row = new QTreeWidgetItem(
-            stayed, {qs(process), tr("it is still running"), tr("Quit it, or restart your Mac.")});
+        auto* row = new QTreeWidgetItem(stayed, {qs(outcome_words::running(process)),
+                                                 tr("it is still running"),
+                                                 tr("Quit it, or restart your Mac.")});
         for (int column = 0; column < 3; ++column)
             row->setToolTip(column, row->text(column));
     }
@@ -1335,7 +1338,7 @@ void MainWindow::askSelfRemoval() {
 
 void MainWindow::removeSelf() {
     workers_.async([this] {
-        daemon_client::sendRemovalRequest();
+        daemon_client::sendProductRemovalRequest();
         platform::sleepSeconds(1.0);
         mainQueue_.async([this] { emit terminateRequested(); });
     });

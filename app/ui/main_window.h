@@ -33,6 +33,7 @@
 #include "app/catalogue/catalogue.h"
 #include "app/catalogue/malware_list.h"
 #include "app/dispatch.h"
+#include "app/removal/outcome_words.h"
 #include "app/removal/removal_flow.h"
 #include "common/removal_history.h"
 #include "app/ui/about_dialog.h"

@@ -41,7 +41,7 @@ class ResetDialog : public QDialog {
     QTreeWidget* tree() const;
     QString statusText() const;
     // The last reset's outcome (its history entry puts it back).
-    const data_removal::Outcome& outcome() const { return outcome_; }
+    const outcome::Removal& outcome() const { return outcome_; }
 
     // On each row: the item's path.
     static constexpr int kPathRole = Qt::UserRole + 1;
@@ -62,7 +62,7 @@ class ResetDialog : public QDialog {
     dispatch::MainQueue& mainQueue_;
     dispatch::GlobalQueue& workers_;
     plan::Plan plan_;
-    data_removal::Outcome outcome_;
+    outcome::Removal outcome_;
     unsigned request_ = 0;  // a plan asked for earlier is not shown
     bool busy_ = false;
 };

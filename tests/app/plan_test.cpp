@@ -369,7 +369,8 @@ TEST(RemovalPlanOnRealApplications, ARemovalTakesExactlyWhatItsPlanChecked) {
             moved.insert(r.path);
         for (const auto& l : flow.outcome.left) {
             left.insert(l.path);
-            EXPECT_FALSE(l.advice.empty()) << l.path;
+            EXPECT_EQ(l.why, outcome::StayReason::SystemKeepsIt) << l.path;
+            EXPECT_FALSE(l.detail.empty()) << l.path;
         }
         EXPECT_EQ(moved, checked);
         EXPECT_EQ(left, systemKeeps);

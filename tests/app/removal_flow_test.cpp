@@ -159,8 +159,8 @@ TEST_F(Flow, ASuccessOnlyWhenNothingCheckedRemains) {
     EXPECT_FALSE(flow.outcome.success);
     ASSERT_EQ(flow.outcome.left.size(), 1u);
     EXPECT_EQ(flow.outcome.left[0].path, cache);
-    EXPECT_NE(flow.outcome.left[0].reason.find("could not be moved"), std::string::npos);
-    EXPECT_FALSE(flow.outcome.left[0].advice.empty());
+    // The folder holding it is flagged immutable: the advice says how to unlock it.
+    EXPECT_EQ(flow.outcome.left[0].why, outcome::StayReason::Immutable);
     EXPECT_EQ(flow.resultName, "Foo was removed, but 1 item of it is still there.");
     EXPECT_FALSE(vol.exists(prefs));
 }

@@ -195,6 +195,29 @@ std::string DaemonVolume::send(std::string_view message, double timeout) const {
     return out;
 }
 
+std::string DaemonVolume::send(std::string_view message, const std::string& requestName,
+                               double timeout) const {
+    auto run = app({"daemon-send", std::string(message), "--timeout", std::to_string(timeout),
+                    "--request", requestName});
+    std::string out = run.out;
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    return out;
+}
+
+executor::HelperCall DaemonVolume::carryOut(const std::string& requestName) const {
+    executor::HelperCall call;
+    const std::string reply = send("delete-folders-files", requestName,
+                                   daemon_messages::kRemovalAnswerSeconds);
+    if (reply.empty())
+        return call;
+    auto parsed = daemon_messages::parseReply(reply);
+    call.part = parsed.answer && parsed.answer->acted ? outcome::HelperPart::Answered
+                                                      : outcome::HelperPart::Refused;
+    call.answer = std::move(parsed.answer);
+    return call;
+}
+
 std::string DaemonVolume::sendAs(uid_t uid, std::string_view message, double timeout) const {
     for (const char* folder : {"/", "/private", "/private/var", "/private/var/run",
                                "/private/var/run/vendrel-xpc", "/Applications"})

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/removal_executor.h"
 #include "common/request_files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/env.h"
@@ -66,6 +67,12 @@ class DaemonVolume {
                                             const std::string& name) const;
     // Sends one message through the installed application; the reply, or "" without one.
     std::string send(std::string_view message, double timeout = 30) const;
+    // The same for a request folder of its own (common/request_files.h).
+    std::string send(std::string_view message, const std::string& requestName,
+                     double timeout = 30) const;
+    // The removal flow's transport, through the installed application: the daemon's answer to
+    // the removal request of `requestName`, as daemon_client::sendRemovalRequest gives it.
+    executor::HelperCall carryOut(const std::string& requestName) const;
     // The same from a stranger: a forked child that drops to `uid` (groups and all) and then
     // runs the installed application. Opens the volume's folders to others first, so that
     // the stranger can reach the program and the service's socket.

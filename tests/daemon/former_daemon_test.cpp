@@ -51,24 +51,20 @@ TEST(FormerApplicationThroughTheDaemon, SystemItemsGoThroughTheDaemonUserItemsTo
     auto plan = former_apps::planOf(*gone, v.home());
     ASSERT_NE(plan.find(g.job), nullptr);
     EXPECT_EQ(plan.find(g.job)->remover, plan::Remover::Daemon);
-    std::string reply;
     data_removal::Options options;
     options.formerIdentifier = gone->identifier;
-    options.sendToDaemon = [&] {
-        reply = d.send("delete-folders-files");
-        return true;
-    };
+    options.sendToDaemon = [&](const std::string& request) { return d.carryOut(request); };
     const auto outcome = data_removal::carryOut(plan, options);
 
-    EXPECT_EQ(reply, daemon_messages::kReplyDeleteFoldersFilesSuccess);
-    EXPECT_TRUE(outcome.success) << (outcome.left.empty() ? "" : outcome.left[0].reason);
-    std::map<std::string, std::string> went;
+    EXPECT_EQ(outcome.helper, outcome::HelperPart::Answered) << d.log();
+    EXPECT_TRUE(outcome.success) << (outcome.left.empty() ? "" : outcome.left[0].path);
+    std::map<std::string, outcome::Destination> went;
     for (const auto& r : outcome.removed)
         went[r.path] = r.where;
-    EXPECT_EQ(went[g.job], "root's Trash");
-    EXPECT_EQ(went[g.support], "root's Trash");
-    EXPECT_EQ(went[g.cache], "user's Trash");
-    EXPECT_EQ(went[g.prefs], "user's Trash");
+    EXPECT_EQ(went[g.job], outcome::Destination::RootTrash);
+    EXPECT_EQ(went[g.support], outcome::Destination::RootTrash);
+    EXPECT_EQ(went[g.cache], outcome::Destination::UserTrash);
+    EXPECT_EQ(went[g.prefs], outcome::Destination::UserTrash);
     EXPECT_EQ(gone->identifier, "com.example.gone");
     EXPECT_TRUE(v.exists("/Library/LaunchDaemons/com.other.agent.plist"));
 }

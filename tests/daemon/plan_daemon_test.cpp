@@ -61,10 +61,8 @@ TEST(PlanThroughTheDaemon, AnUncheckedItemStaysAndTheCheckedOnesGoWhereTheyBelon
 
         dispatch::MainQueue mainQueue;
         RemovalServices services;
-        std::string reply;
-        services.sendDeleteRequest = [&] {
-            reply = d.send("delete-folders-files");
-            return true;
+        services.sendDeleteRequest = [&](const std::string& request) {
+            return d.carryOut(request);
         };
         RemovalFlow flow(mainQueue, services, "Mac OS X 10.12.x later");
         flow.removesSystemItemsItself = false;
@@ -78,23 +76,23 @@ TEST(PlanThroughTheDaemon, AnUncheckedItemStaysAndTheCheckedOnesGoWhereTheyBelon
         flow.plan.find(unchecked.path)->checked = false;
         flow.confirmationEnded(RemovalFlow::kAlertYes);
 
-        EXPECT_EQ(reply, daemon_messages::kReplyDeleteFoldersFilesSuccess);
+        EXPECT_EQ(flow.outcome.helper, outcome::HelperPart::Answered) << d.log();
         EXPECT_TRUE(flow.lastRemovalCompleted);
         EXPECT_TRUE(flow.outcome.success);
         EXPECT_TRUE(v.exists(unchecked.path));
-        std::map<std::string, std::string> went;
+        std::map<std::string, outcome::Destination> went;
         for (const auto& r : flow.outcome.removed)
             went[r.path] = r.where;
         for (const auto& row : daemonItems) {
             if (row.path == unchecked.path)
                 continue;
             EXPECT_FALSE(v.exists(row.path)) << row.path;
-            EXPECT_EQ(went[row.path], "root's Trash") << row.path;
+            EXPECT_EQ(went[row.path], outcome::Destination::RootTrash) << row.path;
         }
         // Inside the home: the application's, into the user's own Trash.
         EXPECT_FALSE(v.exists(cache));
-        EXPECT_EQ(went[cache], "user's Trash");
-        EXPECT_EQ(went["/Applications/Foo.app"], "user's Trash");
+        EXPECT_EQ(went[cache], outcome::Destination::UserTrash);
+        EXPECT_EQ(went["/Applications/Foo.app"], outcome::Destination::UserTrash);
         EXPECT_EQ(flow.outcome.unchecked, std::vector<std::string>{unchecked.path});
         EXPECT_TRUE(flow.resultBeyondBundle.starts_with("Besides the application, 3 items ("))
             << flow.resultBeyondBundle;
@@ -147,10 +145,12 @@ TEST(PlanThroughTheDaemon, ALaunchDaemonIsStoppedThenGoesWithItsProgram) {
         // Through the daemon, its jobs are stopped before the application moves anything.
         bool stoppedBeforeTheBundleMoved = false;
         if (throughTheDaemon) {
-            services.sendDeleteRequest = [&] { return !d.send("delete-folders-files").empty(); };
-            services.stopSystemJobs = [&] {
-                const bool ok =
-                    d.send("stop-launch-jobs") == daemon_messages::kReplyStopLaunchJobsSuccess;
+            services.sendDeleteRequest = [&](const std::string& request) {
+                return d.carryOut(request);
+            };
+            services.stopSystemJobs = [&](const std::string& request) {
+                const bool ok = d.send("stop-launch-jobs", request) ==
+                                daemon_messages::kReplyStopLaunchJobsSuccess;
                 stoppedBeforeTheBundleMoved = ok && v.exists("/Applications/Foo.app") &&
                                               v.exists(job) &&
                                               platform::runningPrograms({program}).empty();
