@@ -139,6 +139,26 @@ void writeRecord(const std::string& trash, const std::string& trashedName,
     plist::writeXmlFile(appendPathComponent(folder, trashedName + ".plist"), plist::Value(d));
 }
 
+// Opens the Trash folder, making it first when it is missing: its parents as any folder, the
+// Trash itself private to its owner, as macOS keeps it. Nothing is followed at its own name.
+posix::Fd openTrash(const std::string& trash) {
+    posix::Fd fd = posix::openDirNoFollow(trash);
+    if (fd.valid())
+        return fd;
+    const std::string parent = deletingLastPathComponent(trash);
+    if (!fs::createDirectories(parent))
+        return fd;
+    std::string leaf;
+    posix::Fd parentFd = posix::openParentNoFollow(trash, leaf);
+    if (!parentFd.valid())
+        return fd;
+    // Two movers may make it at once: EEXIST is the other's folder, opened below like any.
+    if (::mkdirat(parentFd.get(), leaf.c_str(), 0700) != 0 && errno != EEXIST)
+        return fd;
+    return posix::Fd(
+        ::openat(parentFd.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
 // Absolute, with no empty, "." or ".." component.
 bool isPlainAbsolute(std::string_view path) {
     if (path.size() < 2 || path.front() != '/' || path.find('\0') != std::string_view::npos)
@@ -157,7 +177,16 @@ std::string trashFolder() {
 }
 
 MoveResult moveToTrash(std::string_view logicalPath) {
+    return moveToTrash(logicalPath, trashFolder());
+}
+
+MoveResult moveToTrash(std::string_view logicalPath, std::string_view trashFolderLogical) {
     MoveResult r;
+    const std::string trash = standardizePath(trashFolderLogical);
+    if (!isPlainAbsolute(trashFolderLogical) || lastPathComponent(trash) != ".Trash") {
+        r.error = "not a Trash folder";
+        return r;
+    }
     std::string leaf;
     posix::Fd parent = posix::openParentNoFollow(logicalPath, leaf);
     if (!parent.valid()) {
@@ -170,14 +199,12 @@ MoveResult moveToTrash(std::string_view logicalPath) {
         r.error = "missing";
         return r;
     }
-    std::string trash = trashFolder();
     if (standardizePath(logicalPath) == trash ||
         standardizePath(logicalPath).rfind(trash + "/", 0) == 0) {
         r.error = "already in the Trash";
         return r;
     }
-    fs::createDirectories(trash);
-    posix::Fd trashFd = posix::openDirNoFollow(trash);
+    posix::Fd trashFd = openTrash(trash);
     if (!trashFd.valid()) {
         r.error = "the Trash cannot be opened";
         return r;
