@@ -72,12 +72,16 @@ pl::Value toPlist(const Removal& removal) {
         d["Ended"] = toSeconds(removal.ended);
     if (!removal.forHome.empty())
         d["ForHome"] = removal.forHome;
+    if (!removal.forRemoval.empty())
+        d["ForRemoval"] = removal.forRemoval;
     return pl::Value(std::move(d));
 }
 
-// A new record's path in the folder `removals`, named by the start time; a second removal
-// started within the same millisecond gets "-2", and so on. Empty when the folder cannot be
-// made.
+// Claims a new record in the folder `removals`, named by the start time: "<ms>.plist", or
+// "<ms>-2.plist", and so on, when that is taken. The name is taken by creating the empty file
+// exclusively, so two removals started within one millisecond, in two threads or two
+// processes, never get one id; the first write of the record replaces the empty file. Empty
+// when the folder cannot be made or written.
 std::string newRecordPath(const std::string& removals, Clock::time_point started) {
     if (!platform::fs::createDirectories(removals))
         return {};
@@ -87,8 +91,14 @@ std::string newRecordPath(const std::string& removals, Clock::time_point started
         const std::string name =
             (n == 1 ? stem : stem + "-" + std::to_string(n)) + std::string(kRecordExtension);
         const std::string path = platform::appendPathComponent(removals, name);
-        if (!platform::fs::attributesOfItem(path))
-            return path;
+        switch (platform::fs::createFileExclusively(path)) {
+            case platform::fs::ExclusiveCreate::Created:
+                return path;
+            case platform::fs::ExclusiveCreate::AlreadyExists:
+                continue;
+            case platform::fs::ExclusiveCreate::Failed:
+                return {};
+        }
     }
     return {};
 }
@@ -147,6 +157,7 @@ Recorder::Recorder(ForDaemon daemon, std::string appName, std::string installPat
     removal_.started = started;
     removal_.finished = false;
     removal_.forHome = std::move(daemon.forHome);
+    removal_.forRemoval = std::move(daemon.forRemoval);
     path_ = newRecordPath(std::string(kDaemonRecordsFolder), started);
     removal_.id = idOf(path_);
     std::lock_guard lock(mutex_);
@@ -210,6 +221,19 @@ bool onlyRootWrites(std::string_view path) {
            a->type != platform::fs::FileType::SymbolicLink;
 }
 
+// Where a record's id lies among the names claimed for its start time: "<ms>" is 1,
+// "<ms>-N" is N (0 for a name of another form).
+std::pair<std::string_view, unsigned long> claimOrder(std::string_view id) {
+    const size_t dash = id.rfind('-');
+    if (dash == std::string_view::npos || dash == 0)
+        return {id, 1};
+    const std::string_view suffix = id.substr(dash + 1);
+    if (suffix.empty() || suffix.size() > 6 ||
+        !std::all_of(suffix.begin(), suffix.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {id, 0};
+    return {id.substr(0, dash), std::stoul(std::string(suffix))};
+}
+
 // The records in `removals`; with `rootOnly`, only those that nobody but root could have
 // written or put there.
 std::vector<Removal> loadFrom(const std::string& removals, bool rootOnly) {
@@ -231,7 +255,8 @@ std::vector<Removal> loadFrom(const std::string& removals, bool rootOnly) {
         const std::string path = platform::appendPathComponent(removals, name);
         if (rootOnly && !onlyRootWrites(path))
             continue;
-        // The reader refuses files over its size and nesting caps.
+        // The reader refuses files over its size and nesting caps, and an empty file: a name
+        // claimed by a removal that has not written its record yet (or was killed first).
         auto d = pl::readDictionary(path);
         if (!d)
             continue;
@@ -258,10 +283,17 @@ std::vector<Removal> loadFrom(const std::string& removals, bool rootOnly) {
                     }
         if (auto* h = pl::stringForKey(*d, "ForHome"))
             r.forHome = *h;
+        if (auto* f = pl::stringForKey(*d, "ForRemoval"))
+            r.forRemoval = *f;
         out.push_back(std::move(r));
     }
+    // Records of one start time in the order their names were claimed: "<ms>-2" before
+    // "<ms>-10".
     std::stable_sort(out.begin(), out.end(), [](const Removal& a, const Removal& b) {
-        return a.started != b.started ? a.started < b.started : a.id < b.id;
+        if (a.started != b.started)
+            return a.started < b.started;
+        const auto ca = claimOrder(a.id), cb = claimOrder(b.id);
+        return ca != cb ? ca < cb : a.id < b.id;
     });
     return out;
 }
@@ -350,6 +382,16 @@ std::optional<std::string> unrecordedTrashItem(const std::string& userTrash,
     return found;
 }
 
+// Whether the daemon's record `daemon` (for the right home) holds moves of `removal`, whose
+// time span is [spanStart, until]. Several removals may run at once, so the span of one holds
+// the daemon's records of another: a record tied to a removal by id never goes with any other.
+bool belongsTo(const Removal& daemon, const Removal& removal, Clock::time_point spanStart,
+               Clock::time_point until) {
+    if (!daemon.forRemoval.empty())
+        return !removal.id.empty() && daemon.forRemoval == removal.id;
+    return daemon.started >= spanStart && daemon.started <= until;
+}
+
 bool inFolder(const std::string& path, std::string_view folderPath) {
     return platform::standardizePath(platform::deletingLastPathComponent(path)) ==
            platform::standardizePath(folderPath);
@@ -424,26 +466,33 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
                 {*item, item->intentOnly() ? "not found in the Trash" : "no longer in the Trash"});
     }
 
-    // The daemon's moves for this home in the removal's time span, from root's own
-    // records: the user's history only says when to look, never what goes where. The daemon's
-    // record starts after the application's, which asks it once its own removal is under way.
-    // Only root can move them back; anyone else is told where they are.
+    // The daemon's moves for this home, from root's own records: the user's history only says
+    // which of them to take, never what goes where. A record that names the removal it was
+    // made for ("ForRemoval") is taken for that removal alone, whenever it started; one
+    // without (an older daemon's) is taken by the removal's time span, as the daemon's record
+    // starts after the application's, which asks it once its own removal is under way. Only
+    // root can move them back; anyone else is told where they are.
     const bool asRoot = platform::runsAsRoot();
     const auto daemonRefusal = [&](const std::string& path) -> std::optional<std::string> {
         if (auto why = command_list::pathRefusal(path, home))
             return "\"" + path + "\" " + *why;
         return std::nullopt;
     };
+    // Root's Trash is private to root, as on the Mac: anyone else cannot look inside, and
+    // takes root's record's word that an item not back in its place is still there.
+    const std::string rootTrash(platform::trash::kRootTrashFolder);
+    const bool rootTrashUnseen = !asRoot && platform::fs::attributesOfItem(rootTrash) &&
+                                 !platform::fs::Folder(rootTrash).isOpen();
     for (const Removal& daemon : loadDaemonRecords(home)) {
-        if (daemon.started < spanStart || daemon.started > until)
+        if (!belongsTo(daemon, removal, spanStart, until))
             continue;
         for (auto item = daemon.items.rbegin(); item != daemon.items.rend(); ++item) {
-            if (item->intentOnly() ||
-                !inFolder(item->trashedPath, platform::trash::kRootTrashFolder))
+            if (item->intentOnly() || !inFolder(item->trashedPath, rootTrash))
                 continue;
             const platform::trash::Record r{item->originalPath, item->trashedPath, daemon.started};
-            if (!exists(item->trashedPath)) {
-                if (exists(item->originalPath))
+            const bool inPlace = exists(item->originalPath);
+            if (!exists(item->trashedPath) && !(rootTrashUnseen && !inPlace)) {
+                if (inPlace)
                     report.alreadyInPlace.push_back(*item);
                 else
                     report.notRestored.push_back({*item, "no longer in root's Trash"});
