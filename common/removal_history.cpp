@@ -236,18 +236,24 @@ std::pair<std::string_view, unsigned long> claimOrder(std::string_view id) {
 
 // The records in `removals`; with `rootOnly`, only those that nobody but root could have
 // written or put there.
+// Every folder from the volume's root down to `folder`, itself included, written by root alone:
+// whatever lies in it, root put there.
+bool onlyRootWritesDownTo(const std::string& folder) {
+    const auto parts = platform::pathComponents(folder);
+    std::string path = "/";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            path = platform::appendPathComponent(path, parts[i]);
+        if (!onlyRootWrites(path))
+            return false;
+    }
+    return !parts.empty();
+}
+
 std::vector<Removal> loadFrom(const std::string& removals, bool rootOnly) {
     std::vector<Removal> out;
-    if (rootOnly) {
-        const auto parts = platform::pathComponents(removals);
-        std::string path = "/";
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (i > 0)
-                path = platform::appendPathComponent(path, parts[i]);
-            if (!onlyRootWrites(path))
-                return out;
-        }
-    }
+    if (rootOnly && !onlyRootWritesDownTo(removals))
+        return out;
     for (const std::string& name : platform::fs::contentsOfDirectory(removals)) {
         // Only records: a rewrite killed before its rename leaves its temporary file behind.
         if (!endsWith(name, kRecordExtension) || name.size() == kRecordExtension.size())
@@ -483,11 +489,55 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
     const std::string rootTrash(platform::trash::kRootTrashFolder);
     const bool rootTrashUnseen = !asRoot && platform::fs::attributesOfItem(rootTrash) &&
                                  !platform::fs::Folder(rootTrash).isOpen();
-    for (const Removal& daemon : loadDaemonRecords(home)) {
+    const auto daemonRecords = loadDaemonRecords(home);
+    // A daemon killed after a move began and before its record was told where the item went:
+    // the item is found by its original path among root's Trash's put-back records of that
+    // record's time span, each serving one item, those that a record names by their place
+    // spoken for first. Only when root alone wrote them, as it did the record.
+    std::vector<platform::trash::Record> rootRecords;
+    if (onlyRootWritesDownTo(platform::appendPathComponent(rootTrash, ".Vendrel-PutBack")))
+        rootRecords = platform::trash::records(rootTrash);
+    std::vector<bool> rootTaken(rootRecords.size(), false);
+    for (const Removal& daemon : daemonRecords)
+        for (const Item& item : daemon.items)
+            for (size_t i = 0; i < rootRecords.size(); ++i)
+                if (!item.intentOnly() && rootRecords[i].trashedPath == item.trashedPath)
+                    rootTaken[i] = true;
+    const auto rootRecordFor = [&](const Removal& daemon,
+                                   const Item& item) -> const platform::trash::Record* {
+        const auto from = daemon.started - std::chrono::seconds(1);
+        const auto to = daemon.finished ? daemon.ended : Clock::now();
+        for (size_t i = rootRecords.size(); i-- > 0;)
+            if (!rootTaken[i] && rootRecords[i].originalPath == item.originalPath &&
+                rootRecords[i].when >= from && rootRecords[i].when <= to) {
+                rootTaken[i] = true;
+                return &rootRecords[i];
+            }
+        return nullptr;
+    };
+
+    for (const Removal& daemon : daemonRecords) {
         if (!belongsTo(daemon, removal, spanStart, until))
             continue;
         for (auto item = daemon.items.rbegin(); item != daemon.items.rend(); ++item) {
-            if (item->intentOnly() || !inFolder(item->trashedPath, rootTrash))
+            if (item->intentOnly()) {
+                if (exists(item->originalPath)) {
+                    report.alreadyInPlace.push_back(*item);
+                } else if (const auto* found = rootRecordFor(daemon, *item)) {
+                    const Item placed{item->originalPath, found->trashedPath};
+                    if (asRoot)
+                        putBack(*found, placed, daemonRefusal, report);
+                    else
+                        report.inRootTrash.push_back(*found);
+                } else {
+                    report.notRestored.push_back(
+                        {*item, rootTrashUnseen ? "moved by the daemon as it was cut short: only "
+                                                  "root can look for it in root's Trash"
+                                                : "not found in root's Trash"});
+                }
+                continue;
+            }
+            if (!inFolder(item->trashedPath, rootTrash))
                 continue;
             const platform::trash::Record r{item->originalPath, item->trashedPath, daemon.started};
             const bool inPlace = exists(item->originalPath);

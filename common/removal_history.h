@@ -168,7 +168,9 @@ struct RestoreReport {
 // time span. `until` ends that span (the next removal's start, or now). The daemon's records
 // for the home that name this removal are taken; of those that name none (older daemons'),
 // the ones that started in the span. Root puts the daemon's items back too, anyone else is
-// told where they are.
+// told where they are; an item such a record announced without saying where it went is
+// looked for among root's Trash's put-back records of that record's span, when root alone
+// can have written them.
 //
 // Running it again, or after a restore that was cut short, finishes what is left: items
 // already back count as such, not as failures.

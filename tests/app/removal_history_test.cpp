@@ -754,5 +754,57 @@ TEST_F(DaemonRecordsTiedToRemovals, RestoreByIdTakesTheRecordsThatNameItAlone) {
     EXPECT_EQ(left[0].originalPath, another);
 }
 
+// The root side killed after moving an item and before its record was told where: the item
+// is found among root's Trash's put-back records of that record's span, and only when root
+// alone can have written them. One announced and never moved is in place.
+TEST_F(DaemonRecordsTiedToRemovals, AnItemTheDaemonWasCutShortMovingIsFoundInRootsTrash) {
+    const std::string rootTrash(platform::trash::kRootTrashFolder);
+    const std::string moved = "/Library/Application Support/A";
+    const std::string stayed = "/Library/Application Support/A Helper";
+    // The same place, trashed long before by another removal: not this one's.
+    const std::string earlier = moveToRootTrash(moved);
+    const std::string earlierRecord =
+        rootTrash + "/.Vendrel-PutBack/" + platform::lastPathComponent(earlier) + ".plist";
+    auto d = *platform::plist::readDictionary(earlierRecord);
+    d["Timestamp"] = 1000.0;
+    ASSERT_TRUE(platform::plist::writeXmlFile(earlierRecord, platform::plist::Value(d)));
+
+    Recorder a(vol.home(), "A", "/Applications/A.app", Clock::now());
+    a.finish(Clock::now());
+    vol.write(stayed + "/state", "in place");
+    {
+        Recorder root(Recorder::ForDaemon{vol.home(), a.id()}, "A", "/Applications/A.app",
+                      Clock::now());
+        root.willMove(stayed);
+        root.willMove(moved);
+        moveToRootTrash(moved);
+    }  // neither told where nor finished
+    const auto removal = removal_history::load(vol.home()).at(0);
+
+    // Put-back records that someone else could have written are not root's word.
+    ASSERT_EQ(::chmod(vol.host(rootTrash + "/.Vendrel-PutBack").c_str(), 0777), 0);
+    const auto untrusted = removal_history::restore(removal, Clock::now(), vol.home());
+    ASSERT_EQ(untrusted.notRestored.size(), 1u);
+    EXPECT_EQ(untrusted.notRestored[0].first.originalPath, moved);
+    EXPECT_FALSE(vol.exists(moved));
+    ASSERT_EQ(::chmod(vol.host(rootTrash + "/.Vendrel-PutBack").c_str(), 0755), 0);
+
+    const auto report = removal_history::restore(removal, Clock::now(), vol.home());
+    EXPECT_TRUE(report.notRestored.empty());
+    ASSERT_EQ(report.restored.size(), 1u);
+    EXPECT_EQ(report.restored[0].originalPath, moved);
+    EXPECT_NE(report.restored[0].trashedPath, earlier);
+    EXPECT_EQ(vol.read(moved + "/state"), moved);
+    EXPECT_EQ(originals(report.alreadyInPlace), std::vector<std::string>{stayed});
+    EXPECT_EQ(vol.read(stayed + "/state"), "in place");
+    EXPECT_TRUE(vol.exists(earlier));
+
+    // Again: both in place.
+    const auto again = removal_history::restore(removal, Clock::now(), vol.home());
+    EXPECT_TRUE(again.restored.empty());
+    EXPECT_TRUE(again.notRestored.empty());
+    EXPECT_EQ(originals(again.alreadyInPlace), (std::vector<std::string>{moved, stayed}));
+}
+
 }  // namespace
 }  // namespace vendrel
