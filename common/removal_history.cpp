@@ -72,12 +72,16 @@ pl::Value toPlist(const Removal& removal) {
         d["Ended"] = toSeconds(removal.ended);
     if (!removal.forHome.empty())
         d["ForHome"] = removal.forHome;
+    if (!removal.forRemoval.empty())
+        d["ForRemoval"] = removal.forRemoval;
     return pl::Value(std::move(d));
 }
 
-// A new record's path in the folder `removals`, named by the start time; a second removal
-// started within the same millisecond gets "-2", and so on. Empty when the folder cannot be
-// made.
+// Claims a new record in the folder `removals`, named by the start time: "<ms>.plist", or
+// "<ms>-2.plist", and so on, when that is taken. The name is taken by creating the empty file
+// exclusively, so two removals started within one millisecond, in two threads or two
+// processes, never get one id; the first write of the record replaces the empty file. Empty
+// when the folder cannot be made or written.
 std::string newRecordPath(const std::string& removals, Clock::time_point started) {
     if (!platform::fs::createDirectories(removals))
         return {};
@@ -87,8 +91,14 @@ std::string newRecordPath(const std::string& removals, Clock::time_point started
         const std::string name =
             (n == 1 ? stem : stem + "-" + std::to_string(n)) + std::string(kRecordExtension);
         const std::string path = platform::appendPathComponent(removals, name);
-        if (!platform::fs::attributesOfItem(path))
-            return path;
+        switch (platform::fs::createFileExclusively(path)) {
+            case platform::fs::ExclusiveCreate::Created:
+                return path;
+            case platform::fs::ExclusiveCreate::AlreadyExists:
+                continue;
+            case platform::fs::ExclusiveCreate::Failed:
+                return {};
+        }
     }
     return {};
 }
@@ -147,6 +157,7 @@ Recorder::Recorder(ForDaemon daemon, std::string appName, std::string installPat
     removal_.started = started;
     removal_.finished = false;
     removal_.forHome = std::move(daemon.forHome);
+    removal_.forRemoval = std::move(daemon.forRemoval);
     path_ = newRecordPath(std::string(kDaemonRecordsFolder), started);
     removal_.id = idOf(path_);
     std::lock_guard lock(mutex_);
@@ -210,20 +221,39 @@ bool onlyRootWrites(std::string_view path) {
            a->type != platform::fs::FileType::SymbolicLink;
 }
 
+// Where a record's id lies among the names claimed for its start time: "<ms>" is 1,
+// "<ms>-N" is N (0 for a name of another form).
+std::pair<std::string_view, unsigned long> claimOrder(std::string_view id) {
+    const size_t dash = id.rfind('-');
+    if (dash == std::string_view::npos || dash == 0)
+        return {id, 1};
+    const std::string_view suffix = id.substr(dash + 1);
+    if (suffix.empty() || suffix.size() > 6 ||
+        !std::all_of(suffix.begin(), suffix.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {id, 0};
+    return {id.substr(0, dash), std::stoul(std::string(suffix))};
+}
+
 // The records in `removals`; with `rootOnly`, only those that nobody but root could have
 // written or put there.
+// Every folder from the volume's root down to `folder`, itself included, written by root alone:
+// whatever lies in it, root put there.
+bool onlyRootWritesDownTo(const std::string& folder) {
+    const auto parts = platform::pathComponents(folder);
+    std::string path = "/";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            path = platform::appendPathComponent(path, parts[i]);
+        if (!onlyRootWrites(path))
+            return false;
+    }
+    return !parts.empty();
+}
+
 std::vector<Removal> loadFrom(const std::string& removals, bool rootOnly) {
     std::vector<Removal> out;
-    if (rootOnly) {
-        const auto parts = platform::pathComponents(removals);
-        std::string path = "/";
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (i > 0)
-                path = platform::appendPathComponent(path, parts[i]);
-            if (!onlyRootWrites(path))
-                return out;
-        }
-    }
+    if (rootOnly && !onlyRootWritesDownTo(removals))
+        return out;
     for (const std::string& name : platform::fs::contentsOfDirectory(removals)) {
         // Only records: a rewrite killed before its rename leaves its temporary file behind.
         if (!endsWith(name, kRecordExtension) || name.size() == kRecordExtension.size())
@@ -231,7 +261,8 @@ std::vector<Removal> loadFrom(const std::string& removals, bool rootOnly) {
         const std::string path = platform::appendPathComponent(removals, name);
         if (rootOnly && !onlyRootWrites(path))
             continue;
-        // The reader refuses files over its size and nesting caps.
+        // The reader refuses files over its size and nesting caps, and an empty file: a name
+        // claimed by a removal that has not written its record yet (or was killed first).
         auto d = pl::readDictionary(path);
         if (!d)
             continue;
@@ -258,10 +289,17 @@ std::vector<Removal> loadFrom(const std::string& removals, bool rootOnly) {
                     }
         if (auto* h = pl::stringForKey(*d, "ForHome"))
             r.forHome = *h;
+        if (auto* f = pl::stringForKey(*d, "ForRemoval"))
+            r.forRemoval = *f;
         out.push_back(std::move(r));
     }
+    // Records of one start time in the order their names were claimed: "<ms>-2" before
+    // "<ms>-10".
     std::stable_sort(out.begin(), out.end(), [](const Removal& a, const Removal& b) {
-        return a.started != b.started ? a.started < b.started : a.id < b.id;
+        if (a.started != b.started)
+            return a.started < b.started;
+        const auto ca = claimOrder(a.id), cb = claimOrder(b.id);
+        return ca != cb ? ca < cb : a.id < b.id;
     });
     return out;
 }
@@ -350,6 +388,16 @@ std::optional<std::string> unrecordedTrashItem(const std::string& userTrash,
     return found;
 }
 
+// Whether the daemon's record `daemon` (for the right home) holds moves of `removal`, whose
+// time span is [spanStart, until]. Several removals may run at once, so the span of one holds
+// the daemon's records of another: a record tied to a removal by id never goes with any other.
+bool belongsTo(const Removal& daemon, const Removal& removal, Clock::time_point spanStart,
+               Clock::time_point until) {
+    if (!daemon.forRemoval.empty())
+        return !removal.id.empty() && daemon.forRemoval == removal.id;
+    return daemon.started >= spanStart && daemon.started <= until;
+}
+
 bool inFolder(const std::string& path, std::string_view folderPath) {
     return platform::standardizePath(platform::deletingLastPathComponent(path)) ==
            platform::standardizePath(folderPath);
@@ -424,26 +472,77 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
                 {*item, item->intentOnly() ? "not found in the Trash" : "no longer in the Trash"});
     }
 
-    // The daemon's moves for this home in the removal's time span, from root's own
-    // records: the user's history only says when to look, never what goes where. The daemon's
-    // record starts after the application's, which asks it once its own removal is under way.
-    // Only root can move them back; anyone else is told where they are.
+    // The daemon's moves for this home, from root's own records: the user's history only says
+    // which of them to take, never what goes where. A record that names the removal it was
+    // made for ("ForRemoval") is taken for that removal alone, whenever it started; one
+    // without (an older daemon's) is taken by the removal's time span, as the daemon's record
+    // starts after the application's, which asks it once its own removal is under way. Only
+    // root can move them back; anyone else is told where they are.
     const bool asRoot = platform::runsAsRoot();
     const auto daemonRefusal = [&](const std::string& path) -> std::optional<std::string> {
         if (auto why = command_list::pathRefusal(path, home))
             return "\"" + path + "\" " + *why;
         return std::nullopt;
     };
-    for (const Removal& daemon : loadDaemonRecords(home)) {
-        if (daemon.started < spanStart || daemon.started > until)
+    // Root's Trash is private to root, as on the Mac: anyone else cannot look inside, and
+    // takes root's record's word that an item not back in its place is still there.
+    const std::string rootTrash(platform::trash::kRootTrashFolder);
+    const bool rootTrashUnseen = !asRoot && platform::fs::attributesOfItem(rootTrash) &&
+                                 !platform::fs::Folder(rootTrash).isOpen();
+    const auto daemonRecords = loadDaemonRecords(home);
+    // A daemon killed after a move began and before its record was told where the item went:
+    // the item is found by its original path among root's Trash's put-back records of that
+    // record's time span, each serving one item, those that a record names by their place
+    // spoken for first. Only when root alone wrote them, as it did the record.
+    std::vector<platform::trash::Record> rootRecords;
+    if (onlyRootWritesDownTo(platform::appendPathComponent(rootTrash, ".Vendrel-PutBack")))
+        rootRecords = platform::trash::records(rootTrash);
+    std::vector<bool> rootTaken(rootRecords.size(), false);
+    for (const Removal& daemon : daemonRecords)
+        for (const Item& item : daemon.items)
+            for (size_t i = 0; i < rootRecords.size(); ++i)
+                if (!item.intentOnly() && rootRecords[i].trashedPath == item.trashedPath)
+                    rootTaken[i] = true;
+    const auto rootRecordFor = [&](const Removal& daemon,
+                                   const Item& item) -> const platform::trash::Record* {
+        const auto from = daemon.started - std::chrono::seconds(1);
+        const auto to = daemon.finished ? daemon.ended : Clock::now();
+        for (size_t i = rootRecords.size(); i-- > 0;)
+            if (!rootTaken[i] && rootRecords[i].originalPath == item.originalPath &&
+                rootRecords[i].when >= from && rootRecords[i].when <= to) {
+                rootTaken[i] = true;
+                return &rootRecords[i];
+            }
+        return nullptr;
+    };
+
+    for (const Removal& daemon : daemonRecords) {
+        if (!belongsTo(daemon, removal, spanStart, until))
             continue;
         for (auto item = daemon.items.rbegin(); item != daemon.items.rend(); ++item) {
-            if (item->intentOnly() ||
-                !inFolder(item->trashedPath, platform::trash::kRootTrashFolder))
+            if (item->intentOnly()) {
+                if (exists(item->originalPath)) {
+                    report.alreadyInPlace.push_back(*item);
+                } else if (const auto* found = rootRecordFor(daemon, *item)) {
+                    const Item placed{item->originalPath, found->trashedPath};
+                    if (asRoot)
+                        putBack(*found, placed, daemonRefusal, report);
+                    else
+                        report.inRootTrash.push_back(*found);
+                } else {
+                    report.notRestored.push_back(
+                        {*item, rootTrashUnseen ? "moved by the daemon as it was cut short: only "
+                                                  "root can look for it in root's Trash"
+                                                : "not found in root's Trash"});
+                }
+                continue;
+            }
+            if (!inFolder(item->trashedPath, rootTrash))
                 continue;
             const platform::trash::Record r{item->originalPath, item->trashedPath, daemon.started};
-            if (!exists(item->trashedPath)) {
-                if (exists(item->originalPath))
+            const bool inPlace = exists(item->originalPath);
+            if (!exists(item->trashedPath) && !(rootTrashUnseen && !inPlace)) {
+                if (inPlace)
                     report.alreadyInPlace.push_back(*item);
                 else
                     report.notRestored.push_back({*item, "no longer in root's Trash"});

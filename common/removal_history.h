@@ -1,13 +1,22 @@
 // What each removal put into the user's Trash, so that it can be put back.
 //
 // Each removal keeps one record in "~/Library/Application Support/Vendrel/Removals/": a
-// property list named by its start time in milliseconds ("<ms>.plist", or "<ms>-2.plist"
-// when two removals start within one millisecond). It holds the application's name and
+// property list named by its start time in milliseconds ("<ms>.plist", or "<ms>-2.plist",
+// "<ms>-3.plist", … when others started within that millisecond); the name without
+// ".plist" is the removal's id. It holds the application's name and
 // install path, when the removal started (and ended, once it finished), whether it finished,
 // and every item the application itself moved to the Trash: where it came from and, once
 // the move is done, where it went. The daemon's moves land in root's Trash, which keeps its
 // own put-back records; a restore lists those of the removal's time span with where they are,
 // and run as root puts them back too.
+//
+// Ids are created exclusively and never reused. Removals run side by side, in threads of one
+// process and in several processes (the window, the command line, the daemon), so a name is
+// never checked and then written: the Recorder claims it by creating the empty file with
+// O_EXCL (platform::fs::createFileExclusively), taking the next suffix while the name is
+// taken, and each later write replaces that file. Two removals started in one millisecond get
+// two ids and two records; neither replaces the other's. A reader passes over a record that
+// is still empty (claimed, not yet written, or its removal killed in between).
 //
 // The record is written ahead of the removal (Recorder): created when the removal starts,
 // rewritten before each move begins and after it ends, and marked finished at the end. Each
@@ -28,9 +37,14 @@
 // say, so a forged record cannot place a file in a folder only root writes.
 //
 // What the daemon moved, to root's Trash, it records itself, in the same format, in a folder
-// of root's home that only root writes (kDaemonRecordsFolder), with the home it acted in.
+// of root's home that only root writes (kDaemonRecordsFolder), with the home it acted in
+// ("ForHome") and the id of the user's removal that asked for it ("ForRemoval"). Vendrel run
+// as root for a user (sudo) records the system items it moves to root's Trash the same way.
 // Those items go back, as root, only from such a record for that home: root's own word on
-// where it took them from.
+// where it took them from. A record is tied to its removal by that id, not by time: with
+// several removals under way at once, a restore of one takes the daemon's records that name
+// it, and never one that names another. Only records without "ForRemoval" (older daemons')
+// are taken by the removal's time span.
 //
 // A restore reads the history and the Trash of one user's home, which it is given: run through
 // sudo, root acts for the administrator who asked (platform::invokingUserHome).
@@ -73,8 +87,10 @@ struct Removal {
     // False for a removal cut short (killed, crashed, still running). Records written only at
     // the end of a removal, before records were written ahead, are all finished.
     bool finished = true;
-    // In the daemon's records: the home of the user it removed for ("ForHome").
+    // In the daemon's records: the home of the user it removed for ("ForHome"), and the id of
+    // that user's removal which asked for it ("ForRemoval"; empty in older records).
     std::string forHome{};
+    std::string forRemoval{};
 };
 
 // The items of a journal that were moved to the Trash (not those of a dry run).
@@ -94,7 +110,9 @@ class Recorder {
     Recorder(std::string home, std::string appName, std::string installPath,
              std::chrono::system_clock::time_point started);
     // The daemon's record of a removal it carries out for the user of `forHome`, in
-    // kDaemonRecordsFolder.
+    // kDaemonRecordsFolder; `forRemoval` is the id of the user's removal that asked for it
+    // (empty when it is not known: the record is then matched by time, as older ones are).
+    // Vendrel run as root for a user records its moves to root's Trash with it too.
     struct ForDaemon {
         std::string forHome;
         std::string forRemoval{};
@@ -147,9 +165,12 @@ struct RestoreReport {
 // was loaded from; by default this process's), only to places a removal may touch for that
 // home and its owner may write; never overwrites. An item whose trashed place the record does
 // not name is found by its original path among the Trash's put-back records of the removal's
-// time span. `until` ends that span, and the one in which the daemon's records for the home
-// are taken (the next removal's start, or now); root puts the daemon's items back too,
-// anyone else is told where they are.
+// time span. `until` ends that span (the next removal's start, or now). The daemon's records
+// for the home that name this removal are taken; of those that name none (older daemons'),
+// the ones that started in the span. Root puts the daemon's items back too, anyone else is
+// told where they are; an item such a record announced without saying where it went is
+// looked for among root's Trash's put-back records of that record's span, when root alone
+// can have written them.
 //
 // Running it again, or after a restore that was cut short, finishes what is left: items
 // already back count as such, not as failures.

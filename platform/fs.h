@@ -84,6 +84,14 @@ std::optional<std::string> readFile(std::string_view logical, uint64_t maxBytes)
 // Writes through a temporary file in the same folder and renames it into place.
 bool writeFileAtomically(std::string_view logical, std::string_view bytes);
 
+enum class ExclusiveCreate { Created, AlreadyExists, Failed };
+// Creates a new empty regular file with `mode` (less the umask), only when nothing lies at
+// `logical`, not even a dangling link; the file system decides, in one step, so of any number
+// of threads and processes claiming one name at once exactly one gets Created. A name taken
+// this way is the caller's to fill (writeFileAtomically replaces it). Failed: the folder is
+// missing or may not be written, or the path leaves the volume.
+ExclusiveCreate createFileExclusively(std::string_view logical, uint32_t mode = 0600);
+
 // A folder opened once, whose items are then reached by paths relative to it: a reader that
 // visits every item of a folder (the catalogue reads several files of each bundle) then
 // walks the volume root's path once instead of once per lookup. Each call means what the

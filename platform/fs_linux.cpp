@@ -493,6 +493,21 @@ bool writeFileAtomically(std::string_view logical, std::string_view bytes) {
     return true;
 }
 
+ExclusiveCreate createFileExclusively(std::string_view logical, uint32_t mode) {
+    for (const auto& part : pathComponents(logical))
+        if (part == "." || part == "..")
+            return ExclusiveCreate::Failed;
+    const std::string h = toHost(logical);
+    if (h.empty())
+        return ExclusiveCreate::Failed;
+    // O_EXCL alone already refuses a final link, dangling or not; O_NOFOLLOW says so twice.
+    posix::Fd fd(::open(h.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        static_cast<mode_t>(mode & 07777)));
+    if (fd.valid())
+        return ExclusiveCreate::Created;
+    return errno == EEXIST ? ExclusiveCreate::AlreadyExists : ExclusiveCreate::Failed;
+}
+
 Folder::Folder(std::string_view logical) {
     const std::string h = toHost(logical);
     if (!h.empty())

@@ -1,5 +1,7 @@
 // The Trash of the account the process runs as: homeDirectory() + "/.Trash" (root:
-// "/private/var/root/.Trash"). Items are moved by rename, with a clash-free name, and a
+// "/private/var/root/.Trash"), or one the caller names: Vendrel run as root for a user puts
+// the system's items into root's Trash and the user's into the user's. Items are moved by
+// rename, with a clash-free name, and a
 // copy-then-remove fallback across devices. Links are moved as links; their targets are
 // never touched. Each move leaves a put-back record (original place, time) beside the
 // Trash so that the item can be restored.
@@ -30,10 +32,14 @@ struct MoveResult {
 };
 
 std::string trashFolder();  // logical
-// Moves the item (a missing item gives moved=false, error "missing").
+// Moves the item into this account's Trash (a missing item gives moved=false, error
+// "missing"): moveToTrash(path, trashFolder()).
 MoveResult moveToTrash(std::string_view logicalPath);
-// The same into the Trash folder `trashFolderLogical` (root's, or a user's when root acts for
-// that user), made when missing.
+// Moves the item into the Trash folder `trashFolderLogical`, which must be named ".Trash" (the
+// only folder putBack takes items from); it is created when missing, mode 0700 and owned by
+// this process's user, its parents as createDirectories makes them. The same clash-free naming
+// and put-back record as in this account's Trash, kept in that folder. An item inside that
+// Trash, or the Trash itself, is refused ("already in the Trash").
 MoveResult moveToTrash(std::string_view logicalPath, std::string_view trashFolderLogical);
 
 // Records in one Trash folder, oldest first. Defaults to this account's Trash. Anyone who can

@@ -139,6 +139,33 @@ void writeRecord(const std::string& trash, const std::string& trashedName,
     plist::writeXmlFile(appendPathComponent(folder, trashedName + ".plist"), plist::Value(d));
 }
 
+// Opens the Trash folder, making it first when it is missing: its parents as any folder, the
+// Trash itself private to its owner, as macOS keeps it. Nothing is followed at its own name.
+posix::Fd openTrash(const std::string& trash) {
+    posix::Fd fd = posix::openDirNoFollow(trash);
+    if (fd.valid())
+        return fd;
+    const std::string parent = deletingLastPathComponent(trash);
+    if (!fs::createDirectories(parent))
+        return fd;
+    std::string leaf;
+    posix::Fd parentFd = posix::openParentNoFollow(trash, leaf);
+    if (!parentFd.valid())
+        return fd;
+    // Two movers may make it at once: EEXIST is the other's folder, opened below like any.
+    const bool made = ::mkdirat(parentFd.get(), leaf.c_str(), 0700) == 0;
+    if (!made && errno != EEXIST)
+        return fd;
+    posix::Fd opened(
+        ::openat(parentFd.get(), leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // A Trash belongs to whoever owns the folder it lies in: root moving a user's item makes
+    // the user's Trash the user's, or the user could not open it to put the item back.
+    struct stat home {};
+    if (made && opened.valid() && ::geteuid() == 0 && ::fstat(parentFd.get(), &home) == 0)
+        (void)::fchown(opened.get(), home.st_uid, home.st_gid);
+    return opened;
+}
+
 // Absolute, with no empty, "." or ".." component.
 bool isPlainAbsolute(std::string_view path) {
     if (path.size() < 2 || path.front() != '/' || path.find('\0') != std::string_view::npos)
@@ -162,6 +189,11 @@ MoveResult moveToTrash(std::string_view logicalPath) {
 
 MoveResult moveToTrash(std::string_view logicalPath, std::string_view trashFolderLogical) {
     MoveResult r;
+    const std::string trash = standardizePath(trashFolderLogical);
+    if (!isPlainAbsolute(trashFolderLogical) || lastPathComponent(trash) != ".Trash") {
+        r.error = "not a Trash folder";
+        return r;
+    }
     std::string leaf;
     posix::Fd parent = posix::openParentNoFollow(logicalPath, leaf);
     if (!parent.valid()) {
@@ -174,14 +206,12 @@ MoveResult moveToTrash(std::string_view logicalPath, std::string_view trashFolde
         r.error = "missing";
         return r;
     }
-    std::string trash(trashFolderLogical);
     if (standardizePath(logicalPath) == trash ||
         standardizePath(logicalPath).rfind(trash + "/", 0) == 0) {
         r.error = "already in the Trash";
         return r;
     }
-    fs::createDirectories(trash);
-    posix::Fd trashFd = posix::openDirNoFollow(trash);
+    posix::Fd trashFd = openTrash(trash);
     if (!trashFd.valid()) {
         r.error = "the Trash cannot be opened";
         return r;

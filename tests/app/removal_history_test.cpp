@@ -11,8 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <latch>
+#include <map>
+#include <set>
 #include <thread>
 
 #include "platform/fs.h"
@@ -29,6 +34,14 @@ namespace {
 namespace stdfs = std::filesystem;
 using Clock = std::chrono::system_clock;
 using removal_history::Recorder;
+
+std::vector<std::string> originals(const std::vector<removal_history::Item>& items) {
+    std::vector<std::string> out;
+    for (const auto& i : items)
+        out.push_back(i.originalPath);
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 // Where a removal run in a child process kills itself.
 enum class Stop {
@@ -111,14 +124,6 @@ class History : public ::testing::Test {
         for (const auto& [path, content] : files)
             EXPECT_EQ(vol.read(path), content) << path;
         EXPECT_EQ(inTrash(), std::vector<std::string>{});
-    }
-
-    static std::vector<std::string> originals(const std::vector<removal_history::Item>& items) {
-        std::vector<std::string> out;
-        for (const auto& i : items)
-            out.push_back(i.originalPath);
-        std::sort(out.begin(), out.end());
-        return out;
     }
 
     test::TempVolume vol;
@@ -352,6 +357,106 @@ TEST_F(History, TwoThreadsSharingARecorderLoseNoMove) {
     EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](auto& i) { return i.intentOnly(); }));
 }
 
+// Removals run side by side: the window, the command line and the daemon in processes of
+// their own, several threads in each. Recorders started for one millisecond, all at once in
+// several processes and threads, each claim an id of their own, and every record keeps its
+// own items: none replaces another.
+TEST_F(History, IdsStartedInOneMillisecondByManyProcessesAndThreadsAreAllDistinct) {
+    constexpr int kProcesses = 4, kThreads = 4, kEach = 3;
+    const auto started = Clock::now();
+    const auto itemOf = [&](int process, int thread, int n) {
+        return lib + "/Caches/p" + std::to_string(process) + "-t" + std::to_string(thread) + "-" +
+               std::to_string(n);
+    };
+    // Every child waits until the last one has started: the pipe's end closes for all at once.
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(gate[1]);
+            char byte;
+            while (::read(gate[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            std::atomic<bool> allDurable{true};
+            std::latch ready(kThreads);
+            std::vector<std::thread> threads;
+            for (int t = 0; t < kThreads; ++t)
+                threads.emplace_back([&, t] {
+                    ready.arrive_and_wait();
+                    for (int n = 0; n < kEach; ++n) {
+                        Recorder recorder(vol.home(), "Foo", "/Applications/Foo.app", started);
+                        const std::string item = itemOf(p, t, n);
+                        recorder.willMove(item);
+                        recorder.moved(item, vol.home() + "/.Trash/" + recorder.id());
+                        recorder.finish(started);
+                        if (!recorder.durable())
+                            allDurable = false;
+                    }
+                });
+            for (auto& thread : threads)
+                thread.join();
+            ::_exit(allDurable ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+
+    const auto loaded = removal_history::load(vol.home());
+    ASSERT_EQ(loaded.size(), size_t{kProcesses * kThreads * kEach});
+    const std::string stem = std::to_string(
+        std::chrono::duration_cast<std::chrono::milliseconds>(started.time_since_epoch()).count());
+    std::set<std::string> items;
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        const auto& r = loaded[i];
+        SCOPED_TRACE(r.id);
+        // In the order the names were claimed.
+        EXPECT_EQ(r.id, i == 0 ? stem : stem + "-" + std::to_string(i + 1));
+        EXPECT_TRUE(r.finished);
+        ASSERT_EQ(r.items.size(), 1u);
+        EXPECT_EQ(r.items[0].trashedPath, vol.home() + "/.Trash/" + r.id) << "its own items";
+        items.insert(r.items[0].originalPath);
+    }
+    std::set<std::string> expected;
+    for (int p = 0; p < kProcesses; ++p)
+        for (int t = 0; t < kThreads; ++t)
+            for (int n = 0; n < kEach; ++n)
+                expected.insert(itemOf(p, t, n));
+    EXPECT_EQ(items, expected);
+}
+
+// A name claimed and not yet written (or whose removal was killed in between) is an empty
+// file: passed over by every reader, and never given to another removal.
+TEST_F(History, AClaimedRecordNotYetWrittenIsPassedOverAndKeptFromOthers) {
+    const std::string removals = lib + "/Application Support/Vendrel/Removals";
+    const auto started = Clock::now();
+    const std::string stem = std::to_string(
+        std::chrono::duration_cast<std::chrono::milliseconds>(started.time_since_epoch()).count());
+    vol.write(removals + "/" + stem + ".plist", "");
+    EXPECT_TRUE(removal_history::load(vol.home()).empty());
+    Recorder recorder(vol.home(), "Foo", "/Applications/Foo.app", started);
+    EXPECT_EQ(recorder.id(), stem + "-2");
+    EXPECT_TRUE(recorder.durable());
+    const auto loaded = removal_history::load(vol.home());
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].id, stem + "-2");
+    EXPECT_EQ(vol.read(removals + "/" + stem + ".plist"), "");
+
+    const auto run = test::runVendrel({"history", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const auto out = test::jsonOutput(run.out);
+    ASSERT_EQ(out.size(), 1u) << run.out;
+    EXPECT_EQ(out[0].at("id"), stem + "-2");
+}
+
 // Through the real program: `history --json` lists the removals, oldest first, and
 // `restore --id` puts back the one named, twice without harm.
 TEST_F(History, HistoryJsonAndRestoreByIdThroughTheProgram) {
@@ -543,6 +648,162 @@ TEST_F(ForgedRecordsRestoredAsRoot, RootsTrashGoesBackOnlyFromRootsRecordsForTha
     EXPECT_FALSE(vol.exists(others)) << run.out;
     EXPECT_FALSE(vol.exists(unnamed)) << run.out;
     EXPECT_TRUE(vol.exists(unnamedTrashed));
+}
+
+// Two removals for one user under way at once, each with system items moved to root's Trash:
+// by the daemon, or by Vendrel itself run as root (the same record, in the same folder). The
+// removals' time spans cross, so time cannot say whose items are whose; the id each record
+// names ("ForRemoval") does. A record of an older daemon, naming none, still goes by time.
+class DaemonRecordsTiedToRemovals : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "the daemon's records count only when root wrote them";
+        for (const char* folder : {"/", "/private", "/private/var", "/Library"}) {
+            vol.mkdir(folder);
+            ::chmod(vol.host(folder).c_str(), 0755);
+        }
+    }
+
+    // Moves `path` into root's Trash as Vendrel run as root does; its place there.
+    std::string moveToRootTrash(const std::string& path) {
+        vol.write(path + "/state", path);
+        const auto moved = platform::trash::moveToTrash(path, platform::trash::kRootTrashFolder);
+        EXPECT_TRUE(moved.moved) << moved.error;
+        return moved.trashedPath;
+    }
+
+    // Root's record of moving `path` for this home, tied to `forRemoval` (none when empty).
+    void recordAsRoot(const std::string& forRemoval, Clock::time_point started,
+                      const std::string& path) {
+        Recorder recorder(Recorder::ForDaemon{vol.home(), forRemoval}, "App", "/Applications/X.app",
+                          started);
+        recorder.willMove(path);
+        recorder.moved(path, moveToRootTrash(path));
+        recorder.finish(started + std::chrono::milliseconds(500));
+    }
+
+    test::TempVolume vol;
+};
+
+TEST_F(DaemonRecordsTiedToRemovals, RestoreByIdTakesTheRecordsThatNameItAlone) {
+    const auto t0 = Clock::now() - std::chrono::seconds(60);
+    const auto at = [&](int seconds) { return t0 + std::chrono::seconds(seconds); };
+    // A starts, then B; the root side of A starts only after B did, inside B's span.
+    Recorder a(vol.home(), "A", "/Applications/A.app", at(0));
+    Recorder b(vol.home(), "B", "/Applications/B.app", at(2));
+    const std::string ofA = "/Library/Application Support/A";
+    const std::string ofB = "/Library/Application Support/B";
+    const std::string older = "/Library/Application Support/Older";
+    const std::string another = "/Library/Application Support/Another";
+    recordAsRoot(a.id(), at(4), ofA);
+    recordAsRoot(b.id(), at(5), ofB);
+    recordAsRoot("", at(1), older);          // an older daemon's, in A's span
+    recordAsRoot("123456", at(1), another);  // another removal's, in A's span
+    a.finish(at(6));
+    b.finish(at(7));
+    // Each read back with the removal it names.
+    std::map<std::string, std::string> named;
+    for (const auto& record : removal_history::loadDaemonRecords(vol.home())) {
+        EXPECT_EQ(record.forHome, vol.home());
+        ASSERT_EQ(record.items.size(), 1u);
+        named[record.items[0].originalPath] = record.forRemoval;
+    }
+    EXPECT_EQ(named, (std::map<std::string, std::string>{
+                         {ofA, a.id()}, {ofB, b.id()}, {older, ""}, {another, "123456"}}));
+
+    // Not root: told where A's are, by the same rule. In a child that gives up root.
+    const auto removals = removal_history::load(vol.home());
+    ASSERT_EQ(removals.size(), 2u);
+    ASSERT_EQ(removals[0].id, a.id());
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0)
+            ::_exit(10);
+        const auto report = removal_history::restore(removals[0], removals[1].started, vol.home());
+        std::vector<std::string> told;
+        for (const auto& r : report.inRootTrash)
+            told.push_back(r.originalPath);
+        std::sort(told.begin(), told.end());
+        ::_exit(told == std::vector<std::string>{ofA, older} && report.restored.empty() ? 0 : 11);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    // Root: A's own, and the older daemon's of its span, go back; B's and the other's stay.
+    const auto first = removal_history::restore(removals[0], removals[1].started, vol.home());
+    EXPECT_TRUE(first.notRestored.empty());
+    EXPECT_EQ(originals(first.restored), (std::vector<std::string>{ofA, older}));
+    EXPECT_EQ(vol.read(ofA + "/state"), ofA);
+    EXPECT_EQ(vol.read(older + "/state"), older);
+    EXPECT_FALSE(vol.exists(ofB));
+    EXPECT_FALSE(vol.exists(another));
+
+    // `restore --id` through the program: B's alone.
+    const auto run = test::runVendrel({"restore", "--id", b.id()}, true);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("put back: " + ofB), std::string::npos) << run.out;
+    EXPECT_EQ(vol.read(ofB + "/state"), ofB);
+    EXPECT_FALSE(vol.exists(another)) << run.out;
+    // Nothing of the other removal's is ever taken by time.
+    const std::vector<platform::trash::Record> left =
+        platform::trash::records(platform::trash::kRootTrashFolder);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].originalPath, another);
+}
+
+// The root side killed after moving an item and before its record was told where: the item
+// is found among root's Trash's put-back records of that record's span, and only when root
+// alone can have written them. One announced and never moved is in place.
+TEST_F(DaemonRecordsTiedToRemovals, AnItemTheDaemonWasCutShortMovingIsFoundInRootsTrash) {
+    const std::string rootTrash(platform::trash::kRootTrashFolder);
+    const std::string moved = "/Library/Application Support/A";
+    const std::string stayed = "/Library/Application Support/A Helper";
+    // The same place, trashed long before by another removal: not this one's.
+    const std::string earlier = moveToRootTrash(moved);
+    const std::string earlierRecord =
+        rootTrash + "/.Vendrel-PutBack/" + platform::lastPathComponent(earlier) + ".plist";
+    auto d = *platform::plist::readDictionary(earlierRecord);
+    d["Timestamp"] = 1000.0;
+    ASSERT_TRUE(platform::plist::writeXmlFile(earlierRecord, platform::plist::Value(d)));
+
+    Recorder a(vol.home(), "A", "/Applications/A.app", Clock::now());
+    a.finish(Clock::now());
+    vol.write(stayed + "/state", "in place");
+    {
+        Recorder root(Recorder::ForDaemon{vol.home(), a.id()}, "A", "/Applications/A.app",
+                      Clock::now());
+        root.willMove(stayed);
+        root.willMove(moved);
+        moveToRootTrash(moved);
+    }  // neither told where nor finished
+    const auto removal = removal_history::load(vol.home()).at(0);
+
+    // Put-back records that someone else could have written are not root's word.
+    ASSERT_EQ(::chmod(vol.host(rootTrash + "/.Vendrel-PutBack").c_str(), 0777), 0);
+    const auto untrusted = removal_history::restore(removal, Clock::now(), vol.home());
+    ASSERT_EQ(untrusted.notRestored.size(), 1u);
+    EXPECT_EQ(untrusted.notRestored[0].first.originalPath, moved);
+    EXPECT_FALSE(vol.exists(moved));
+    ASSERT_EQ(::chmod(vol.host(rootTrash + "/.Vendrel-PutBack").c_str(), 0755), 0);
+
+    const auto report = removal_history::restore(removal, Clock::now(), vol.home());
+    EXPECT_TRUE(report.notRestored.empty());
+    ASSERT_EQ(report.restored.size(), 1u);
+    EXPECT_EQ(report.restored[0].originalPath, moved);
+    EXPECT_NE(report.restored[0].trashedPath, earlier);
+    EXPECT_EQ(vol.read(moved + "/state"), moved);
+    EXPECT_EQ(originals(report.alreadyInPlace), std::vector<std::string>{stayed});
+    EXPECT_EQ(vol.read(stayed + "/state"), "in place");
+    EXPECT_TRUE(vol.exists(earlier));
+
+    // Again: both in place.
+    const auto again = removal_history::restore(removal, Clock::now(), vol.home());
+    EXPECT_TRUE(again.restored.empty());
+    EXPECT_TRUE(again.notRestored.empty());
+    EXPECT_EQ(originals(again.alreadyInPlace), (std::vector<std::string>{moved, stayed}));
 }
 
 }  // namespace

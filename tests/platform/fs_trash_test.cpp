@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -231,6 +232,46 @@ TEST(FileManager, AnOpenedFolderAnswersAsTheFullPathsWouldAndStaysInside) {
     EXPECT_EQ(folder.readFile("A.app/Contents/Info.plist", 100), "info");
 }
 
+// A name claimed by creating the file exclusively: whatever lies at the path (a file, a
+// folder, a link, dangling or not) keeps it, and the link's target is never created.
+TEST(FileManager, ExclusiveCreationTakesOnlyAFreeName) {
+    test::TempVolume vol;
+    vol.write("/r/file", "kept");
+    vol.mkdir("/r/folder");
+    vol.symlink(vol.host("/r/target"), "/r/dangling");
+    vol.symlink(vol.host("/r/file"), "/r/link");
+    struct Row {
+        const char* path;
+        fs::ExclusiveCreate expected;
+    };
+    const Row rows[] = {
+        {"/r/new", fs::ExclusiveCreate::Created},
+        {"/r/new", fs::ExclusiveCreate::AlreadyExists},  // the one just made
+        {"/r/file", fs::ExclusiveCreate::AlreadyExists},
+        {"/r/folder", fs::ExclusiveCreate::AlreadyExists},
+        {"/r/dangling", fs::ExclusiveCreate::AlreadyExists},
+        {"/r/link", fs::ExclusiveCreate::AlreadyExists},
+        {"/r/missing/new", fs::ExclusiveCreate::Failed},
+        {"/r/folder/../escape", fs::ExclusiveCreate::Failed},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(fs::createFileExclusively(row.path), row.expected);
+    }
+    EXPECT_EQ(vol.read("/r/new"), "");
+    struct stat st {};
+    ASSERT_EQ(::lstat(vol.host("/r/new").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 077, 0u) << "private until its owner writes it";
+    EXPECT_EQ(vol.read("/r/file"), "kept");
+    EXPECT_FALSE(vol.exists("/r/target"));
+    EXPECT_FALSE(vol.exists("/r/escape"));
+    EXPECT_FALSE(vol.exists("/escape"));
+    // The claimed name is then written like any file, replaced whole.
+    EXPECT_TRUE(fs::writeFileAtomically("/r/new", "written"));
+    EXPECT_EQ(vol.read("/r/new"), "written");
+}
+
 TEST(Trash, MovesWithClashFreeNamesAndPutsBack) {
     test::TempVolume vol;
     vol.write("/Library/Caches/com.foo/db", "1");
@@ -314,6 +355,85 @@ TEST(Trash, AHomeThatClimbsOutCreatesNothingOutside) {
     }
     EXPECT_EQ(vol.read("/Library/Caches/com.foo/db"), "1");
     EXPECT_EQ(std::filesystem::exists(outsideTrash), before);
+}
+
+// A Trash the caller names (root's, when Vendrel runs as root for a user): made private when
+// missing, clash-free names and put-back records kept in it, this account's Trash untouched.
+TEST(Trash, ATrashTheCallerNames) {
+    test::TempVolume vol;
+    const std::string rootTrash(trash::kRootTrashFolder);
+    vol.write("/Library/Application Support/Foo/state", "1");
+    auto first = trash::moveToTrash("/Library/Application Support/Foo", rootTrash);
+    ASSERT_TRUE(first.moved) << first.error;
+    EXPECT_EQ(first.trashedPath, rootTrash + "/Foo");
+    struct stat st {};
+    ASSERT_EQ(::lstat(vol.host(rootTrash).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+
+    vol.write("/Library/Application Support/Foo/state", "2");
+    auto second = trash::moveToTrash("/Library/Application Support/Foo", rootTrash);
+    ASSERT_TRUE(second.moved) << second.error;
+    EXPECT_NE(second.trashedPath, first.trashedPath);
+    EXPECT_EQ(std::filesystem::path(second.trashedPath).parent_path(), rootTrash);
+    EXPECT_EQ(vol.read(second.trashedPath + "/state"), "2");
+    // An existing Trash keeps its mode.
+    ASSERT_EQ(::lstat(vol.host(rootTrash).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // The user's Trash, the default, is neither made nor written.
+    EXPECT_FALSE(vol.exists(trash::trashFolder()));
+    EXPECT_TRUE(trash::records().empty());
+    const auto recs = trash::records(rootTrash);
+    ASSERT_EQ(recs.size(), 2u);
+    EXPECT_EQ(recs[0].trashedPath, first.trashedPath);
+    EXPECT_EQ(recs[1].originalPath, "/Library/Application Support/Foo");
+    ASSERT_TRUE(trash::putBack(recs[0]).moved);
+    EXPECT_EQ(vol.read("/Library/Application Support/Foo/state"), "1");
+    EXPECT_EQ(trash::records(rootTrash).size(), 1u);
+
+    // The one-argument form is this account's Trash.
+    vol.write("/Library/Caches/com.foo/db", "x");
+    auto own = trash::moveToTrash("/Library/Caches/com.foo");
+    ASSERT_TRUE(own.moved) << own.error;
+    EXPECT_EQ(own.trashedPath, trash::trashFolder() + "/com.foo");
+
+    struct Row {
+        const char* name;
+        std::string item;
+        std::string trashFolder;
+        const char* error;
+    };
+    vol.write("/Library/Caches/com.bar/db", "y");
+    const Row refused[] = {
+        {"a folder not named .Trash", "/Library/Caches/com.bar", "/Library/Caches/Bin", nullptr},
+        {"a relative folder", "/Library/Caches/com.bar", ".Trash", nullptr},
+        {"a folder that climbs", "/Library/Caches/com.bar", "/Users/tester/../../.Trash", nullptr},
+        {"the Trash itself", rootTrash, rootTrash, "already in the Trash"},
+        {"an item inside it", second.trashedPath, rootTrash, "already in the Trash"},
+    };
+    for (const Row& row : refused) {
+        SCOPED_TRACE(row.name);
+        const auto r = trash::moveToTrash(row.item, row.trashFolder);
+        EXPECT_FALSE(r.moved);
+        if (row.error) {
+            EXPECT_EQ(r.error, row.error);
+        }
+        EXPECT_TRUE(vol.exists(row.item));
+    }
+    EXPECT_EQ(vol.read("/Library/Caches/com.bar/db"), "y");
+    EXPECT_FALSE(vol.exists("/Library/Caches/Bin"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(vol.root()).parent_path() /
+                                         ".Trash" / "com.bar"));
+
+    // A link where the Trash should be is not followed: nothing moves through it.
+    vol.mkdir("/elsewhere");
+    vol.symlink(vol.host("/elsewhere"), "/private/var/other/.Trash");
+    const auto linked = trash::moveToTrash("/Library/Caches/com.bar", "/private/var/other/.Trash");
+    EXPECT_FALSE(linked.moved);
+    EXPECT_EQ(vol.read("/Library/Caches/com.bar/db"), "y");
+    EXPECT_TRUE(fs::contentsOfDirectory("/elsewhere").empty());
 }
 
 TEST(Trash, LinksMoveAsLinksAndMissingItemsStay) {
