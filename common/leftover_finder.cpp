@@ -834,37 +834,13 @@ uint64_t totalSize(const std::vector<Finding>& findings) {
     return total;
 }
 
-std::vector<RemovedFinding> removeFindings(RemovalContext& context,
-                                           const std::vector<Finding>& findings, bool asRoot) {
-    std::vector<RemovedFinding> out;
+void removeFindings(RemovalContext& context, const std::vector<Finding>& findings, bool asRoot) {
     for (const auto& f : findings) {
+        if ((f.system && !asRoot) || !platform::fs::attributesOfItem(f.path))
+            continue;
         SourceScope source(context, "finder: " + std::string(toString(f.rule)));
-        RemovedFinding r;
-        r.path = f.path;
-        if (!platform::fs::attributesOfItem(f.path)) {
-            r.destination = "already removed";
-        } else if (f.system && !asRoot) {
-            r.destination = "left: needs administrator rights";
-        } else if (context.dryRun) {
-            files::moveToTrash(context, f.path);
-            r.destination = "would go to the Trash";
-        } else {
-            const size_t before = context.trashed.size();
-            files::moveToTrash(context, f.path);
-            if (context.trashed.size() > before) {
-                r.trashedPath = context.trashed.back();
-                // Whose Trash it is follows from where it went, not from who runs.
-                r.destination = r.trashedPath.rfind("/private/var/root/.Trash/", 0) == 0
-                                    ? "root's Trash"
-                                    : "user's Trash";
-            } else {
-                r.destination =
-                    platform::fs::attributesOfItem(f.path) ? "left: could not be moved" : "deleted";
-            }
-        }
-        out.push_back(std::move(r));
+        files::moveToTrash(context, f.path);
     }
-    return out;
 }
 
 }  // namespace vendrel::leftovers

@@ -90,17 +90,10 @@ std::vector<Finding> findLeftovers(const Ownership& ownership, const std::string
 // Sum of the findings' sizes.
 uint64_t totalSize(const std::vector<Finding>& findings);
 
-// Where a removed finding went.
-struct RemovedFinding {
-    std::string path;
-    std::string destination;  // "user's Trash", "root's Trash", "deleted", or "left: <why>"
-    std::string trashedPath;  // inside the Trash, when it went there
-};
-
-// Moves each user finding (and, when running as root, each system finding) to the running
-// account's Trash. Findings already gone (the engine took them) are reported as such.
-// System findings in user mode are left for the daemon and reported so.
-std::vector<RemovedFinding> removeFindings(RemovalContext& context,
-                                           const std::vector<Finding>& findings, bool asRoot);
+// Moves each user finding (and, when running as root, each system finding) to the Trash the
+// context chooses. Findings already gone (the engine took them) are passed over; system
+// findings in user mode are left for the daemon. Where each went, or why it stayed, the
+// removal's look-again says (common/removal_executor.h).
+void removeFindings(RemovalContext& context, const std::vector<Finding>& findings, bool asRoot);
 
 }  // namespace vendrel::leftovers

@@ -90,20 +90,27 @@ class Execution {
 
     bool recordsHistory() const { return !context_.dryRun && !context_.deleteAtOnce; }
 
+    // The application's own items: what lies in the user's home, and the bundle, which the
+    // application moves to the user's Trash whoever runs it (the user puts it back without an
+    // administrator). Everything else is a system item.
+    bool isUsersItem(const std::string& path) const {
+        return inside(path, context_.userHome) ||
+               (options_.removesApplication && inside(path, plan_.installPath));
+    }
+
     // Vendrel run as root for a user: the user's items to the user's Trash, the system's to
     // root's. The daemon's home is root's, so its own Trash is root's already.
     void routeTrash() {
         if (!options_.asRoot || options_.isHelper)
             return;
-        const std::string home = context_.userHome;
-        context_.trashFolderFor = [home](const std::string& path) {
-            return inside(path, home) ? platform::appendPathComponent(home, ".Trash")
-                                      : std::string(platform::trash::kRootTrashFolder);
+        context_.trashFolderFor = [this](const std::string& path) {
+            return isUsersItem(path) ? platform::appendPathComponent(context_.userHome, ".Trash")
+                                     : std::string(platform::trash::kRootTrashFolder);
         };
     }
 
     bool movesToRootsRecord(const std::string& path) const {
-        return options_.isHelper || (options_.asRoot && !inside(path, context_.userHome));
+        return options_.isHelper || (options_.asRoot && !isUsersItem(path));
     }
 
     removal_history::Recorder& recorderFor(const std::string& path) {

@@ -20,13 +20,6 @@ nlohmann::json findingsJson(const std::vector<leftovers::Finding>& findings) {
     return out;
 }
 
-nlohmann::json removedJson(const std::vector<leftovers::RemovedFinding>& removed) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const auto& r : removed)
-        out.push_back({{"path", r.path}, {"went", r.destination}, {"trashedPath", r.trashedPath}});
-    return out;
-}
-
 void printFindings(std::ostream& out, const std::vector<leftovers::Finding>& findings) {
     // Sizes right-aligned in one column, so that the paths start together.
     size_t width = 0;

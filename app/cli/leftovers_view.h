@@ -10,7 +10,6 @@
 namespace vendrel::cli {
 
 nlohmann::json findingsJson(const std::vector<leftovers::Finding>& findings);
-nlohmann::json removedJson(const std::vector<leftovers::RemovedFinding>& removed);
 // One line per finding: size, path, and the rule with what it matched on.
 void printFindings(std::ostream& out, const std::vector<leftovers::Finding>& findings);
 // "12 items (3.4 MB)".
