@@ -229,16 +229,18 @@ class Execution {
             if ((asRoot || !f.system) && !(withheld && withheld->count(f.path)))
                 findings.push_back(f);
         leftovers::removeFindings(context_, findings, asRoot);
-        removeWhatIsLeft(withheld);
+        if (!options_.removesApplication)
+            removeItemByItem(withheld);
         registered::forgetReceipts(context_, plan_, asRoot, withheld);
     }
 
-    // The plan is the order: every checked item this process takes that no remover above
-    // moved (a reset's and a removed application's items, an item the user checked that the
-    // engine's own rules would have passed over) goes now. What the registered components
-    // decide on themselves stays theirs: jobs and their programs go as pairs, receipts last,
-    // and what the system keeps is only named.
-    void removeWhatIsLeft(const registered::Withheld& withheld) {
+    // A reset's and a removed application's items have no remover that finds them again: each
+    // checked item this process takes is moved by itself. (An application's removal leaves
+    // every item to the remover that found it; an item none of them reaches stays, and the
+    // look-again says so.) What the registered components decide on themselves stays theirs:
+    // jobs and their programs go as pairs, receipts last, and what the system keeps is only
+    // named.
+    void removeItemByItem(const registered::Withheld& withheld) {
         std::unordered_set<std::string> theirs;
         for (const auto& c : plan_.registered)
             if (c.kind == registered::Kind::LaunchJob || c.kind == registered::Kind::JobProgram ||

@@ -9,8 +9,9 @@
 //   2. the bundle; when it is still at its place afterwards (and the helper did not take it),
 //      nothing else is removed: an application stripped of its data but still installed is
 //      worse than one left alone;
-//   3. the helper's part (the application as a user): the helper is sent the checked items it
-//      takes and answers, within a stated time-out, with what it moved and left;
+//   3. the helper's part: the helper is sent the checked items it takes and answers, within a
+//      stated time-out, with what it moved and left (run as root, the application then takes
+//      what the helper left);
 //   4. what the application registered (jobs with their programs, package files, links,
 //      plug-ins), then the extended delete engine and the command list, then the leftover
 //      finder's items, then every checked item that is still there;
@@ -65,7 +66,8 @@ struct Options {
     // (context.userHome), naming the user's removal `forRemoval`.
     bool isHelper = false;
     std::string forRemoval;
-    // The application's helper (not in the daemon, not when running as root).
+    // The application's helper (not in the daemon). Run as root, this process asks it too, so
+    // that the daemon's engine runs as it always does, and then takes what it left.
     std::optional<Helper> helper;
 };
 

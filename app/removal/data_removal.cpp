@@ -20,7 +20,7 @@ outcome::Removal carryOut(const plan::Plan& plan, const Options& options) {
     executor::Options run;
     run.removesApplication = false;
     run.asRoot = options.asRoot;
-    if (!options.asRoot && !options.formerIdentifier.empty() && options.sendToDaemon)
+    if (!options.formerIdentifier.empty() && options.sendToDaemon)
         run.helper = helper_request::helperFor({false, options.formerIdentifier},
                                                {nullptr, options.sendToDaemon});
     return executor::execute(plan, context, run);

@@ -93,10 +93,10 @@ void RemovalFlow::removeSelected() {
         context.record(JournalAction::Skipped, path, plan.find(path)->reason,
                        JournalCause::NotInPlan);
     executor::Options options;
-    // Run as root, this process takes the daemon's items itself (to root's Trash, under root's
-    // record); otherwise the daemon is asked for them and answers.
+    // The daemon is asked for its part and answers; run as root, this process then takes what
+    // the daemon left of it (to root's Trash, under root's record), or all of it without one.
     options.asRoot = removesSystemItemsItself;
-    if (!options.asRoot && (services_.sendDeleteRequest || services_.stopSystemJobs))
+    if (services_.sendDeleteRequest || services_.stopSystemJobs)
         options.helper = helper_request::helperFor(
             {deleteAtOnce, {}}, {services_.stopSystemJobs, services_.sendDeleteRequest});
     outcome = executor::execute(plan, context, options);
