@@ -125,14 +125,6 @@ std::optional<std::string> userItemRefusal(const std::string& originalPath,
 
 }  // namespace
 
-std::vector<Item> trashedItems(const Journal& journal) {
-    std::vector<Item> items;
-    for (const JournalEntry& e : journal.entries())
-        if (e.action == JournalAction::MovedToTrash && !e.dryRun && !e.detail.empty())
-            items.push_back({e.subject, e.detail});
-    return items;
-}
-
 bool save(const Removal& removal) {
     const std::string path = newRecordPath(folder({}), removal.started);
     return !path.empty() && pl::writeXmlFile(path, toPlist(removal));
@@ -554,23 +546,6 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
         }
     }
     return report;
-}
-
-MovesSeen movesSeen(const Journal& journal,
-                    std::optional<std::chrono::system_clock::time_point> daemonSince) {
-    MovesSeen seen;
-    for (const auto& e : journal.entries()) {
-        if (e.action == JournalAction::MovedToTrash)
-            seen.moved[e.subject] = e.detail;
-        else if (e.action == JournalAction::TrashFailed ||
-                 e.action == JournalAction::RefusedByGuard)
-            seen.failed[e.subject] = e.detail;
-    }
-    if (daemonSince)
-        for (const auto& r : platform::trash::records(platform::trash::kRootTrashFolder))
-            if (r.when >= *daemonSince)
-                seen.movedByDaemon[r.originalPath] = r.trashedPath;
-    return seen;
 }
 
 }  // namespace vendrel::removal_history

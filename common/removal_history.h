@@ -58,7 +58,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/journal.h"
 #include "platform/trash.h"
 
 namespace vendrel::removal_history {
@@ -92,9 +91,6 @@ struct Removal {
     std::string forHome{};
     std::string forRemoval{};
 };
-
-// The items of a journal that were moved to the Trash (not those of a dry run).
-std::vector<Item> trashedItems(const Journal& journal);
 
 // Writes a whole finished removal as one new record (for a removal that was not recorded as
 // it went). False when the record cannot be written.
@@ -177,16 +173,5 @@ struct RestoreReport {
 RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_point until,
                       const std::string& home = {});
 
-// What a removal's journal and root's Trash say of its moves, for looking again afterwards:
-// each path the journal saw moved (to where it went) or fail (why), and each path whose
-// put-back record in root's Trash dates from `daemonSince` on (the daemon's moves). Without
-// `daemonSince` root's Trash is not read (a dry run moved nothing there).
-struct MovesSeen {
-    std::map<std::string, std::string> moved;
-    std::map<std::string, std::string> failed;
-    std::map<std::string, std::string> movedByDaemon;
-};
-MovesSeen movesSeen(const Journal& journal,
-                    std::optional<std::chrono::system_clock::time_point> daemonSince);
 
 }  // namespace vendrel::removal_history
