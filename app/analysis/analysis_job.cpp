@@ -99,7 +99,7 @@ std::optional<std::string> AnalysisJob::objectValue(std::string_view columnIdent
     return files_.value(columnIdentifier, row);
 }
 
-AnalysisJob::Start AnalysisJob::start(const InstalledAppRef& record) {
+AnalysisJob::Start AnalysisJob::start(const InstalledAppRef& record, double delaySeconds) {
     if (!record)
         return Start::NoSelection;
     bool expected = false;
@@ -108,8 +108,9 @@ AnalysisJob::Start AnalysisJob::start(const InstalledAppRef& record) {
     // The stage line goes first: with the wait scaled to nothing, the job's own updates
     // could otherwise overtake it.
     main_.async([this] { view_.showStageLine(kStage1Line); });
-    global_.async([this, record] {
-        platform::sleepSeconds(2.0);
+    global_.async([this, record, delaySeconds] {
+        if (delaySeconds > 0)
+            platform::sleepSeconds(delaySeconds);
         run(record);
         // Notify under the lock: once it is released the destructor may run.
         std::lock_guard lock(idleMutex_);

@@ -753,7 +753,7 @@ void MainWindow::runAnalysis() {
         return;
     }
     const InstalledAppRef record = catalogue_.selected;
-    const AnalysisJob::Start started = job_->start(record);
+    const AnalysisJob::Start started = job_->start(record, AnalysisJob::kStageLineSeconds);
     if (started == AnalysisJob::Start::Started)
         progress_->begin(qs(record->name.get()));
     // A second press while a job runs shows that job's window again.

@@ -446,7 +446,9 @@ TEST_F(AnalysisJobTest, PressesFromManyThreadsNeverOverlapTwoJobs) {
             pressers.emplace_back([&] {
                 go.arrive_and_wait();
                 while (!stop.load() && started.load() < kJobs) {
-                    if (job.start(record) == AnalysisJob::Start::Started)
+                    // With the window's wait before the work (scaled), as the window presses.
+                    if (job.start(record, AnalysisJob::kStageLineSeconds) ==
+                        AnalysisJob::Start::Started)
                         ++started;
                     else
                         ++refused;
