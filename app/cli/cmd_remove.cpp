@@ -1,6 +1,6 @@
 // `Vendrel remove <name or path> [--yes] [--json] [--delete] [--exclude PATH]... [--plan FILE]`:
-// analyses the application (so that the request files are written for it), builds its removal
-// plan, shows it and asks for confirmation, then runs the removal flow of the desktop
+// analyses the application (its measures and the maker's removal command list), builds its
+// removal plan, shows it and asks for confirmation, then runs the removal flow of the desktop
 // application on exactly the plan's checked items and prints what went where and what stayed.
 //
 // The checked items go to the Trash, from where `restore` puts them back; --delete deletes them
