@@ -23,11 +23,13 @@
 //
 // At most one job at a time: start() refuses while an earlier job (including one whose
 // progress window the user closed) is still queued or running, so two jobs never fill one
-// list or write the request files together. The front end then shows the progress window
-// of the running job again instead of starting another.
+// list together. The front end then shows the progress window of the running job again
+// instead of starting another.
 //
-// The measures go into the record the job was started for (held by reference), never into
-// whatever record a rebuilt catalogue later holds at the same index.
+// The measures and the removal command list go into the record the job was started for (held
+// by reference), never into whatever record a rebuilt catalogue later holds at the same index.
+// The job writes no file: a removal that runs while an application is analysed (in this
+// process or another) acts only on what its own plan says.
 #pragma once
 
 #include <atomic>
