@@ -188,7 +188,7 @@ Counts inventory(const std::string& logical, size_t& refreshes) {
     std::thread worker([&] {
         vendrel::FileTable list;
         std::optional<uint64_t> size;
-        vendrel::takeInventory(logical, "Big", "com.example.Big", list, c.dirs, c.files, size,
+        vendrel::takeInventory(logical, list, c.dirs, c.files, size,
                                [&](uint64_t d, uint64_t f) { progress.report(d, f); });
         progress.flush();
         c.bytes = size.value_or(0);

@@ -35,7 +35,6 @@
 #include "common/scanners.h"
 #include "common/sweep_support.h"
 #include "platform/child.h"
-#include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/killall.h"
 #include "platform/paths.h"
@@ -217,9 +216,8 @@ void removeSelf(RemovalContext& context) {
     SourceScope source(context, "self-removal");
     const bool dryRun = context.dryRun;
     const auto trash = [&context](const std::string& path) { files::moveToTrash(context, path); };
+    // Returns once the application has ended (bounded): its bundle is not moved from under it.
     processes::killByName(context, std::string("Vendrel"));
-    if (!dryRun)
-        platform::sleepSeconds(3.0);
     trash("/Library/Application Support/Vendrel");
     trash("/Applications/Vendrel.app");
     logLine(context, "NSXPC Listener: MSG KillSelf...");

@@ -4,11 +4,13 @@
 // removal guard protects: a containment match on "/" or "/Applications" would stop every
 // application on the machine, and no caller has a reason to ask for that. Such a folder is
 // journalled as skipped and matches nothing.
+#include <algorithm>
 #include <cmath>
 
 #include "common/guard.h"
 #include "common/processes.h"
 #include "common/removal_context.h"
+#include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/process.h"
 #include "platform/strings.h"
@@ -17,14 +19,31 @@
 namespace vendrel {
 namespace {
 
+using Stopped = std::vector<platform::RunningApplication>;
+
 // Force-quits one application (or, in a dry run, only records that it would) and journals
-// the outcome. forceTerminate does not wait for the process to end.
-void stop(RemovalContext& context, const platform::RunningApplication& app) {
-    if (context.dryRun || platform::forceTerminate(app))
+// the outcome. forceTerminate does not wait for the process to end: what it signalled is
+// added to `stopped`, for waitUntilEnded.
+void stop(RemovalContext& context, const platform::RunningApplication& app, Stopped& stopped) {
+    if (context.dryRun) {
         context.record(JournalAction::ProcessStopped, app.bundlePath, std::to_string(app.pid));
-    else
+    } else if (platform::forceTerminate(app)) {
+        context.record(JournalAction::ProcessStopped, app.bundlePath, std::to_string(app.pid));
+        stopped.push_back(app);
+    } else {
         context.record(JournalAction::Skipped, app.bundlePath,
                        "could not stop process " + std::to_string(app.pid));
+    }
+}
+
+// Until every process in `stopped` has ended, bounded. What comes next (moving the bundle,
+// its support files) must not race a process that still writes them.
+void waitUntilEnded(const Stopped& stopped) {
+    if (stopped.empty())
+        return;
+    platform::waitUntil(processes::kEndWaitSeconds, [&stopped] {
+        return std::none_of(stopped.begin(), stopped.end(), platform::stillRunning);
+    });
 }
 
 bool usableFolder(RemovalContext& context, const std::string& folder) {
@@ -44,7 +63,9 @@ bool processes::killByName(RemovalContext& context, const std::optional<std::str
         return false;
     for (const auto& app : platform::runningApplications()) {
         if (app.bundleName && platform::equals65(*app.bundleName, *name)) {
-            stop(context, app);
+            Stopped stopped;
+            stop(context, app, stopped);
+            waitUntilEnded(stopped);
             return true;  // only the first match in the list is stopped
         }
     }
@@ -56,10 +77,12 @@ bool processes::killInFolder(RemovalContext& context, const std::optional<std::s
         return false;
     if (!usableFolder(context, *dirPath))
         return true;
+    Stopped stopped;
     for (const auto& app : platform::runningApplications()) {
         if (platform::containsCaseInsensitive(app.bundlePath, *dirPath))
-            stop(context, app);
+            stop(context, app, stopped);
     }
+    waitUntilEnded(stopped);
     return true;
 }
 
@@ -72,14 +95,16 @@ bool processes::killInFolders(RemovalContext& context,
         if (usableFolder(context, folder))
             folders.push_back(folder);
     }
+    Stopped stopped;
     for (const auto& app : platform::runningApplications()) {
         // One force-quit per matching folder; a second SIGKILL to the same process changes
         // nothing, and the platform refuses it once the pid names another process.
         for (const auto& folder : folders) {
             if (platform::containsCaseInsensitive(app.bundlePath, folder))
-                stop(context, app);
+                stop(context, app, stopped);
         }
     }
+    waitUntilEnded(stopped);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/files.h"
 #include "common/guard.h"
+#include "common/processes.h"
 #include "common/removal_context.h"
 #include "common/removal_plan.h"
 #include "platform/clock.h"
@@ -981,9 +982,10 @@ void stopJobs(RemovalContext& context, const plan::Plan& plan, bool asRoot) {
                        std::to_string(process.pid));
     }
     if (!context.dryRun) {
-        // SIGKILL is delivered at once, but the processes are gone only when reaped.
-        for (int wait = 0; wait < 20 && !platform::runningPrograms(programs).empty(); ++wait)
-            platform::sleepSeconds(0.05);
+        // SIGKILL is delivered at once, but a process ends a moment later: until it has, its
+        // program may still be written to or started again from the file about to move.
+        platform::waitUntil(processes::kEndWaitSeconds,
+                            [&programs] { return platform::runningPrograms(programs).empty(); });
     }
 }
 

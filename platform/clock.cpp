@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 
@@ -20,6 +21,24 @@ void sleepSeconds(double seconds) {
     double s = seconds * timeScale();
     if (s > 0)
         std::this_thread::sleep_for(std::chrono::duration<double>(s));
+}
+
+bool waitUntil(double boundSeconds, const std::function<bool()>& happened) {
+    // Short steps: what is waited for (a process ending after SIGKILL) usually takes a few
+    // milliseconds, and each question is cheap.
+    constexpr auto kStep = std::chrono::milliseconds(10);
+    const auto end = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(boundSeconds * timeScale()));
+    for (;;) {
+        if (happened())
+            return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end)
+            return false;
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(kStep, end - now));
+    }
 }
 
 std::string formatLocalDateTime(std::chrono::system_clock::time_point t) {

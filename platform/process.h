@@ -23,5 +23,9 @@ std::vector<RunningApplication> runningApplications();
 std::vector<RunningApplication> runningPrograms(const std::vector<std::string>& logicalPrograms);
 // forceTerminate: SIGKILL, only if the pid still names the same process. Does not wait.
 bool forceTerminate(const RunningApplication& app);
+// Whether the process listed as `app` still runs: its pid names the same process (same start
+// time) and its executable can still be read, as runningApplications requires. A process that
+// has ended but is not yet reaped (a zombie) has no executable and so no longer runs.
+bool stillRunning(const RunningApplication& app);
 
 }  // namespace vendrel::platform

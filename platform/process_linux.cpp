@@ -169,6 +169,13 @@ std::vector<RunningApplication> runningPrograms(const std::vector<std::string>& 
     return found;
 }
 
+bool stillRunning(const RunningApplication& app) {
+    if (app.pid <= 0)
+        return false;
+    // The start time is read after the executable: a pid reused in between shows another one.
+    return executableOf(app.pid).has_value() && startTimeOf(app.pid) == app.startTime;
+}
+
 bool forceTerminate(const RunningApplication& app) {
     // kill() with 0 or a negative pid signals whole process groups.
     if (app.pid <= 0)

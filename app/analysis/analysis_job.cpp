@@ -99,7 +99,7 @@ std::optional<std::string> AnalysisJob::objectValue(std::string_view columnIdent
     return files_.value(columnIdentifier, row);
 }
 
-AnalysisJob::Start AnalysisJob::start(const InstalledAppRef& record) {
+AnalysisJob::Start AnalysisJob::start(const InstalledAppRef& record, double delaySeconds) {
     if (!record)
         return Start::NoSelection;
     bool expected = false;
@@ -108,8 +108,9 @@ AnalysisJob::Start AnalysisJob::start(const InstalledAppRef& record) {
     // The stage line goes first: with the wait scaled to nothing, the job's own updates
     // could otherwise overtake it.
     main_.async([this] { view_.showStageLine(kStage1Line); });
-    global_.async([this, record] {
-        platform::sleepSeconds(2.0);
+    global_.async([this, record, delaySeconds] {
+        if (delaySeconds > 0)
+            platform::sleepSeconds(delaySeconds);
         run(record);
         // Notify under the lock: once it is released the destructor may run.
         std::lock_guard lock(idleMutex_);
@@ -130,17 +131,16 @@ void AnalysisJob::run(const InstalledAppRef& record) {
     const std::string publisher = record->bundleId.get();
 
     // Stage 2's download waits on the network, stage 1 on the disk and the processors: the
-    // download starts now and runs beside the walk. The two touch different request files
-    // (the command list, the folder list), and stage 3, which reads the command list, still
-    // starts only after the download has finished.
-    auto download =
-        std::async(std::launch::async, [installPath] { downloadRemovalCommandList(installPath); });
+    // download starts now and runs beside the walk. Stage 3, which rates the command list,
+    // still starts only after the download has finished.
+    auto download = std::async(std::launch::async,
+                               [installPath] { return downloadRemovalCommandList(installPath); });
 
     // Stage 1: the inventory, built apart and handed over whole.
     FileTable list;
     uint64_t dirs = 0, files = 0;
     std::optional<uint64_t> size;
-    takeInventory(installPath, name, publisher, list, dirs, files, size,
+    takeInventory(installPath, list, dirs, files, size,
                   [this](uint64_t d, uint64_t f) { progress_.report(d, f); });
     progress_.flush();
     main_.async([this, list = std::move(list)]() mutable {
@@ -158,11 +158,14 @@ void AnalysisJob::run(const InstalledAppRef& record) {
         view_.showStageLine(kStage2Line);
         view_.showCountsLine(kLoadingDatabaseLine);
     });
-    download.get();
+    // The list stays with the record, for the plan and the removal of this application; the
+    // analysis writes nothing that a removal under way could read.
+    const std::optional<RemovalCommandList> commandList = download.get();
+    record->removalCommandList.set(commandList);
 
-    // Stage 3: the difficulty; it reads the command list stage 2 left.
+    // Stage 3: the difficulty, with the command list of stage 2.
     main_.async([this] { view_.showStageLine(kStage3Line); });
-    const uint64_t rank = DifficultyRater().rank(installPath, name, publisher);
+    const uint64_t rank = DifficultyRater().rank(installPath, name, publisher, commandList);
 
     AnalysisResult result;
     result.record = record;
@@ -175,7 +178,7 @@ void AnalysisJob::run(const InstalledAppRef& record) {
     result.files = files;
     result.sizeBytes = sizeBytes;
     result.rank = rank;
-    result.commandListInForce = removalCommandListInForce(installPath);
+    result.commandListInForce = removalCommandListInForce(commandList, installPath);
     result.totalsLine = totalsLine(dirs, files, sizeBytes);
     result.difficultyLine = difficultyLine(rank);
     result.difficulty = difficultyStyle(rank);

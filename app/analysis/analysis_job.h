@@ -5,7 +5,8 @@
 //
 // Order of what the view sees, all on the main queue:
 //   showStageLine("Analyzing in the 1nd stage...")        when the job is queued
-//   resultListChanged() with the list emptied             when the job starts (after 2.0 s)
+//   resultListChanged() with the list emptied             when the job starts (after the
+//                                                          delay the front end asked for)
 //   showCountsLine("Folders: %ld  Files: %ld") ...        while the bundle is walked
 //   resultListChanged() with the inventory published      after stage 1
 //   showStageLine("Analyzing in the 2nd stage..."), showCountsLine("The removal database is
@@ -22,11 +23,13 @@
 //
 // At most one job at a time: start() refuses while an earlier job (including one whose
 // progress window the user closed) is still queued or running, so two jobs never fill one
-// list or write the request files together. The front end then shows the progress window
-// of the running job again instead of starting another.
+// list together. The front end then shows the progress window of the running job again
+// instead of starting another.
 //
-// The measures go into the record the job was started for (held by reference), never into
-// whatever record a rebuilt catalogue later holds at the same index.
+// The measures and the removal command list go into the record the job was started for (held
+// by reference), never into whatever record a rebuilt catalogue later holds at the same index.
+// The job writes no file: a removal that runs while an application is analysed (in this
+// process or another) acts only on what its own plan says.
 #pragma once
 
 #include <atomic>
@@ -141,10 +144,15 @@ class AnalysisJob {
     AnalysisJob(const AnalysisJob&) = delete;
     AnalysisJob& operator=(const AnalysisJob&) = delete;
 
+    // The window's wait before the job's work begins, so that the stage line is read before
+    // the counts replace it. Only the window asks for it: the command line never waits on the
+    // clock.
+    static constexpr double kStageLineSeconds = 2.0;
+
     enum class Start { Started, AlreadyRunning, NoSelection };
-    // Any thread. Queues the job on the global queue (it sleeps 2.0 s first) unless one is
-    // already queued or running.
-    Start start(const InstalledAppRef& record);
+    // Any thread. Queues the job on the global queue unless one is already queued or running;
+    // the job sleeps delaySeconds (through the platform clock) before its work begins.
+    Start start(const InstalledAppRef& record, double delaySeconds = 0);
 
     bool isRunning() const { return running_.load(); }
     // Blocks until no job runs (the main queue may still hold its last tasks).

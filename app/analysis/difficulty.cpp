@@ -1,8 +1,6 @@
 #include "app/analysis/difficulty.h"
 
-#include "app/analysis/inventory.h"
 #include "common/guard.h"
-#include "common/request_files.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
@@ -244,12 +242,13 @@ bool hasContentFolder(const std::string& installPath, std::string_view name) {
 
 }  // namespace
 
-bool removalCommandListInForce(const std::string& installPath) {
-    const std::string folder = requestFilesFolder();
-    if (!platform::fs::fileExists(request_files::commandListPath(folder)))
-        return false;
-    const auto list = request_files::readCommandList(folder);
-    return list && list->installPath == installPath;
+bool removalCommandListInForce(const std::optional<RemovalCommandList>& list,
+                               const std::string& installPath) {
+    return list && !list->commands.empty() && list->installPath == installPath;
+}
+
+bool removalCommandListInForce(const InstalledApp& app) {
+    return removalCommandListInForce(app.removalCommandList.get(), app.installPath.get());
 }
 
 const std::array<DifficultyRater::NamedProbe, 18>& DifficultyRater::probes() {
@@ -277,8 +276,9 @@ const std::array<DifficultyRater::NamedProbe, 18>& DifficultyRater::probes() {
 }
 
 uint64_t DifficultyRater::rank(const std::string& installPath, const std::string& appName,
-                               const std::string& bundleId) const {
-    if (removalCommandListInForce(installPath))
+                               const std::string& bundleId,
+                               const std::optional<RemovalCommandList>& commandList) const {
+    if (removalCommandListInForce(commandList, installPath))
         return kSpecialRemovalRank;
     if (needsSpecialRemoval(installPath, appName, bundleId))
         return kSpecialRemovalRank;

@@ -3,7 +3,8 @@
 // The rank counts in how many well-known places an application has left something: 1 + 2k
 // for k of the 18 probes answering true (odd, 1 to 37), or 255 for an application that needs
 // special removal (a removal command list in force for it, or a bundle on the built-in
-// special-removal list). The rater only reads the file system.
+// special-removal list). The rater only reads the file system, and the command list the
+// analysis downloaded (held in memory with the record, never read from a file).
 //
 // Inputs of every operation, from the selected installed-app record: the install path (no
 // trailing separator), the display name and the publisher (the bundle identifier).
@@ -21,8 +22,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "app/catalogue/installed_app.h"
 
 namespace vendrel {
 
@@ -32,8 +36,11 @@ class DifficultyRater {
   public:
     DifficultyRater() = default;
 
+    // `commandList`: the list the analysis's download found (nullopt: none); it rates 255
+    // only when it was fetched for `installPath`.
     uint64_t rank(const std::string& installPath, const std::string& appName,
-                  const std::string& bundleId) const;
+                  const std::string& bundleId,
+                  const std::optional<RemovalCommandList>& commandList = std::nullopt) const;
     bool needsSpecialRemoval(const std::string& installPath, const std::string& appName,
                              const std::string& bundleId) const;
 
@@ -90,9 +97,12 @@ class DifficultyRater {
 // names (case-insensitive, digit runs by value).
 extern const std::array<std::string_view, 199> kSpecialRemovalBundles;
 
-// Whether the command list request file is in force for this install path: it exists, is
-// readable and was downloaded for this very path. A list left behind for another
-// application is not in force (the daemon would not run it) and so does not rate this one.
-bool removalCommandListInForce(const std::string& installPath);
+// Whether a downloaded command list is in force for this install path: there is one, it is
+// not empty, and it was downloaded for this very path. A list fetched for another bundle is
+// not in force (the removal would not run it) and so does not rate this one.
+bool removalCommandListInForce(const std::optional<RemovalCommandList>& list,
+                               const std::string& installPath);
+// The same for the list an analysis left on the record, against the record's install path.
+bool removalCommandListInForce(const InstalledApp& app);
 
 }  // namespace vendrel

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "common/files.h"
-#include "common/request_files.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/tree_walk.h"
@@ -88,19 +87,12 @@ std::string requestFilesFolder() {
     return platform::appendPathComponent(platform::runningBundlePath(), "Contents");
 }
 
-void takeInventory(const std::string& installPath, const std::string& appName,
-                   const std::string& bundleId, FileTable& entries, uint64_t& folderCount,
+void takeInventory(const std::string& installPath, FileTable& entries, uint64_t& folderCount,
                    uint64_t& fileCount, std::optional<uint64_t>& totalSize,
                    const InventoryProgress& progress) {
     fileCount = 0;
     folderCount = 0;
     uint64_t total = 0;
-
-    // Before anything else: whatever this walk finds, the folder list of an earlier
-    // analysis must not survive it.
-    const std::string contents = requestFilesFolder();
-    request_files::removeFolderList(contents);
-    request_files::removePlanList(contents);
 
     // The walk reports paths below the install path without its trailing separators.
     std::string prefix = installPath;
@@ -161,14 +153,6 @@ void takeInventory(const std::string& installPath, const std::string& appName,
         });
 
     totalSize = total;
-    if (total != 0) {
-        request_files::FolderList list;
-        list.appName = appName;
-        list.bundleId = bundleId;
-        list.installPath = installPath;
-        list.userHome = platform::homeDirectory();
-        request_files::writeFolderList(contents, list);  // a failed write is not reported
-    }
 }
 
 }  // namespace vendrel

@@ -2,7 +2,7 @@
 //
 // Walks the bundle (links reported, not followed; packages entered; hidden items included;
 // unreadable folders skipped), counts its folders and files, lists every file with its
-// size, sums the sizes and writes the folder list request file for the daemon.
+// size and sums the sizes. It writes nothing.
 #pragma once
 
 #include <cstdint>
@@ -87,17 +87,14 @@ using InventoryProgress = std::function<void(uint64_t dirs, uint64_t files)>;
 // - Rows are appended to `entries` in the order a depth-first walk meets the files (each
 //   folder's items in the file system's order, a folder's contents right after it), though
 //   the bundle is read with one thread per processor.
-// - The request files: the folder list in the running bundle's Contents folder is removed
-//   before the walk starts, and written anew (appName, bundleId, installPath, the
-//   home folder) only when the total size is not 0. So after every analysis the folder
-//   list either names the analysed bundle or does not exist; an empty or vanished bundle
-//   can never leave an earlier application's list in force.
-void takeInventory(const std::string& installPath, const std::string& appName,
-                   const std::string& bundleId, FileTable& entries, uint64_t& folderCount,
+// - No request file is written or removed: what the daemon is asked to remove is written
+//   when a removal starts, from that removal's plan, so an analysis can never change what a
+//   removal under way acts on.
+void takeInventory(const std::string& installPath, FileTable& entries, uint64_t& folderCount,
                    uint64_t& fileCount, std::optional<uint64_t>& totalSize,
                    const InventoryProgress& progress = {});
 
-// The running application's Contents folder, where the request files live.
+// The running application's Contents folder, where the removal's request files live.
 std::string requestFilesFolder();
 
 }  // namespace vendrel

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/online/endpoints.h"
-#include "common/request_files.h"
 #include "platform/http.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
@@ -20,16 +19,11 @@ std::string databaseFileName(std::string lastComponent) {
 
 }  // namespace
 
-void downloadRemovalCommandList(const std::string& installPath, double timeoutSeconds) {
-    // Before any network traffic: a list left by an earlier analysis must never be carried
-    // over to this application, whatever happens below.
-    const std::string contents =
-        platform::appendPathComponent(platform::runningBundlePath(), "Contents");
-    request_files::removeCommandList(contents);
-
+std::optional<RemovalCommandList> downloadRemovalCommandList(const std::string& installPath,
+                                                             double timeoutSeconds) {
     const std::vector<std::string> components = platform::pathComponents(installPath);
     if (components.size() < 3)
-        return;
+        return std::nullopt;
 
     // The name is escaped so that characters such as "#" or "?" in a folder name cannot
     // make the request ask for another file.
@@ -40,18 +34,18 @@ void downloadRemovalCommandList(const std::string& installPath, double timeoutSe
     const platform::http::Response response =
         platform::http::get(url, timeoutSeconds, platform::http::Redirects::Refuse);
     if (!response.ok || response.status != 200)
-        return;
+        return std::nullopt;
 
     const std::string& text = response.body;
     if (!platform::isValidUtf8(text))
-        return;
+        return std::nullopt;
     if (text.find("rm -rf") == std::string::npos)
-        return;
+        return std::nullopt;
 
     // One bash command line: every line feed becomes ";", carriage returns stay.
     std::string joined = text;
     std::replace(joined.begin(), joined.end(), '\n', ';');
-    request_files::writeCommandList(contents, {joined, installPath});
+    return RemovalCommandList{std::move(joined), installPath};
 }
 
 }  // namespace vendrel

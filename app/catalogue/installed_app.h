@@ -41,6 +41,13 @@ struct Image {
     std::string path;
 };
 
+// The maker's removal command list, as the analysis downloaded it for one bundle: kept with
+// the record in memory, never in a file another analysis or removal could read or replace.
+struct RemovalCommandList {
+    std::string commands;     // the served lines joined by ";", "~" standing for the home
+    std::string installPath;  // the install path it was fetched for
+};
+
 class InstalledApp {
   public:
     AtomicField<std::optional<Image>> icon;
@@ -54,6 +61,10 @@ class InstalledApp {
     AtomicField<std::string> sizeText{"N/A"};
     AtomicField<std::string> folderCount{"N/A"};
     AtomicField<std::string> fileCount{"N/A"};
+    // Set by every analysis: the list it downloaded, or nullopt when there is none (so a list
+    // an earlier analysis found never outlives the next one). The plan and the difficulty
+    // rating take it from here, and only while it names this record's install path.
+    AtomicField<std::optional<RemovalCommandList>> removalCommandList;
 };
 
 using InstalledAppRef = std::shared_ptr<InstalledApp>;

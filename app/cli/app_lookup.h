@@ -35,9 +35,11 @@ class CliView : public AnalysisView {
     std::optional<AnalysisResult> result_;
 };
 
-// Runs the desktop application's analysis job on `record` (same stages, waits and request
-// files), draining `mainQueue` on this thread until the job presents its result. `files`,
-// when given, receives the file table.
+// Runs the desktop application's analysis job on `record` (same stages), draining
+// `mainQueue` on this thread until the job presents its result. Without the window's stage
+// line there is nothing to wait for: the job starts at once. The record keeps what the
+// analysis found (its measures, the removal command list) for the plan. `files`, when given,
+// receives the file table.
 AnalysisResult analyse(const InstalledAppRef& record, dispatch::MainQueue& mainQueue,
                        FileTable* files = nullptr);
 

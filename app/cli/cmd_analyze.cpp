@@ -1,5 +1,6 @@
 // `Vendrel analyze <name or path> [--files] [--json]`: runs the analysis job of the desktop
-// application (same stages, same waits, same request files) and prints what step 2 shows.
+// application (same stages, without the window's wait) and prints what step 2 shows. It
+// writes nothing: the removal command list it finds is reported, not stored for a removal.
 // With --leftovers it also lists what the leftover finder finds beyond the bundle, each item
 // with its size and the evidence that ties it to the application; nothing is removed.
 

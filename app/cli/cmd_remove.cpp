@@ -1,6 +1,6 @@
 // `Vendrel remove <name or path> [--yes] [--json] [--delete] [--exclude PATH]... [--plan FILE]`:
-// analyses the application (so that the request files are written for it), builds its removal
-// plan, shows it and asks for confirmation, then runs the removal flow of the desktop
+// analyses the application (its measures and the maker's removal command list), builds its
+// removal plan, shows it and asks for confirmation, then runs the removal flow of the desktop
 // application on exactly the plan's checked items and prints what went where and what stayed.
 //
 // The checked items go to the Trash, from where `restore` puts them back; --delete deletes them
@@ -25,6 +25,7 @@
 #include "app/cli/services.h"
 #include "app/dispatch.h"
 #include "app/removal/removal_flow.h"
+#include "app/removal/removal_request.h"
 #include "common/files.h"
 #include "common/system_info.h"
 #include "platform/paths.h"
@@ -130,6 +131,8 @@ int removeAndReport(const RemoveOptions& opt) {
     flow.selected = *record;
     flow.plan = std::move(plan);
     flow.deleteAtOnce = opt.deleteAtOnce;
+    if (answer == RemovalFlow::kAlertYes)
+        removal_request::write(*flow.selected);
     flow.confirmationEnded(answer);
     mainQueue.drain();  // starts the uninstall report, queued behind the removal
 

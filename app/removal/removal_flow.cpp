@@ -48,9 +48,11 @@ plan::Plan RemovalFlow::planFor(const InstalledApp& app, bool withFinder) {
     in.bundleId = app.bundleId.get();
     in.userHome = platform::homeDirectory();
     in.withFinder = withFinder;
-    if (auto list = request_files::readCommandList(requestFilesFolder());
-        list && list->installPath == in.installPath)
-        in.commandList = list->commands;
+    // The list the record's analysis downloaded, held with the record; only for the bundle it
+    // was fetched for.
+    if (auto list = app.removalCommandList.get();
+        list && !list->commands.empty() && list->installPath == in.installPath)
+        in.commandList = std::move(list->commands);
     return plan::build(in);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/analysis/analysis_job.h"
+#include "app/analysis/difficulty.h"
 #include "app/analysis/inventory.h"
 #include "app/dispatch.h"
 #include "common/files.h"
@@ -23,8 +24,9 @@ namespace vendrel {
 namespace {
 
 using test::AnalysisVolumeTest;
-using test::kRequestFolder;
+using test::requestFolderFiles;
 using test::TempVolume;
+using test::writeOtherRemovalsRequest;
 
 constexpr const char* kBundle = "/Applications/Foo.app";
 
@@ -36,20 +38,13 @@ std::vector<std::tuple<std::string, std::string, std::string>> sorted(const File
     return out;
 }
 
-void writeForeignFolderList() {
-    request_files::FolderList other;
-    other.appName = "Other";
-    other.bundleId = "com.other.Other";
-    other.installPath = "/Applications/Other.app";
-    other.userHome = "/Users/tester";
-    ASSERT_TRUE(request_files::writeFolderList(kRequestFolder, other));
-}
-
 // ---- Stage 1 ----
 
 using InventoryTest = AnalysisVolumeTest;
 
-TEST_F(InventoryTest, CountsListsSumsAndWritesTheFolderListOnlyForNonZeroTotals) {
+// The inventory counts, lists and sums; it writes nothing, so the request of a removal under
+// way (here another application's) stays exactly as it was, whatever the walk finds.
+TEST_F(InventoryTest, CountsListsAndSumsAndWritesNothing) {
     struct Case {
         const char* name;
         void (*build)(const TempVolume&);
@@ -66,7 +61,7 @@ TEST_F(InventoryTest, CountsListsSumsAndWritesTheFolderListOnlyForNonZeroTotals)
          2,
          510,
          {{"../Contents", "Info.plist", "500 Bytes"}, {"../Contents/MacOS", "Foo", "10 Bytes"}}},
-        {"only empty files: listed without size, nothing written",
+        {"only empty files: listed without size",
          [](const TempVolume& v) {
              v.write("/Applications/Foo.app/Contents/PkgInfo", "");
              v.write("/Applications/Foo.app/Contents/Resources/empty", "");
@@ -123,33 +118,22 @@ TEST_F(InventoryTest, CountsListsSumsAndWritesTheFolderListOnlyForNonZeroTotals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempVolume v;
-        v.mkdir(kRequestFolder);
+        v.mkdir(test::kRequestFolder);
         c.build(v);
-        writeForeignFolderList();
+        writeOtherRemovalsRequest();
+        const auto before = requestFolderFiles(v);
 
         FileTable list;
         uint64_t dirs = 99, files = 99;
         std::optional<uint64_t> size;
-        takeInventory(kBundle, "Foo", "com.foo.Foo", list, dirs, files, size);
+        takeInventory(kBundle, list, dirs, files, size);
         EXPECT_EQ(dirs, c.dirs);
         EXPECT_EQ(files, c.files);
         ASSERT_TRUE(size.has_value());
         EXPECT_EQ(*size, c.total);
         EXPECT_EQ(sorted(list), c.entries);
 
-        request_files::FolderList written;
-        const auto status = request_files::readFolderList(kRequestFolder, written);
-        if (c.total == 0) {
-            // The other application's list is gone, and nothing replaced it.
-            EXPECT_EQ(status, request_files::ReadStatus::Missing);
-            EXPECT_FALSE(v.exists(request_files::folderListPath(kRequestFolder)));
-        } else {
-            ASSERT_EQ(status, request_files::ReadStatus::Ok);
-            EXPECT_EQ(written.appName, "Foo");
-            EXPECT_EQ(written.bundleId, "com.foo.Foo");
-            EXPECT_EQ(written.installPath, kBundle);
-            EXPECT_EQ(written.userHome, "/Users/tester");
-        }
+        EXPECT_EQ(requestFolderFiles(v), before);
     }
 }
 
@@ -159,7 +143,7 @@ TEST_F(InventoryTest, AppendsToTheGivenListInWalkOrder) {
     list.add(list.addFolder(".."), "earlier", 0);
     uint64_t dirs = 0, files = 0;
     std::optional<uint64_t> size;
-    takeInventory(kBundle, "Foo", "com.foo.Foo", list, dirs, files, size);
+    takeInventory(kBundle, list, dirs, files, size);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list.name(0), "earlier");
     EXPECT_EQ(list.name(1), "Info.plist");
@@ -204,7 +188,7 @@ TEST_F(InventoryTest, ListsFilesInTheOneThreadWalkOrder) {
     FileTable list;
     uint64_t dirs = 0, files = 0;
     std::optional<uint64_t> size;
-    takeInventory(kBundle, "Foo", "com.foo.Foo", list, dirs, files, size);
+    takeInventory(kBundle, list, dirs, files, size);
     std::vector<std::tuple<std::string, std::string, std::string>> got;
     for (size_t i = 0; i < list.size(); ++i)
         got.emplace_back(list.folder(i), list.name(i), list.sizeText(i));
@@ -225,7 +209,7 @@ TEST_F(InventoryTest, ReportsCountsThatNeverDecreaseAndEndAtTheTotals) {
     FileTable list;
     uint64_t dirs = 0, files = 0;
     std::optional<uint64_t> size;
-    takeInventory(kBundle, "Foo", "com.foo.Foo", list, dirs, files, size,
+    takeInventory(kBundle, list, dirs, files, size,
                   [&](uint64_t d, uint64_t f) { calls.emplace_back(d, f); });
     EXPECT_EQ(dirs, 13u);
     EXPECT_EQ(files, 30u);
@@ -373,14 +357,48 @@ TEST_F(AnalysisJobTest, RunsTheStagesInOrderAndStoresTheMeasuresInTheRecord) {
     EXPECT_EQ(paths, (std::vector<std::string>{"../Contents", "../Contents/MacOS"}));
     EXPECT_EQ(job.objectValue("FileName", 2), std::nullopt);
 
-    request_files::FolderList written;
-    EXPECT_EQ(request_files::readFolderList(kRequestFolder, written),
-              request_files::ReadStatus::Ok);
-    EXPECT_EQ(written.installPath, kBundle);
+    // No list was served (the server is not reachable), and the job wrote no file.
+    EXPECT_EQ(record->removalCommandList.get(), std::nullopt);
+    EXPECT_TRUE(requestFolderFiles(vol).empty());
 }
 
-TEST_F(AnalysisJobTest, AVanishedBundleStillCompletesWithEmptyResultsAndNoFolderList) {
-    writeForeignFolderList();
+// The command list the server holds for the bundle goes to the record the job ran for (and
+// rates it 255); nothing is written where a removal's request files go, so the request of a
+// removal under way stays as it was. A later analysis that finds no list clears the record's.
+TEST_F(AnalysisJobTest, TheCommandListGoesToTheRecordAndNoFileIsWritten) {
+    test::TestServer server;
+    server.put("/qd_default_update_rw/removal_database/foo.app.txt",
+               "rm -rf ~/Library/Foo\nlaunchctl remove com.foo.Foo\n");
+    vol.write("/Applications/Foo.app/Contents/Info.plist", std::string(500, 'p'));
+    writeOtherRemovalsRequest();
+    const auto before = requestFolderFiles(vol);
+    auto record = makeRecord(kBundle, "Foo", "com.foo.Foo");
+
+    ASSERT_EQ(job.start(record), AnalysisJob::Start::Started);
+    ASSERT_TRUE(runToPresentation());
+    const AnalysisResult& r = view.results.front();
+    EXPECT_TRUE(r.commandListInForce);
+    EXPECT_EQ(r.rank, kSpecialRemovalRank);
+    const auto list = record->removalCommandList.get();
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(list->commands, "rm -rf ~/Library/Foo;launchctl remove com.foo.Foo;");
+    EXPECT_EQ(list->installPath, kBundle);
+    EXPECT_TRUE(removalCommandListInForce(*record));
+    EXPECT_EQ(requestFolderFiles(vol), before);
+
+    server.remove("/qd_default_update_rw/removal_database/foo.app.txt");
+    job.waitUntilIdle();
+    ASSERT_EQ(job.start(record), AnalysisJob::Start::Started);
+    ASSERT_TRUE(runToPresentation(2));
+    EXPECT_FALSE(view.results.back().commandListInForce);
+    EXPECT_EQ(view.results.back().rank, 1u);
+    EXPECT_EQ(record->removalCommandList.get(), std::nullopt);
+    EXPECT_EQ(requestFolderFiles(vol), before);
+}
+
+TEST_F(AnalysisJobTest, AVanishedBundleStillCompletesWithEmptyResults) {
+    writeOtherRemovalsRequest();
+    const auto before = requestFolderFiles(vol);
     auto record = makeRecord("/Applications/Gone.app", "Gone", "com.gone.Gone");
     record->icon.set(Image{"/icons/generic"});
     ASSERT_EQ(job.start(record), AnalysisJob::Start::Started);
@@ -394,7 +412,7 @@ TEST_F(AnalysisJobTest, AVanishedBundleStillCompletesWithEmptyResultsAndNoFolder
     EXPECT_EQ(job.numberOfRows(), 0u);
     EXPECT_EQ(record->sizeText.get(), "0 Bytes");
     EXPECT_EQ(record->fileCount.get(), "0");
-    EXPECT_FALSE(vol.exists(request_files::folderListPath(kRequestFolder)));
+    EXPECT_EQ(requestFolderFiles(vol), before);
     // No file, so no progress line; stages 2 and 3 still ran.
     EXPECT_EQ(
         std::count(view.events.begin(), view.events.end(), "stage:Analyzing in the 3nd stage..."),
@@ -446,7 +464,9 @@ TEST_F(AnalysisJobTest, PressesFromManyThreadsNeverOverlapTwoJobs) {
             pressers.emplace_back([&] {
                 go.arrive_and_wait();
                 while (!stop.load() && started.load() < kJobs) {
-                    if (job.start(record) == AnalysisJob::Start::Started)
+                    // With the window's wait before the work (scaled), as the window presses.
+                    if (job.start(record, AnalysisJob::kStageLineSeconds) ==
+                        AnalysisJob::Start::Started)
                         ++started;
                     else
                         ++refused;

@@ -1,18 +1,17 @@
 // `Vendrel analyze`, run as a real process on temporary volumes.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <set>
 #include <tuple>
 
-#include "common/request_files.h"
 #include "tests/app/analysis_fixture.h"
 #include "tests/support/child_process.h"
 #include "tests/support/vendrel_command.h"
 
 namespace vendrel {
 namespace {
-
-using test::kRequestFolder;
 
 class VendrelAnalyze : public test::AnalysisVolumeTest {
   protected:
@@ -53,10 +52,31 @@ TEST_F(VendrelAnalyze, JsonCarriesTheMeasuresTheRankAndTheFileTable) {
                          {"../Contents", "Info.plist", info + " Bytes"},
                          {"../Contents/MacOS", "Foo", "10 Bytes"},
                          {"../Contents/Resources", "empty", ""}}));
-    // The analysis wrote the folder list for the daemon, as the desktop application does.
-    request_files::FolderList list;
-    ASSERT_EQ(request_files::readFolderList(kRequestFolder, list), request_files::ReadStatus::Ok);
-    EXPECT_EQ(list.installPath, "/Applications/Foo.app");
+    // The analysis writes nothing into the running bundle: only a removal writes a request.
+    EXPECT_TRUE(test::requestFolderFiles(vol).empty());
+}
+
+// The command line never waits on the clock: with every fixed wait stretched a hundredfold
+// (the window's 2 s before an analysis would take 200 s), `analyze` and `plan` still finish,
+// and say what they found.
+TEST_F(VendrelAnalyze, TheCommandLineDoesNotWaitOnTheClock) {
+    test::ScopedEnv stretched("VENDREL_TIME_SCALE", std::string("100"));
+    for (const char* command : {"analyze", "plan"}) {
+        SCOPED_TRACE(command);
+        const std::string output = std::string("/") + command + ".out";
+        const pid_t pid = test::startProcess(
+            {test::builtProgram("Vendrel"), command, "/Applications/Foo.app"}, vol.host(output));
+        ASSERT_GT(pid, 0);
+        // Far more than the command needs, far less than one stretched wait.
+        const auto status = test::waitProcess(pid, 60);
+        if (!status) {
+            ::kill(pid, SIGKILL);
+            test::waitProcess(pid, 10);
+        }
+        ASSERT_TRUE(status.has_value()) << "still waiting";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << vol.read(output);
+        EXPECT_NE(vol.read(output).find("Foo"), std::string::npos) << vol.read(output);
+    }
 }
 
 TEST_F(VendrelAnalyze, ResolvesNamesAndRefusesWhatItCannotPinDown) {
@@ -90,13 +110,16 @@ TEST_F(VendrelAnalyze, ResolvesNamesAndRefusesWhatItCannotPinDown) {
 }
 
 // The list served for Foo puts it at 255 and is "in force"; the next analysis, of an
-// application the database does not know, leaves none behind and rates by its traces.
+// application the database does not know, rates by its traces. Neither writes a file, so the
+// request of a removal under way stays as it was.
 TEST_F(VendrelAnalyze, ARemovalDatabaseListRatesItsOwnApplicationOnly) {
     test::TestServer server;
     server.put("/qd_default_update_rw/removal_database/foo.app.txt",
                "rm -rf ~/Library/Caches/com.foo.Foo\n");
     vol.makeBundle("/Applications/Bar.app",
                    {{"CFBundleName", "Bar"}, {"CFBundleIdentifier", "com.bar.Bar"}});
+    test::writeOtherRemovalsRequest();
+    const auto before = test::requestFolderFiles(vol);
 
     auto foo = vendrel({"analyze", "/Applications/Foo.app", "--json"});
     ASSERT_EQ(foo.exitCode, 0) << foo.out;
@@ -109,10 +132,7 @@ TEST_F(VendrelAnalyze, ARemovalDatabaseListRatesItsOwnApplicationOnly) {
     ASSERT_EQ(bar.exitCode, 0) << bar.out;
     EXPECT_NE(bar.out.find("Uninstall Difficulty: Easy(1)"), std::string::npos) << bar.out;
     EXPECT_NE(bar.out.find("Removal command list: none"), std::string::npos) << bar.out;
-    EXPECT_FALSE(vol.exists(request_files::commandListPath(kRequestFolder)));
-    request_files::FolderList list;
-    ASSERT_EQ(request_files::readFolderList(kRequestFolder, list), request_files::ReadStatus::Ok);
-    EXPECT_EQ(list.installPath, "/Applications/Bar.app");
+    EXPECT_EQ(test::requestFolderFiles(vol), before);
 }
 
 }  // namespace

@@ -204,23 +204,42 @@ TEST_F(RaterTest, SpecialRemovalListByBundleNameIgnoringCase) {
     EXPECT_EQ(kSpecialRemovalBundles.back(), "VyprVPN.app");
 }
 
+// The list the analysis downloaded, held in memory: it rates 255 only the bundle it was fetched
+// for. No file counts, not even a command list request file left for this very bundle.
 TEST_F(RaterTest, ACommandListRatesOnlyTheApplicationItWasFetchedFor) {
     vol.mkdir("/Applications/Foo.app/Contents/MacOS");
+    const RemovalCommandList fooList{"rm -rf ~/Library/Foo;", kBundle};
+    EXPECT_TRUE(removalCommandListInForce(fooList, kBundle));
+    EXPECT_EQ(DifficultyRater().rank(kBundle, kName, kId, fooList), kSpecialRemovalRank);
+    // Any application it was fetched for rates 255, whatever its traces.
+    EXPECT_EQ(DifficultyRater().rank(kBundle, "", "", fooList), kSpecialRemovalRank);
+
+    struct Row {
+        const char* what;
+        std::optional<RemovalCommandList> list;
+    };
+    const Row rows[] = {
+        {"none", std::nullopt},
+        {"fetched for another bundle",
+         RemovalCommandList{"rm -rf ~/Library/Bar;", "/Applications/Bar.app"}},
+        {"empty", RemovalCommandList{"", kBundle}},
+    };
     ASSERT_TRUE(
         request_files::writeCommandList(kRequestFolder, {"rm -rf ~/Library/Foo;", kBundle}));
-    EXPECT_TRUE(removalCommandListInForce(kBundle));
-    EXPECT_EQ(rankOf(), kSpecialRemovalRank);
-    // Any application it was fetched for rates 255, whatever its traces.
-    EXPECT_EQ(rankOf(kBundle, "", ""), kSpecialRemovalRank);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_FALSE(removalCommandListInForce(r.list, kBundle));
+        EXPECT_EQ(DifficultyRater().rank(kBundle, kName, kId, r.list), 1u);
+    }
 
-    // A list left for another bundle is not in force here, and neither is an unreadable one.
-    ASSERT_TRUE(request_files::writeCommandList(
-        kRequestFolder, {"rm -rf ~/Library/Bar;", "/Applications/Bar.app"}));
-    EXPECT_FALSE(removalCommandListInForce(kBundle));
-    EXPECT_EQ(rankOf(), 1u);
-    vol.write(request_files::commandListPath(kRequestFolder), "not a property list");
-    EXPECT_FALSE(removalCommandListInForce(kBundle));
-    EXPECT_EQ(rankOf(), 1u);
+    // On the record: the list the analysis left, against the record's own install path.
+    InstalledApp app;
+    app.installPath.set(kBundle);
+    EXPECT_FALSE(removalCommandListInForce(app));
+    app.removalCommandList.set(fooList);
+    EXPECT_TRUE(removalCommandListInForce(app));
+    app.installPath.set("/Applications/Other/Foo.app");
+    EXPECT_FALSE(removalCommandListInForce(app));
 }
 
 TEST_F(RaterTest, UnusableNamesAndIdentifiersFindNothing) {

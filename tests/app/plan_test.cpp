@@ -92,6 +92,9 @@ class VendrelPlan : public ::testing::Test {
 TEST_F(VendrelPlan, ListsWhatEachRemoverWouldTouchWithItsSource) {
     install();
     const auto plan = planOf("Kodi");
+    // The maker's list reached the plan (below) without a file: `plan` writes nothing into
+    // the running bundle.
+    EXPECT_TRUE(std::filesystem::is_empty(vol.host("/Applications/Vendrel.app/Contents")));
     EXPECT_EQ(plan.at("version"), 2);
     EXPECT_EQ(plan.at("items")[0].at("path"), "/Applications/Kodi.app");
     EXPECT_EQ(plan.at("items")[0].at("kind"), "bundle");

@@ -1,20 +1,20 @@
-// The removal database client against the real server stand-in, writing into the running
-// bundle on a temporary volume.
+// The removal database client against the real server stand-in, on a temporary volume whose
+// running bundle holds the request of another application's removal: the client returns the
+// list and writes nothing.
 #include "app/analysis/removal_database.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "common/request_files.h"
-#include "platform/plist.h"
 #include "tests/support/server.h"
 #include "tests/support/volume.h"
 
 namespace vendrel {
 namespace {
 
-namespace plist = platform::plist;
 using test::ScopedEnv;
 using test::TempVolume;
 using test::TestServer;
@@ -23,8 +23,8 @@ constexpr std::string_view kBundle = "/Applications/Vendrel.app";
 constexpr std::string_view kContents = "/Applications/Vendrel.app/Contents";
 constexpr std::string_view kFolder = "/qd_default_update_rw/removal_database/";
 
-// A running bundle on a fresh volume, holding a command list that an earlier analysis of
-// another application left behind.
+// A running bundle on a fresh volume, holding the command list of another application's
+// removal under way.
 struct Fixture {
     TempVolume vol;
     ScopedEnv bundle{"VENDREL_APP_BUNDLE", std::string(kBundle)};
@@ -33,17 +33,28 @@ struct Fixture {
         request_files::writeCommandList(kContents,
                                         {"rm -rf ~/Library/Other", "/Applications/Other.app"});
     }
-    bool listInForce() const { return vol.exists(request_files::commandListPath(kContents)); }
+    // The other removal's list, exactly as it was, and nothing else.
+    bool untouched() const {
+        const auto list = request_files::readCommandList(kContents);
+        std::error_code ec;
+        size_t files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(vol.host(kContents), ec)) {
+            (void)entry;
+            ++files;
+        }
+        return list && list->commands == "rm -rf ~/Library/Other" &&
+               list->installPath == "/Applications/Other.app" && files == 1;
+    }
 };
 
-TEST(RemovalDatabase, FetchesAndStoresTheCommandList) {
+TEST(RemovalDatabase, FetchesAndJoinsTheCommandList) {
     const struct {
         const char* name;
         const char* installPath;
         const char* servedAs;  // file name on the server
         std::string body;
         int status;
-        std::optional<std::string> stored;  // the "RemovalCml" written, or no list in force
+        std::optional<std::string> stored;  // the joined list returned, or none
     } rows[] = {
         {"two lines ending in a line feed", "/Applications/Example App.app", "example-app.app.txt",
          "rm -rf ~/Library/Example\nlaunchctl remove com.example\n", 200,
@@ -84,19 +95,18 @@ TEST(RemovalDatabase, FetchesAndStoresTheCommandList) {
             TestServer::Options().status(std::string(kFolder) + row.servedAs, row.status));
         server.put(std::string(kFolder) + row.servedAs, row.body);
 
-        downloadRemovalCommandList(row.installPath);
+        const auto list = downloadRemovalCommandList(row.installPath);
 
         ASSERT_EQ(server.requestedPaths().size(), 1u);
+        EXPECT_TRUE(f.untouched());
         if (!row.stored) {
-            EXPECT_FALSE(f.listInForce());
+            EXPECT_FALSE(list.has_value());
             continue;
         }
         EXPECT_EQ(server.requestedPaths()[0], std::string(kFolder) + row.servedAs);
-        const auto array = plist::readArray(request_files::commandListPath(kContents));
-        ASSERT_TRUE(array);
-        const plist::Array expected = {
-            plist::Dictionary{{"RemovalCml", *row.stored}, {"FilePath", row.installPath}}};
-        EXPECT_EQ(*array, expected);
+        ASSERT_TRUE(list.has_value());
+        EXPECT_EQ(list->commands, *row.stored);
+        EXPECT_EQ(list->installPath, row.installPath);
     }
 }
 
@@ -106,17 +116,17 @@ TEST(RemovalDatabase, PathsTooShortAskNothing) {
         Fixture f;
         TestServer server;
         server.put(std::string(kFolder) + "tool.app.txt", "rm -rf ~/x");
-        downloadRemovalCommandList(path);
+        EXPECT_FALSE(downloadRemovalCommandList(path).has_value());
         EXPECT_TRUE(server.requestedPaths().empty());
-        EXPECT_FALSE(f.listInForce());
+        EXPECT_TRUE(f.untouched());
     }
 }
 
 TEST(RemovalDatabase, UnreachableServer) {
     Fixture f;
     ScopedEnv url("VENDREL_SERVER_URL", test::unreachableServerUrl());
-    downloadRemovalCommandList("/Applications/Example.app");
-    EXPECT_FALSE(f.listInForce());
+    EXPECT_FALSE(downloadRemovalCommandList("/Applications/Example.app").has_value());
+    EXPECT_TRUE(f.untouched());
 }
 
 TEST(RemovalDatabase, ServerThatNeverAnswersEndsAfterTheTimeOut) {
@@ -124,10 +134,12 @@ TEST(RemovalDatabase, ServerThatNeverAnswersEndsAfterTheTimeOut) {
     TestServer server(TestServer::Options().hang(std::string(kFolder) + "example.app.txt"));
     server.put(std::string(kFolder) + "example.app.txt", "rm -rf ~/x");
     const auto start = std::chrono::steady_clock::now();
-    downloadRemovalCommandList("/Applications/Example.app", /*timeoutSeconds=*/0.5);
+    const auto list = downloadRemovalCommandList("/Applications/Example.app",
+                                                 /*timeoutSeconds=*/0.5);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_FALSE(f.listInForce());
+    EXPECT_FALSE(list.has_value());
+    EXPECT_TRUE(f.untouched());
     // The time-out, not the server, ends the download; the bound is loose on purpose.
     EXPECT_GE(seconds, 0.45);
     EXPECT_LT(seconds, 8.0);

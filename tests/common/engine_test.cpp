@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "common/extended_delete.h"
@@ -15,6 +16,7 @@
 #include "common/removal_context.h"
 #include "platform/paths.h"
 #include "platform/plist.h"
+#include "platform/process.h"
 #include "tests/common/sweep_test_util.h"
 #include "tests/support/child_process.h"
 #include "tests/support/server.h"
@@ -499,6 +501,35 @@ TEST(EngineSelfRemoval, OwnBundleRunsTheSelfRemovalAndNothingElse) {
                   "NSXPC Listener: MSG KillSelf Delete plist...\n"
                   "NSXPC Listener: MSG KillSelf Unload Server...\n");
     }
+}
+
+// At real time the self-removal waits for the application it stops, and only for that: when
+// the first of its files is about to move, the application no longer runs.
+TEST(EngineSelfRemoval, TheApplicationHasEndedBeforeItsFilesMove) {
+    ScopedEnv realTime("VENDREL_TIME_SCALE", "1");
+    TempVolume vol;
+    vol.makeBundle("/Applications/Vendrel.app", {{"CFBundleName", "Vendrel"}});
+    test::installProgram(vol, "/Applications/Vendrel.app/Contents/MacOS/Vendrel");
+    Child app(vol.host("/Applications/Vendrel.app/Contents/MacOS/Vendrel"));
+    const auto runs = [&app] {
+        for (const auto& running : platform::runningApplications())
+            if (running.pid == app.pid())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(runs());
+    RemovalContext context(Mode::Root, platform::homeDirectory(), vol.home());
+    vol.write("/Library/Application Support/Vendrel/state", "x");
+    std::optional<bool> runningAtTheFirstMove;
+    context.willMove = [&](const std::string&) {
+        if (!runningAtTheFirstMove)
+            runningAtTheFirstMove = runs();
+    };
+    Engine::removeSelf(context);
+    ASSERT_TRUE(runningAtTheFirstMove.has_value()) << "nothing was moved";
+    EXPECT_FALSE(*runningAtTheFirstMove);
+    EXPECT_FALSE(vol.exists("/Applications/Vendrel.app"));
+    EXPECT_TRUE(app.killedWithin(std::chrono::seconds(5)));
 }
 
 // Without a usable requesting user's home the user's support folder cannot be named: the step

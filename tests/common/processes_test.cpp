@@ -1,7 +1,10 @@
 // Stopping applications (real processes on temporary volumes), the OS generation and the
 // link-or-alias test.
 #include <gtest/gtest.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -12,7 +15,9 @@
 #include "common/processes.h"
 #include "common/removal_context.h"
 #include "common/system_info.h"
+#include "platform/process.h"
 #include "tests/support/child_process.h"
+#include "tests/support/env.h"
 #include "tests/support/volume.h"
 
 namespace vendrel {
@@ -216,6 +221,96 @@ TEST(StopApplications, StoppingIsJournalledAndADryRunStopsNothing) {
         }
         EXPECT_EQ(stopped, (Strings{"/Applications/Foo.app", "/Applications/Foo.app",
                                     "/Applications/Foo.app/Contents/Helpers/FooHelper.app"}));
+    }
+}
+
+// Whether the workspace still lists the process as a running application.
+bool listed(int pid) {
+    for (const auto& app : platform::runningApplications())
+        if (app.pid == pid)
+            return true;
+    return false;
+}
+
+// At real time, each operation returns only when what it stopped has ended. The children are
+// not reaped yet (zombies): they no longer run, and the workspace no longer lists them.
+TEST(StopApplications, WhatWasStoppedHasEndedWhenTheCallReturns) {
+    test::ScopedEnv realTime("VENDREL_TIME_SCALE", "1");
+    struct Row {
+        const char* what;
+        std::function<bool(RemovalContext&)> call;
+        std::set<size_t> killed;
+    };
+    const Row rows[] = {
+        {"by name", [](RemovalContext& c) { return processes::killByName(c, "Foo"); }, {0}},
+        {"in a folder",
+         [](RemovalContext& c) { return processes::killInFolder(c, "/Applications/Foo.app"); },
+         {0, 1}},
+        {"in folders",
+         [](RemovalContext& c) {
+             return processes::killInFolders(
+                 c, Strings{"/Applications/Bar.app", "/Applications/Copy"});
+         },
+         {2, 3}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Fleet fleet;
+        for (const auto& child : fleet.children)
+            ASSERT_TRUE(listed(child->pid()));
+        auto context = RemovalContext::forProcess(Mode::User);
+        EXPECT_TRUE(r.call(context));
+        for (size_t i = 0; i < fleet.children.size(); ++i)
+            EXPECT_EQ(listed(fleet.children[i]->pid()), !r.killed.count(i)) << kFleet[i].path;
+        fleet.expectOnlyKilled(r.killed);
+    }
+}
+
+// A process that does not end when it is stopped (here one held at its exit by a tracer, as a
+// debugger would hold it) keeps the call no longer than its bound: the call returns while the
+// process still runs, having said that it stopped it.
+TEST(StopApplications, AProcessThatDoesNotEndDoesNotHoldTheCall) {
+    struct Row {
+        const char* what;
+        std::function<bool(RemovalContext&)> call;
+    };
+    const Row rows[] = {
+        {"by name", [](RemovalContext& c) { return processes::killByName(c, "Foo"); }},
+        {"in a folder",
+         [](RemovalContext& c) { return processes::killInFolder(c, "/Applications/Foo.app"); }},
+        {"in folders",
+         [](RemovalContext& c) {
+             return processes::killInFolders(c, Strings{"/Applications/Foo.app"});
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        TempVolume vol;
+        vol.makeBundle("/Applications/Foo.app", {{"CFBundleName", "Foo"}});
+        test::installProgram(vol, "/Applications/Foo.app/Contents/MacOS/Foo");
+        Child foo(vol.host("/Applications/Foo.app/Contents/MacOS/Foo"));
+        const int pid = foo.pid();
+        ASSERT_TRUE(listed(pid));
+        const auto options = reinterpret_cast<void*>(uintptr_t{PTRACE_O_TRACEEXIT});
+        if (::ptrace(PTRACE_SEIZE, pid, nullptr, options) != 0)
+            GTEST_SKIP() << "this test cannot trace its child";
+
+        auto context = RemovalContext::forProcess(Mode::User);
+        EXPECT_TRUE(r.call(context));
+        // The signal arrived: the process stopped at its exit, where the tracer holds it.
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, __WALL), pid);
+        EXPECT_TRUE(WIFSTOPPED(status));
+        EXPECT_EQ(status >> 8, SIGTRAP | (PTRACE_EVENT_EXIT << 8));
+        EXPECT_TRUE(listed(pid)) << "held, it still runs";
+        const auto entries = context.journal.entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].action, JournalAction::ProcessStopped);
+
+        // Let go, it ends.
+        ASSERT_EQ(::ptrace(PTRACE_DETACH, pid, nullptr, nullptr), 0);
+        EXPECT_TRUE(foo.killedWithin(std::chrono::seconds(10)));
+        EXPECT_FALSE(listed(pid));
     }
 }
 

@@ -11,7 +11,6 @@
 #include "app/catalogue/catalogue.h"
 #include "app/catalogue/malware_list.h"
 #include "app/online/update_check.h"
-#include "common/request_files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/server.h"
 #include "tests/support/volume.h"
@@ -92,8 +91,7 @@ TEST(DemoServer, CommandListsActOnlyOnThingsInTheHomeFolder) {
             // Something the demo put there for the list to remove.
             EXPECT_TRUE(demo.vol.exists("/Users/demo/" + m[1].str())) << l;
         }
-        downloadRemovalCommandList(app.installPath);
-        const auto list = request_files::readCommandList("/Applications/Vendrel.app/Contents");
+        const auto list = downloadRemovalCommandList(app.installPath);
         ASSERT_TRUE(list);
         EXPECT_EQ(list->installPath, app.installPath);
         EXPECT_EQ(list->commands.find(";;"), std::string::npos);
