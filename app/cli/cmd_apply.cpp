@@ -35,7 +35,6 @@
 #include "app/cli/services.h"
 #include "app/dispatch.h"
 #include "app/removal/removal_flow.h"
-#include "app/removal/removal_request.h"
 #include "common/files.h"
 #include "common/system_info.h"
 #include "platform/fs.h"
@@ -213,8 +212,6 @@ int applyAndReport(const ApplyOptions& opt) {
     RemovalFlow flow(mainQueue, removalServices(catalogue), system::osVersion());
     flow.selected = record;
     flow.plan = std::move(plan);
-    if (answer == RemovalFlow::kAlertYes)
-        removal_request::write(*flow.selected);
     flow.confirmationEnded(answer);
     mainQueue.drain();
 

@@ -25,7 +25,6 @@
 #include "app/cli/services.h"
 #include "app/dispatch.h"
 #include "app/removal/removal_flow.h"
-#include "app/removal/removal_request.h"
 #include "common/files.h"
 #include "common/system_info.h"
 #include "platform/paths.h"
@@ -131,8 +130,6 @@ int removeAndReport(const RemoveOptions& opt) {
     flow.selected = *record;
     flow.plan = std::move(plan);
     flow.deleteAtOnce = opt.deleteAtOnce;
-    if (answer == RemovalFlow::kAlertYes)
-        removal_request::write(*flow.selected);
     flow.confirmationEnded(answer);
     mainQueue.drain();  // starts the uninstall report, queued behind the removal
 

@@ -35,7 +35,6 @@
 #include "app/online/cloud_report.h"
 #include "app/online/report_consent.h"
 #include "app/online/update_check.h"
-#include "app/removal/removal_request.h"
 #include "app/ui/admin_password_dialog.h"
 #include "app/ui/catalogue_grid.h"
 #include "app/ui/first_start_dialog.h"
@@ -1091,7 +1090,6 @@ void MainWindow::confirmationEnded(int returnCode, bool deleteAtOnce) {
     // The flow waits (1 s, 1 s, the daemon's 3 s) and moves files: off this thread. The flow
     // is touched by nobody else until removalFinished().
     workers_.async([this] {
-        removal_request::write(*flow_->selected);
         flow_->confirmationEnded(RemovalFlow::kAlertYes);
         mainQueue_.async([this] { removalFinished(); });
     });
