@@ -95,7 +95,17 @@ int DaemonVolume::installDaemon(const std::vector<std::string>& allowLabels) {
     auto run = app({"install-helper"}, {"VENDREL_AUTH=allow"});
     if (run.exitCode != 0)
         throw std::runtime_error("install-helper failed: " + run.out);
-    if (!waitForLogCount("com.Vendrel.Ostrand.DaemonServer Version 1.190 NSXPC is running...", 1))
+    // Any version: install_test checks which one runs; here it only has to have started (a
+    // version written out here went stale at the next raise and made every test wait and fail).
+    const auto started = [this] {
+        std::istringstream in(log());
+        for (std::string l; std::getline(in, l);)
+            if (l.starts_with("com.Vendrel.Ostrand.DaemonServer Version ") &&
+                l.ends_with(" NSXPC is running..."))
+                return true;
+        return false;
+    };
+    if (!waitUntil(started))
         throw std::runtime_error("the daemon did not start");
     std::optional<int> pid;
     if (!waitUntil([&] { return (pid = daemonPid()).has_value(); }))
