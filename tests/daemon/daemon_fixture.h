@@ -103,11 +103,12 @@ class DaemonVolume {
         return finish(startAppAs(account, args, env));
     }
 
-  private:
     // The folders from the volume's root down to the application and the service's socket,
-    // readable and searchable by others: a temporary folder is made private.
+    // readable and searchable by others, as they are on a Mac (a temporary folder is made
+    // private).
     void openToOthers() const;
 
+  private:
     TempVolume vol_;
     // The daemon's log lines come to a file in the volume; waits are scaled down unless the
     // caller chose a scale.

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/paths.h"
 #include "platform/plist.h"
 #include "platform/strings.h"
 
@@ -44,7 +45,7 @@ void chownTree(const TempVolume& vol, const std::string& logical, uid_t uid, gid
 }
 
 ScenarioApp makeScenarioApp(const TempVolume& vol, const std::string& name, uid_t owner,
-                            gid_t group) {
+                            gid_t group, bool systemItems) {
     ScenarioApp app;
     app.name = name;
     app.id = "com.example." + platform::lowercaseString(name);
@@ -68,22 +69,33 @@ ScenarioApp makeScenarioApp(const TempVolume& vol, const std::string& name, uid_
           lib + "/Saved Application State/" + id + ".savedState/windows.plist"})
         vol.write(file, bytesFor(file));
 
-    const std::string agent = "/Library/LaunchAgents/" + id + ".agent.plist";
-    const std::string receipt = "/private/var/db/receipts/" + id + ".bom";
-    app.systemItems = {"/Library/Application Support/" + id, "/Library/Caches/" + id,
-                       "/Library/Preferences/" + id + ".plist", agent, receipt};
-    for (const std::string& file :
-         {"/Library/Application Support/" + id + "/state",
-          "/Library/Application Support/" + id + "/Plugins/p.bundle/Contents/Info.plist",
-          "/Library/Caches/" + id + "/c", "/Library/Preferences/" + id + ".plist", receipt})
-        vol.write(file, bytesFor(file));
-    const platform::plist::Dictionary job{{"Label", id + ".agent"}, {"Program", program}};
-    vol.write(agent, platform::plist::toXml(platform::plist::Value(job)));
+    if (systemItems) {
+        const std::string agent = "/Library/LaunchAgents/" + id + ".agent.plist";
+        const std::string receipt = "/private/var/db/receipts/" + id + ".bom";
+        app.systemItems = {"/Library/Application Support/" + id, "/Library/Caches/" + id,
+                           "/Library/Preferences/" + id + ".plist", agent, receipt};
+        for (const std::string& file :
+             {"/Library/Application Support/" + id + "/state",
+              "/Library/Application Support/" + id + "/Plugins/p.bundle/Contents/Info.plist",
+              "/Library/Caches/" + id + "/c", "/Library/Preferences/" + id + ".plist", receipt})
+            vol.write(file, bytesFor(file));
+        const platform::plist::Dictionary job{{"Label", id + ".agent"}, {"Program", program}};
+        vol.write(agent, platform::plist::toXml(platform::plist::Value(job)));
+    }
 
     if (owner != 0) {
         chownTree(vol, app.bundle, owner, group);
-        // The home and what the user's applications made in it are the user's, folders and all.
-        chownTree(vol, vol.home(), owner, group);
+        // What the application made in the home is the user's, with the Library folders it
+        // made on its way. Nothing else of the home changes hands: what Vendrel made there (the
+        // Trash, the history) keeps the owner Vendrel gave it.
+        for (const std::string& item : app.homeItems) {
+            chownTree(vol, item, owner, group);
+            for (std::string folder = platform::deletingLastPathComponent(item);
+                 isAtOrUnder(folder, vol.home());
+                 folder = platform::deletingLastPathComponent(folder))
+                if (::lchown(vol.host(folder).c_str(), owner, group) != 0)
+                    throw std::runtime_error("lchown failed: " + folder);
+        }
     }
     return app;
 }
@@ -98,6 +110,7 @@ void removeScenarioApp(const TempVolume& vol, const ScenarioApp& app) {
 
 void prepareForAdministrator(const DaemonVolume& d, const Account& admin) {
     const TempVolume& vol = d.vol();
+    d.openToOthers();
     vol.mkdir(vol.home() + "/Library");
     chownTree(vol, vol.home(), admin.uid, admin.gid);
     const auto group = administratorsGroup();

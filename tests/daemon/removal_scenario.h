@@ -36,8 +36,9 @@ struct ScenarioApp {
 // places in /Library). Every file holds its own bytes (its path and a few binary ones), so that
 // a file put back in the wrong place, or a wrong file, shows. The bundle and the home's items
 // belong to `owner`, who installed and used the application; the system items to root.
+// Without `systemItems` the application keeps all its data in the home.
 ScenarioApp makeScenarioApp(const TempVolume& vol, const std::string& name, uid_t owner,
-                            gid_t group);
+                            gid_t group, bool systemItems = true);
 // Removes what makeScenarioApp made (as root, from the test), wherever restores left it.
 void removeScenarioApp(const TempVolume& vol, const ScenarioApp& app);
 
@@ -45,12 +46,12 @@ void removeScenarioApp(const TempVolume& vol, const ScenarioApp& app);
 void chownTree(const TempVolume& vol, const std::string& logical, uid_t uid, gid_t gid);
 
 // The volume as an administrator's Mac has it, for `admin`'s requests through the installed
-// application: the home is theirs; "/Applications" is writable by the administrators' group,
-// as it is on a Mac, so that they move an application they installed to their Trash and put it
-// back; the installed Vendrel's bundle and Contents folders are theirs (the application was
-// installed by them), so that its analysis and removals write their request files there. The
-// bundle's files stay root's: they are hard links to the build's, and a change of owner would
-// change the build.
+// application: its folders are open to others; the home is theirs; "/Applications" is writable by
+// the administrators' group, as it is on a Mac, so that they move an application they installed to
+// their Trash and put it back; the installed Vendrel's bundle and Contents folders are theirs (the
+// application was installed by them), so that its analysis and removals write their request files
+// there. The bundle's files stay root's: they are hard links to the build's, and a change of owner
+// would change the build.
 void prepareForAdministrator(const DaemonVolume& d, const Account& admin);
 
 struct Entry {
