@@ -16,10 +16,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <set>
 
+#include "platform/strings.h"
 #include "tests/daemon/daemon_fixture.h"
 #include "tests/daemon/removal_scenario.h"
 #include "tests/support/server.h"
@@ -31,6 +33,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 20;
+constexpr int kRoundsWithCommandLists = 5;
 constexpr const char* kStaying = "Heronry";
 const std::vector<std::string> kBirds{"Auk", "Bittern", "Crake", "Dunlin", "Eider"};
 
@@ -78,6 +81,23 @@ class RemovalsSideBySide : public ::testing::Test {
         return out;
     }
 
+    void removeSideBySide(int rounds, bool withCommandLists);
+
+    // A folder of the user's that only the application's command list names.
+    std::string downloadsOf(const ScenarioApp& app) const {
+        return d.vol().home() + "/" + app.name + "Downloads";
+    }
+    // The removal database serves the application a command list for it and for one of its
+    // system items (which the application's own sweeps find as well).
+    void serveCommandList(const ScenarioApp& app) {
+        const std::string folder = downloadsOf(app);
+        d.vol().write(folder + "/big.dmg", folder);
+        chownTree(d.vol(), folder, admin->uid, admin->gid);
+        server.put("/qd_default_update_rw/removal_database/" + platform::lowercaseString(app.name) +
+                       ".app.txt",
+                   "rm -rf ~/" + app.name + "Downloads\nrm -rf /Library/Caches/" + app.id);
+    }
+
     // Real waits, in the daemon (it starts after this is set) and in the application.
     ScopedEnv realTime{"VENDREL_TIME_SCALE", std::string("1")};
     TestServer server;  // the removal database and the reports: nothing is served
@@ -85,14 +105,17 @@ class RemovalsSideBySide : public ::testing::Test {
     std::optional<Account> admin;
 };
 
-TEST_F(RemovalsSideBySide, FiveRemovalsAtOnceEachTakeExactlyTheirPlanAndComeBackWhole) {
+void RemovalsSideBySide::removeSideBySide(int rounds, bool withCommandLists) {
     const std::string home = d.vol().home();
     const ScenarioApp staying = makeScenarioApp(d.vol(), kStaying, admin->uid, admin->gid);
+    if (withCommandLists)
+        serveCommandList(staying);
     const auto stayingPlan = planOf(kStaying);
     ASSERT_TRUE(stayingPlan);
     std::set<std::string> stayingItems{staying.bundle};
     stayingItems.insert(staying.homeItems.begin(), staying.homeItems.end());
     stayingItems.insert(staying.systemItems.begin(), staying.systemItems.end());
+    stayingItems.insert(downloadsOf(staying));
     const auto stayingOf = [&](const Listing& all) {
         Listing out;
         for (const auto& path : under(all, stayingItems))
@@ -102,13 +125,16 @@ TEST_F(RemovalsSideBySide, FiveRemovalsAtOnceEachTakeExactlyTheirPlanAndComeBack
     const Listing stayingBefore = stayingOf(listVolume(d));
     ASSERT_FALSE(stayingBefore.empty());
 
-    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
         const auto roundStart = Clock::now();
         std::vector<ScenarioApp> apps;
         for (const auto& bird : kBirds)
             apps.push_back(makeScenarioApp(d.vol(), bird + std::string(1, char('A' + round)),
                                            admin->uid, admin->gid));
+        if (withCommandLists)
+            for (const auto& app : apps)
+                serveCommandList(app);
 
         // The plans the user is shown, before anything moves.
         const auto planning = Clock::now();
@@ -131,6 +157,11 @@ TEST_F(RemovalsSideBySide, FiveRemovalsAtOnceEachTakeExactlyTheirPlanAndComeBack
             for (const auto& items : {app.homeItems, app.systemItems, {app.bundle}})
                 for (const auto& item : items)
                     EXPECT_TRUE(planned.back().count(item)) << app.name << ": " << item;
+            if (withCommandLists) {
+                EXPECT_TRUE(planned.back().count(downloadsOf(app)))
+                    << app.name << ": its command list's item\n"
+                    << run.out;
+            }
         }
         const double planSeconds = secondsSince(planning);
         const Listing before = listVolume(d);
@@ -210,13 +241,27 @@ TEST_F(RemovalsSideBySide, FiveRemovalsAtOnceEachTakeExactlyTheirPlanAndComeBack
         const double restoreSeconds = secondsSince(restoring);
         EXPECT_EQ(differences(before, listVolume(d)), std::vector<std::string>{});
 
-        for (const auto& app : apps)
+        for (const auto& app : apps) {
             removeScenarioApp(d.vol(), app);
+            std::error_code ignored;
+            std::filesystem::remove_all(d.vol().host(downloadsOf(app)), ignored);
+        }
         std::cout << "round " << round + 1 << ": five plans " << planSeconds
                   << " s, five removals with a plan and an analysis " << removalSeconds
                   << " s, ten restores " << restoreSeconds << " s, round "
                   << secondsSince(roundStart) << " s" << std::endl;
     }
+}
+
+TEST_F(RemovalsSideBySide, FiveRemovalsAtOnceEachTakeExactlyTheirPlanAndComeBackWhole) {
+    removeSideBySide(kRounds, /*withCommandLists=*/false);
+}
+
+// The same with a command list from the removal database for each application (one line in the
+// home, one outside it): each analysis fetches its own, and each removal runs its own list, never
+// another's nor none, whatever the others fetch meanwhile.
+TEST_F(RemovalsSideBySide, WithCommandListsEachRemovalRunsItsOwnList) {
+    removeSideBySide(kRoundsWithCommandLists, /*withCommandLists=*/true);
 }
 
 }  // namespace
