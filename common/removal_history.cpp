@@ -1,6 +1,7 @@
 #include "common/removal_history.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/command_list.h"
 #include "platform/fs.h"
@@ -103,6 +104,29 @@ std::string newRecordPath(const std::string& removals, Clock::time_point started
     return {};
 }
 
+// Whose file access root takes to write a record in `home`: its owner's, when that is not
+// root. The user's record, and the folders made for it, are then the user's, whose own removals
+// later write their records beside it (root's would leave them a folder they cannot write), and
+// a link the user placed there leads root's writes nowhere the user could not write.
+std::optional<uint32_t> writerFor(const std::string& home) {
+    if (!platform::runsAsRoot())
+        return std::nullopt;
+    const auto attrs =
+        platform::fs::attributesOfItem(home.empty() ? platform::homeDirectory() : home);
+    if (!attrs || attrs->uid == 0)
+        return std::nullopt;
+    return attrs->uid;
+}
+
+// Runs `work` as `writer` when there is one; false when its file access cannot be taken.
+bool writeAs(const std::optional<uint32_t>& writer, const std::function<void()>& work) {
+    if (!writer) {
+        work();
+        return true;
+    }
+    return platform::users::withFileAccessOf(*writer, work);
+}
+
 std::string idOf(const std::string& recordPath) {
     return platform::deletingPathExtension(platform::lastPathComponent(recordPath));
 }
@@ -136,7 +160,8 @@ Recorder::Recorder(std::string home, std::string appName, std::string installPat
     removal_.installPath = std::move(installPath);
     removal_.started = started;
     removal_.finished = false;
-    path_ = newRecordPath(folder(home), started);
+    writer_ = writerFor(home);
+    writeAs(writer_, [&] { path_ = newRecordPath(folder(home), started); });
     removal_.id = idOf(path_);
     std::lock_guard lock(mutex_);
     writeLocked();
@@ -200,7 +225,10 @@ bool Recorder::durable() const {
 void Recorder::writeLocked() {
     // The whole list each time: each write stands alone, so the latest one that reached the
     // disk is complete whatever happened to the ones before it.
-    durable_ = !path_.empty() && pl::writeXmlFile(path_, toPlist(removal_));
+    bool written = false;
+    writeAs(writer_,
+            [&] { written = !path_.empty() && pl::writeXmlFile(path_, toPlist(removal_)); });
+    durable_ = written;
 }
 
 namespace {

@@ -51,6 +51,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -138,6 +139,8 @@ class Recorder {
     Removal removal_;
     std::string path_;  // logical path of the record
     bool durable_ = true;
+    // Root writing a user's record writes it with that user's file access (the home's owner).
+    std::optional<uint32_t> writer_;
 };
 
 // Oldest first: the removals recorded in `home` (by default this process's home), finished or

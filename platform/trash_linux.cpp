@@ -25,6 +25,7 @@
 #include "platform/plist.h"
 #include "platform/posix_util_linux.h"
 #include "platform/trash.h"
+#include "platform/users.h"
 
 namespace vendrel::platform::trash {
 namespace {
@@ -126,17 +127,26 @@ std::string candidateName(const std::string& name, int attempt) {
 }
 
 void writeRecord(const std::string& trash, const std::string& trashedName,
-                 std::string_view original) {
-    std::string folder = appendPathComponent(trash, kRecordFolder);
-    fs::createDirectories(folder);
-    plist::Dictionary d;
-    d["OriginalPath"] = std::string(original);
-    d["TrashedPath"] = appendPathComponent(trash, trashedName);
-    const auto now = std::chrono::system_clock::now();
-    d["Date"] = plist::Date{now};
-    // XML dates keep whole seconds; the fraction orders two moves within one second.
-    d["Timestamp"] = std::chrono::duration<double>(now.time_since_epoch()).count();
-    plist::writeXmlFile(appendPathComponent(folder, trashedName + ".plist"), plist::Value(d));
+                 std::string_view original, int trashFd) {
+    const auto write = [&] {
+        std::string folder = appendPathComponent(trash, kRecordFolder);
+        fs::createDirectories(folder);
+        plist::Dictionary d;
+        d["OriginalPath"] = std::string(original);
+        d["TrashedPath"] = appendPathComponent(trash, trashedName);
+        const auto now = std::chrono::system_clock::now();
+        d["Date"] = plist::Date{now};
+        // XML dates keep whole seconds; the fraction orders two moves within one second.
+        d["Timestamp"] = std::chrono::duration<double>(now.time_since_epoch()).count();
+        plist::writeXmlFile(appendPathComponent(folder, trashedName + ".plist"), plist::Value(d));
+    };
+    // Root moving an item into a user's Trash writes its record with the file access of the
+    // Trash's owner: the records folder and the record are the user's, whose own moves later
+    // write records beside it and whose put-backs remove them (root's folder would refuse both).
+    struct stat owner {};
+    if (::fstat(trashFd, &owner) != 0 || owner.st_uid == 0 ||
+        !users::withFileAccessOf(owner.st_uid, write))
+        write();
 }
 
 // Opens the Trash folder, making it first when it is missing: its parents as any folder, the
@@ -221,7 +231,7 @@ MoveResult moveToTrash(std::string_view logicalPath, std::string_view trashFolde
         if (renameNoReplace(parent.get(), leaf.c_str(), trashFd.get(), name.c_str()) == 0) {
             r.moved = true;
             r.trashedPath = appendPathComponent(trash, name);
-            writeRecord(trash, name, logicalPath);
+            writeRecord(trash, name, logicalPath, trashFd.get());
             return r;
         }
         if (errno == EEXIST)
@@ -245,7 +255,7 @@ MoveResult moveToTrash(std::string_view logicalPath, std::string_view trashFolde
             }
             r.moved = true;
             r.trashedPath = appendPathComponent(trash, name);
-            writeRecord(trash, name, logicalPath);
+            writeRecord(trash, name, logicalPath, trashFd.get());
             return r;
         }
         r.errorNumber = errno;

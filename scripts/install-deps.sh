@@ -27,3 +27,30 @@ if ((${#missing[@]})); then
   fi
   rm -f "$log"
 fi
+
+# The tests of the root daemon need a caller who administers the host but is not root: the
+# daemon authorises its callers by uid, and a fresh Debian machine has no such account. This one
+# exists only for those tests (a process of the tests drops to its uid); nobody uses it:
+# it has no home on the host, its shell is nologin and its password is locked, so it can neither
+# log in nor get root through sudo (which asks for that password). It is a member of the group
+# the platform layer takes for the administrators' (platform/users_linux.cpp: the first of
+# "admin", "sudo", "wheel" that exists; "sudo" on Debian).
+admin_account=vendrel-admin
+admin_group=""
+for g in admin sudo wheel; do
+  if getent group "$g" >/dev/null; then admin_group=$g; break; fi
+done
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ -z "$admin_group" ]; then
+  $sudo groupadd --system sudo
+  admin_group=sudo
+fi
+if ! getent passwd "$admin_account" >/dev/null; then
+  echo "Adding the test account $admin_account (member of $admin_group, cannot log in)"
+  $sudo useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+      --groups "$admin_group" "$admin_account"
+  $sudo passwd --lock "$admin_account" >/dev/null
+elif ! id -nG "$admin_account" | tr ' ' '\n' | grep -qx "$admin_group"; then
+  $sudo usermod --append --groups "$admin_group" "$admin_account"
+fi

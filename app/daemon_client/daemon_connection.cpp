@@ -42,11 +42,17 @@ std::optional<std::string> sendMessage(msg::Message message, double replyTimeout
     if (reached)
         *reached = false;
     for (;;) {
-        auto connection = sendOnly(message, requestName);
+        auto connection = platform::xpc::connectToService(msg::kServiceName);
         if (!connection)
             return std::nullopt;
+        // A daemon that turns the connection away as busy writes so and closes it at once, often
+        // before the message is out: the send then fails, but the busy reply is there to read
+        // (and a connection closed without a word reads as nothing at once).
+        const bool sent = connection->send(msg::payloadOf(message, requestName));
         const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
         auto reply = connection->receive(std::max(left, 0.0));
+        if (!sent && (!reply || *reply != platform::xpc::kBusyPayload))
+            return std::nullopt;
         if (!reply || *reply != platform::xpc::kBusyPayload) {
             if (reached)
                 *reached = true;

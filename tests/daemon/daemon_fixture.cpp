@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -95,7 +97,17 @@ int DaemonVolume::installDaemon(const std::vector<std::string>& allowLabels) {
     auto run = app({"install-helper"}, {"VENDREL_AUTH=allow"});
     if (run.exitCode != 0)
         throw std::runtime_error("install-helper failed: " + run.out);
-    if (!waitForLogCount("com.Vendrel.Ostrand.DaemonServer Version 1.190 NSXPC is running...", 1))
+    // Any version: install_test checks which one runs; here it only has to have started (a
+    // version written out here went stale at the next raise and made every test wait and fail).
+    const auto started = [this] {
+        std::istringstream in(log());
+        for (std::string l; std::getline(in, l);)
+            if (l.starts_with("com.Vendrel.Ostrand.DaemonServer Version ") &&
+                l.ends_with(" NSXPC is running..."))
+                return true;
+        return false;
+    };
+    if (!waitUntil(started))
         throw std::runtime_error("the daemon did not start");
     std::optional<int> pid;
     if (!waitUntil([&] { return (pid = daemonPid()).has_value(); }))
@@ -218,11 +230,18 @@ executor::HelperCall DaemonVolume::carryOut(const std::string& requestName) cons
     return call;
 }
 
-std::string DaemonVolume::sendAs(uid_t uid, std::string_view message, double timeout) const {
+void DaemonVolume::openToOthers() const {
     for (const char* folder : {"/", "/private", "/private/var", "/private/var/run",
                                "/private/var/run/vendrel-xpc", "/Applications"})
-        if (vol_.exists(folder))
-            ::chmod(vol_.host(folder).c_str(), 0755);
+        if (vol_.exists(folder)) {
+            struct stat st {};
+            if (::stat(vol_.host(folder).c_str(), &st) == 0)
+                ::chmod(vol_.host(folder).c_str(), (st.st_mode & 07777) | 0755);
+        }
+}
+
+std::string DaemonVolume::sendAs(uid_t uid, std::string_view message, double timeout) const {
+    openToOthers();
     int out[2];
     if (::pipe(out) != 0)
         throw std::runtime_error("pipe");
@@ -254,6 +273,117 @@ std::string DaemonVolume::sendAs(uid_t uid, std::string_view message, double tim
     while (!reply.empty() && reply.back() == '\n')
         reply.pop_back();
     return reply;
+}
+
+namespace {
+
+// A fresh empty file for a child's output, outside the volume.
+std::string outputFile(const char* stream) {
+    std::string path =
+        (stdfs::temp_directory_path() / ("vendrel-run-" + std::string(stream) + "-XXXXXX"))
+            .string();
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0)
+        throw std::runtime_error("mkstemp failed");
+    ::close(fd);
+    return path;
+}
+
+std::string contentsOf(const std::string& hostFile) {
+    std::ifstream in(hostFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+DaemonVolume::Started DaemonVolume::startAppAs(const Account& account,
+                                               const std::vector<std::string>& args,
+                                               const std::vector<std::string>& env) const {
+    openToOthers();
+    // Everything the child needs is made before the fork: after it, in a process with threads,
+    // only async-signal-safe calls are made.
+    std::vector<std::string> envp;
+    const auto setsItself = [](std::string_view entry) {
+        for (std::string_view name : {"VENDREL_ROOT=", "VENDREL_HOME=", "VENDREL_APP_BUNDLE=",
+                                      "VENDREL_TIME_SCALE=", "SUDO_UID=", "SUDO_GID=", "SUDO_USER=",
+                                      "SUDO_COMMAND=", "HOME=", "USER=", "LOGNAME="})
+            if (entry.starts_with(name))
+                return true;
+        return false;
+    };
+    std::vector<std::string> wanted{"VENDREL_ROOT=" + vol_.root(),
+                                    "VENDREL_HOME=" + account.home(),
+                                    "VENDREL_APP_BUNDLE=/Applications/Vendrel.app",
+                                    "HOME=/nonexistent",
+                                    "USER=" + account.name,
+                                    "LOGNAME=" + account.name};
+    wanted.insert(wanted.end(), env.begin(), env.end());
+    const auto nameOf = [](const std::string& entry) {
+        return entry.substr(0, entry.find('=') + 1);
+    };
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        if (setsItself(entry) || std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) {
+                return nameOf(w) == nameOf(entry);
+            }))
+            continue;
+        envp.push_back(entry);
+    }
+    envp.insert(envp.end(), wanted.begin(), wanted.end());
+    std::vector<std::string> argv{appExecutable()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> out;
+        for (auto& s : strings)
+            out.push_back(s.data());
+        out.push_back(nullptr);
+        return out;
+    };
+    auto argvp = pointers(argv);
+    auto envpp = pointers(envp);
+
+    Started started;
+    started.outFile = outputFile("out");
+    started.errFile = outputFile("err");
+    const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int out = ::open(started.outFile.c_str(), O_WRONLY | O_CLOEXEC);
+    const int err = ::open(started.errFile.c_str(), O_WRONLY | O_CLOEXEC);
+    if (in < 0 || out < 0 || err < 0)
+        throw std::runtime_error("cannot open the child's files");
+    const std::vector<gid_t> groups = account.groups;
+    const uid_t uid = account.uid;
+    const gid_t gid = account.gid;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
+            ::_exit(126);
+        ::close_range(3, ~0U, 0);
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+            ::setresuid(uid, uid, uid) != 0)
+            ::_exit(126);
+        ::execve(argvp[0], argvp.data(), envpp.data());
+        ::_exit(127);
+    }
+    ::close(in);
+    ::close(out);
+    ::close(err);
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    started.pid = pid;
+    return started;
+}
+
+DaemonVolume::Run DaemonVolume::finish(const Started& started) {
+    Run run;
+    if (started.pid > 0)
+        run.exitCode = waitProgram(started.pid);
+    run.out = contentsOf(started.outFile);
+    run.err = contentsOf(started.errFile);
+    ::unlink(started.outFile.c_str());
+    ::unlink(started.errFile.c_str());
+    return run;
 }
 
 }  // namespace vendrel::test

@@ -16,6 +16,7 @@
 
 #include "common/removal_executor.h"
 #include "common/request_files.h"
+#include "tests/support/accounts.h"
 #include "tests/support/child_process.h"
 #include "tests/support/env.h"
 #include "tests/support/volume.h"
@@ -30,6 +31,7 @@ class DaemonVolume {
     DaemonVolume& operator=(const DaemonVolume&) = delete;
 
     TempVolume& vol() { return vol_; }
+    const TempVolume& vol() const { return vol_; }
     std::string appExecutable() const;  // host path of the installed Vendrel
 
     // The stand-in loads the daemon's job, and jobs with these labels besides.
@@ -77,6 +79,34 @@ class DaemonVolume {
     // runs the installed application. Opens the volume's folders to others first, so that
     // the stranger can reach the program and the service's socket.
     std::string sendAs(uid_t uid, std::string_view message, double timeout = 30) const;
+
+    // The installed application run by `account` (its uid, its own group and all its others),
+    // as that account's session would run it: the environment of this process with the volume,
+    // the account's home on it ("/Users/<name>") and the installed bundle, without a time scale
+    // (its waits are real) and without sudo's variables; `env` on top ("NAME=value" wins, "NAME="
+    // leaves it empty). Standard output and error go to files of their own outside the volume.
+    // Opens the volume's folders to others first, as sendAs does.
+    struct Started {
+        pid_t pid = -1;
+        std::string outFile, errFile;  // host paths
+    };
+    struct Run {
+        int exitCode = -1;  // 128 + the signal when killed; -1 when it could not start
+        std::string out, err;
+    };
+    Started startAppAs(const Account& account, const std::vector<std::string>& args,
+                       const std::vector<std::string>& env = {}) const;
+    // Waits for it to end and takes its output (the files are removed).
+    static Run finish(const Started& started);
+    Run appAs(const Account& account, const std::vector<std::string>& args,
+              const std::vector<std::string>& env = {}) const {
+        return finish(startAppAs(account, args, env));
+    }
+
+    // The folders from the volume's root down to the application and the service's socket,
+    // readable and searchable by others, as they are on a Mac (a temporary folder is made
+    // private).
+    void openToOthers() const;
 
   private:
     TempVolume vol_;
