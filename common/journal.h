@@ -33,11 +33,11 @@ std::string_view toString(JournalAction action);
 // only the journal's own listing shows the detail text beside it.
 enum class JournalCause : uint8_t {
     None,
-    ClaimedByAnother,       // another installed application claims it (other: its bundle)
-    SharedWithAnother,      // it holds another installed application's data (other: its bundle)
-    KeptWithProgram,        // a launch job kept because its program stays (other: the program)
-    KeptWithPackageFiles,   // a receipt kept because files of its package stay (other: package)
-    NotInPlan,              // the plan leaves it unchecked, or it is another remover's
+    ClaimedByAnother,      // another installed application claims it (other: its bundle)
+    SharedWithAnother,     // it holds another installed application's data (other: its bundle)
+    KeptWithProgram,       // a launch job kept because its program stays (other: the program)
+    KeptWithPackageFiles,  // a receipt kept because files of its package stay (other: package)
+    NotInPlan,             // the plan leaves it unchecked, or it is another remover's
 };
 
 struct JournalEntry {

@@ -15,8 +15,8 @@ RemovalContext RemovalContext::forProcess(Mode mode, bool dryRun) {
 }
 
 void RemovalContext::record(JournalAction action, std::string subject, std::string detail) {
-    journal.add({action, std::move(subject), std::move(detail), dryRun, source, JournalCause::None,
-                 {}, 0});
+    journal.add(
+        {action, std::move(subject), std::move(detail), dryRun, source, JournalCause::None, {}, 0});
 }
 
 void RemovalContext::record(JournalAction action, std::string subject, std::string detail,

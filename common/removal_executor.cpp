@@ -120,9 +120,8 @@ class Execution {
             const std::string forRemoval = options_.isHelper
                                                ? options_.forRemoval
                                                : (userRecord_ ? userRecord_->id() : std::string());
-            rootRecord_.emplace(
-                removal_history::Recorder::ForDaemon{context_.userHome, forRemoval},
-                plan_.appName, recordedPath(), std::chrono::system_clock::now());
+            rootRecord_.emplace(removal_history::Recorder::ForDaemon{context_.userHome, forRemoval},
+                                plan_.appName, recordedPath(), std::chrono::system_clock::now());
         }
         return *rootRecord_;
     }
@@ -203,8 +202,7 @@ class Execution {
     }
 
     void askHelper() {
-        if (!options_.helper || !options_.helper->carryOut || context_.dryRun ||
-            !helperHasWork())
+        if (!options_.helper || !options_.helper->carryOut || context_.dryRun || !helperHasWork())
             return;
         const HelperCall call = options_.helper->carryOut(plan_, out_.historyId);
         out_.helper = call.part;
@@ -375,8 +373,7 @@ class Execution {
         std::set<std::string> jobFiles;
         if (launchdAnswered)
             for (const auto& c : plan_.registered)
-                if (c.kind == registered::Kind::LaunchJob ||
-                    c.kind == registered::Kind::JobProgram)
+                if (c.kind == registered::Kind::LaunchJob || c.kind == registered::Kind::JobProgram)
                     jobFiles.insert(c.path);
         std::unordered_map<std::string, const registered::Component*> components;
         for (const auto& c : plan_.registered)
@@ -419,8 +416,8 @@ class Execution {
         if (options_.removesApplication && !options_.isHelper)
             for (const auto& app : platform::runningApplications())
                 if (platform::isWithin(app.bundlePath, plan_.installPath))
-                    out_.running.push_back({outcome::Running::Kind::Process, app.pid,
-                                            app.bundlePath, {}});
+                    out_.running.push_back(
+                        {outcome::Running::Kind::Process, app.pid, app.bundlePath, {}});
         // A job whose property list went may still be loaded, its program running, until it
         // is unloaded or the Mac restarts. Only launchd knows; without it, nothing is said.
         if (launchdAnswered) {
@@ -440,8 +437,8 @@ class Execution {
                     programs.push_back(c.program);
         if (!programs.empty())
             for (const auto& process : platform::runningPrograms(programs))
-                out_.running.push_back({outcome::Running::Kind::Process, process.pid,
-                                        process.bundlePath, {}});
+                out_.running.push_back(
+                    {outcome::Running::Kind::Process, process.pid, process.bundlePath, {}});
         if (!out_.running.empty())
             out_.needsRestart = true;
         out_.success = out_.bundleGone && out_.left.empty() && out_.running.empty();

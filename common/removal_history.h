@@ -176,5 +176,4 @@ struct RestoreReport {
 RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_point until,
                       const std::string& home = {});
 
-
 }  // namespace vendrel::removal_history

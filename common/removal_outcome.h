@@ -28,21 +28,21 @@ enum class Destination : uint8_t {
 // for its words (a process, a user id, the steps, the partner); `Stayed::innermost` names the
 // file inside a folder that refused, when it is not the item itself.
 enum class StayReason : uint8_t {
-    ApplicationStays,     // the bundle could not be moved, so nothing else was removed
-    InUse,                // a process holds it (detail: the process, when known)
-    Immutable,            // the immutable or append-only flag is set
-    PermissionDenied,     // this account may not move it
-    OtherUsersFile,       // it belongs to another user (detail: the owner's uid)
-    NeedsHelper,          // it needs administrator rights and the helper could not be reached
-    HelperDidNotAnswer,   // the helper did not answer within its time-out
-    HelperRefused,        // the helper refused the request (detail: its reason, from its log)
-    NotInHelpersPlan,     // the helper does not find it for this application itself
-    Protected,            // the removal guard keeps it (detail: the rule)
-    SystemKeepsIt,        // the system keeps it until the user removes it (detail: the steps)
-    KeptWithPartner,      // a launch job stays with its program, a receipt with its files
-                          // (detail: the partner that stays)
-    Failed,               // the move failed for another reason (detail: the system's error)
-    StillThere,           // nothing that ran removed it, and no cause is known
+    ApplicationStays,    // the bundle could not be moved, so nothing else was removed
+    InUse,               // a process holds it (detail: the process, when known)
+    Immutable,           // the immutable or append-only flag is set
+    PermissionDenied,    // this account may not move it
+    OtherUsersFile,      // it belongs to another user (detail: the owner's uid)
+    NeedsHelper,         // it needs administrator rights and the helper could not be reached
+    HelperDidNotAnswer,  // the helper did not answer within its time-out
+    HelperRefused,       // the helper refused the request (detail: its reason, from its log)
+    NotInHelpersPlan,    // the helper does not find it for this application itself
+    Protected,           // the removal guard keeps it (detail: the rule)
+    SystemKeepsIt,       // the system keeps it until the user removes it (detail: the steps)
+    KeptWithPartner,     // a launch job stays with its program, a receipt with its files
+                         // (detail: the partner that stays)
+    Failed,              // the move failed for another reason (detail: the system's error)
+    StillThere,          // nothing that ran removed it, and no cause is known
 };
 
 struct Gone {
@@ -61,9 +61,9 @@ struct Stayed {
 struct Running {
     enum class Kind : uint8_t { Process, LaunchJob };
     Kind kind = Kind::Process;
-    int pid = 0;            // a process
-    std::string path;       // the process's program, or the job's property list
-    std::string label;      // a launch job's label
+    int pid = 0;        // a process
+    std::string path;   // the process's program, or the job's property list
+    std::string label;  // a launch job's label
 };
 
 // How the helper (the root daemon) took part in a removal.

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <optional>
 
-#include "common/removal_history.h"
 #include "common/daemon_messages.h"
 #include "common/daemon_request.h"
 #include "common/extended_delete.h"
@@ -13,6 +12,7 @@
 #include "common/leftover_finder.h"
 #include "common/removal_context.h"
 #include "common/removal_executor.h"
+#include "common/removal_history.h"
 #include "common/removal_plan.h"
 #include "common/request_files.h"
 #include "platform/child.h"
@@ -233,8 +233,9 @@ void RemovalService::handleRemovalRequest(const platform::xpc::PeerIdentity& pee
     for (const auto& note : request.notes)
         logNotice("MSG DeleteFoldersFiles: " + note);
 
-    const outcome::HelperAnswer done =
-        f.formerIdentifier.empty() ? carryOut(f, caller, request) : carryOutFormer(f, caller, request);
+    const outcome::HelperAnswer done = f.formerIdentifier.empty()
+                                           ? carryOut(f, caller, request)
+                                           : carryOutFormer(f, caller, request);
     answer(msg::kReplyDeleteFoldersFilesSuccess, done);
 }
 

@@ -14,10 +14,10 @@
 //
 // Serialisation: connections are accepted and read concurrently, each on its own thread, but
 // the work of every message holds one lock of the daemon; a client waits for its answer (each
-// removal's request files lie in a folder of its own, so waiting clients disturb nobody). Each request has a removal context
-// of its own (its user's home, confinement and plan), so nothing of one request leaks into
-// another; one request at a time keeps two removals from racing over the same folders as
-// root.
+// removal's request files lie in a folder of its own, so waiting clients disturb nobody). Each
+// request has a removal context of its own (its user's home, confinement and plan), so nothing of
+// one request leaks into another; one request at a time keeps two removals from racing over the
+// same folders as root.
 #pragma once
 
 #include <functional>

@@ -88,8 +88,8 @@ class Listener {
 
     // Accepts until stop(). Each connection is served on a thread of its own; the handler
     // sees the connection's frames in order. A newcomer past kMaxConnections, or past
-    // kMaxConnectionsPerUser for its uid, is sent kBusyPayload and closed at once. On stop, run() stops accepting, waits
-    // for the connections being served to end, and returns.
+    // kMaxConnectionsPerUser for its uid, is sent kBusyPayload and closed at once. On stop, run()
+    // stops accepting, waits for the connections being served to end, and returns.
     void run(const Handler& handler);
     // Async-signal-safe: may be called from a signal handler or any thread.
     void stop();

@@ -36,9 +36,8 @@ std::unique_ptr<platform::xpc::Connection> sendOnly(msg::Message message,
 std::optional<std::string> sendMessage(msg::Message message, double replyTimeoutSeconds,
                                        std::string_view requestName, bool* reached) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(replyTimeoutSeconds));
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(replyTimeoutSeconds));
     if (reached)
         *reached = false;
     for (;;) {
@@ -74,7 +73,7 @@ executor::HelperCall sendRemovalRequest(const std::string& requestName) {
     if (!reply) {
         // A connection that was made but never answered is a daemon at work past its time-out
         // (or one that ended mid-way): never taken for a success. (A daemon that turns every
-    // connection away as busy until the time-out counts as not reached.)
+        // connection away as busy until the time-out counts as not reached.)
         call.part = reached ? outcome::HelperPart::NoAnswer : outcome::HelperPart::Unreachable;
         return call;
     }

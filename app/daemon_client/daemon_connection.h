@@ -20,10 +20,8 @@ namespace vendrel::daemon_client {
 // this user's share of its connections is taken is tried again, a few milliseconds later,
 // until the time-out: the caller waits its turn. nullopt when the daemon cannot be reached or
 // does not answer in time; `reached` (when given) says whether a connection was ever served.
-std::optional<std::string> sendMessage(daemon_messages::Message message,
-                                       double replyTimeoutSeconds,
-                                       std::string_view requestName = {},
-                                       bool* reached = nullptr);
+std::optional<std::string> sendMessage(daemon_messages::Message message, double replyTimeoutSeconds,
+                                       std::string_view requestName = {}, bool* reached = nullptr);
 
 // Sends Listener_Msg_DeleteFoldersFiles: for the request folder `requestName` and waits for the
 // daemon's answer, at most daemon_messages::kRemovalAnswerSeconds: what it moved and left, or

@@ -36,7 +36,9 @@ class FormerAppsDialog : public QDialog {
     // Searches again and shows the result; `focus` (an identifier) is expanded and selected.
     void reload(const QString& focus = {});
     // The daemon request's sender (daemon_client::sendRemovalRequest in the application).
-    void setDaemonSender(std::function<executor::HelperCall(const std::string&)> send) { sendToDaemon_ = std::move(send); }
+    void setDaemonSender(std::function<executor::HelperCall(const std::string&)> send) {
+        sendToDaemon_ = std::move(send);
+    }
 
     const std::vector<former_apps::FormerApp>& apps() const { return apps_; }
     bool isBusy() const { return busy_; }

@@ -1145,9 +1145,9 @@ void MainWindow::fillResult() {
             row->setToolTip(column, row->text(column));
     }
     for (const auto& process : outcome.running) {
-        auto* row = new QTreeWidgetItem(stayed, {qs(outcome_words::running(process)),
-                                                 tr("it is still running"),
-                                                 tr("Quit it, or restart your Mac.")});
+        auto* row = new QTreeWidgetItem(
+            stayed, {qs(outcome_words::running(process)), tr("it is still running"),
+                     tr("Quit it, or restart your Mac.")});
         for (int column = 0; column < 3; ++column)
             row->setToolTip(column, row->text(column));
     }

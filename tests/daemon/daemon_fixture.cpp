@@ -219,8 +219,8 @@ std::string DaemonVolume::send(std::string_view message, const std::string& requ
 
 executor::HelperCall DaemonVolume::carryOut(const std::string& requestName) const {
     executor::HelperCall call;
-    const std::string reply = send("delete-folders-files", requestName,
-                                   daemon_messages::kRemovalAnswerSeconds);
+    const std::string reply =
+        send("delete-folders-files", requestName, daemon_messages::kRemovalAnswerSeconds);
     if (reply.empty())
         return call;
     auto parsed = daemon_messages::parseReply(reply);

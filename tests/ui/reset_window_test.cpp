@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "common/removal_history.h"
 #include "app/ui/reset_dialog.h"
 #include "common/app_reset.h"
+#include "common/removal_history.h"
 #include "tests/ui/window_fixture.h"
 
 namespace vendrel::test {
