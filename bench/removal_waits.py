@@ -8,6 +8,10 @@ cmake --build build-rel --target Vendrel com.Vendrel.Ostrand.DaemonServer vendre
 
     python3 bench/removal_waits.py build-rel 7
     python3 bench/removal_waits.py build-rel 7 --daemon     # as root, with the daemon
+    python3 bench/removal_waits.py build-rel 7 --daemon --as=vendrel-admin
+                                   # the removals as an administrator who is not root (the
+                                   # account scripts/install-deps.sh makes for the tests), so
+                                   # that the daemon takes the system items and answers
 
 (a) remove: `Vendrel remove /Applications/Tiny.app --yes` at real time, and the same with
     VENDREL_TIME_SCALE=0 (every wait that goes through the platform clock scaled to nothing),
@@ -30,10 +34,11 @@ once, and the removals run from there, so the daemon takes its share (a folder i
 /Library/Application Support is added for it). The stand-in and the daemon it starts run at
 real time in both halves of (a): only the application's own waits are scaled. As long as the
 application gives the daemon a fixed wait instead of waiting for its answer, the scaled half
-does not wait for the daemon's work at all. The removals run as root, like the daemon: where
-an application running as root takes the daemon's share itself, the daemon is not asked and
---daemon times the same as without it (timing the daemon's part needs the removal run as an
-ordinary user, which this script does not set up).
+does not wait for the daemon's work at all. The removals run as root unless --as says otherwise: an application running as root asks
+the daemon first and takes what it left, so
+--daemon times the application's and the daemon's parts together; --as=USER runs the removals
+and the plan as that user (an administrator who is not root), so that the daemon takes the
+system items and the application waits for its answer.
 
 Prints the median, minimum and maximum of each, the goals and whether they are met; exits 1
 when one is not.
@@ -50,9 +55,10 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 ARGS = [a for a in sys.argv[1:] if not a.startswith("--")]
 DAEMON = "--daemon" in sys.argv[1:]
+AS_USER = next((a[len("--as="):] for a in sys.argv[1:] if a.startswith("--as=")), None)
 BUILD = ARGS[0] if len(ARGS) > 0 else "build-rel"
 ROUNDS = int(ARGS[1]) if len(ARGS) > 1 else 7
-HOME = "/Users/bench"
+HOME = "/Users/" + AS_USER if AS_USER else "/Users/bench"
 APP = "/Applications/Tiny.app"
 IDENTIFIER = "com.example.tiny"
 
@@ -105,6 +111,14 @@ def make_app(vol):
     write(home + "/Library/Preferences/" + IDENTIFIER + ".plist", "x")
     if DAEMON:
         write(vol + "/Library/Application Support/" + IDENTIFIER + "/shared.db", "s")
+    if AS_USER:
+        # What the user installed and keeps is the user's; the system's folder stays root's.
+        import pwd
+        user = pwd.getpwnam(AS_USER)
+        for top in (home, vol + APP):
+            for folder, folders, files in os.walk(top):
+                for name in [folder] + [os.path.join(folder, f) for f in folders + files]:
+                    os.lchown(name, user.pw_uid, user.pw_gid)
 
 
 def run(argv, env, prepare=None):
@@ -113,11 +127,32 @@ def run(argv, env, prepare=None):
         prepare()
     start = time.perf_counter()
     done = subprocess.run(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
-                          stdin=subprocess.DEVNULL)
+                          stdin=subprocess.DEVNULL, preexec_fn=become_user if AS_USER else None)
     elapsed = time.perf_counter() - start
     if done.returncode not in (0, 1):
         sys.exit("%s failed (%d): %s" % (argv, done.returncode, done.stderr.decode()[-600:]))
     return elapsed
+
+
+def become_user():
+    import pwd
+    user = pwd.getpwnam(AS_USER)
+    os.setgroups(os.getgrouplist(user.pw_name, user.pw_gid))
+    os.setgid(user.pw_gid)
+    os.setuid(user.pw_uid)
+
+
+def open_to_user(vol):
+    """The volume's folders reachable by the user, /Applications writable by it as an
+    administrator's is on a Mac, and the shared request folder in place."""
+    folder = vol
+    while folder != "/":
+        os.chmod(folder, os.stat(folder).st_mode | 0o755)
+        folder = os.path.dirname(folder)
+    os.chmod(vol + "/Applications", 0o1777)
+    requests = vol + "/Applications/Vendrel.app/Contents/Requests"
+    os.makedirs(requests, exist_ok=True)
+    os.chmod(requests, 0o1777)
 
 
 def figures(name, times):
@@ -180,14 +215,26 @@ def main():
         vendrel = os.path.join(BUILD, "Vendrel")
         if DAEMON:
             launchd, vendrel = start_daemon(vol, env)
+        if AS_USER:
+            if not DAEMON:
+                sys.exit("--as needs --daemon")
+            open_to_user(vol)
+            env.pop("VENDREL_AUTH", None)
         scaled = dict(env, VENDREL_TIME_SCALE="0")
         prepare = lambda: make_app(vol)  # noqa: E731
         remove = [vendrel, "remove", APP, "--yes"]
         plan = [vendrel, "plan", APP]
 
-        print("load average before: %.2f %.2f %.2f; %d processors; %s daemon" %
-              (*os.getloadavg(), os.cpu_count(), "with the" if DAEMON else "no"), flush=True)
+        print("load average before: %.2f %.2f %.2f; %d processors; %s daemon; as %s" %
+              (*os.getloadavg(), os.cpu_count(), "with the" if DAEMON else "no",
+               AS_USER or "root"), flush=True)
         run(remove, env, prepare)  # warm-up: the program's pages, the volume's folders
+        # A removal that did not do its work would time nothing worth knowing.
+        left = [p for p in (APP, HOME + "/Library/Caches/" + IDENTIFIER,
+                            "/Library/Application Support/" + IDENTIFIER)
+                if os.path.lexists(vol + p)]
+        if left:
+            sys.exit("the removal left " + ", ".join(left))
         real, zero = [], []
         for r in range(ROUNDS):
             halves = [(env, real), (scaled, zero)]
