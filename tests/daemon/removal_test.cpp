@@ -68,10 +68,8 @@ class AppRemoval : public ::testing::Test {
     ProgramOutput remove(const std::vector<std::string>& extra = {"--yes", "--json"}) {
         std::vector<std::string> args{"remove", "Foo"};
         args.insert(args.end(), extra.begin(), extra.end());
-        // The application gives the daemon a fixed 3 s before it takes, as root, what is left
-        // of the daemon's items itself; scaled to 30 ms, a daemon that records each of its
-        // moves on a busy machine may not be done by then.
-        return d.app(args, {"VENDREL_SERVER_URL=" + server.url(), "VENDREL_TIME_SCALE=0.1"});
+        // At real time: the application waits for the daemon's answer, not on the clock.
+        return d.app(args, {"VENDREL_SERVER_URL=" + server.url(), "VENDREL_TIME_SCALE=1"});
     }
 
     // As a user who reviews the plan and also checks the folders only the application's name

@@ -527,8 +527,8 @@ TEST_F(PlanWindowTest, WhatStaysIsListedWithWhyAndWhatToDo) {
 
 TEST_F(WindowTest, TheWindowAnswersWhileAnAnalysisAndARemovalRun) {
     addApp("Pebblecourt", "com.pebblecourt.app");
-    // The system's real waits: 2 s before the analysis, 1 + 1 + 3 s in the removal. A window
-    // that blocked on them would miss the timer below by seconds, not milliseconds.
+    // The window's real wait: 2 s before the analysis, for its stage line. A window that
+    // blocked on it would miss the timer below by seconds, not milliseconds.
     ScopedEnv realTime("VENDREL_TIME_SCALE", "1");
     startWindow();
     clickTile("Pebblecourt");
