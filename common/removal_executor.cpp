@@ -78,6 +78,10 @@ class Execution {
         if (out_.bundleGone)
             removeTheRest();
         finishHistory();
+        // The hooks speak to this execution's records: none outlives it in the caller's context.
+        context_.willMove = nullptr;
+        context_.moved = nullptr;
+        context_.trashFolderFor = nullptr;
         out_.journal = context_.journal;
         lookAgain();
         return std::move(out_);
