@@ -50,4 +50,15 @@ std::string formatLocalDateTime(std::chrono::system_clock::time_point t) {
     return std::string(buf, n);
 }
 
+std::string formatLocalDay(std::chrono::system_clock::time_point t) {
+    // Not %b: the month's name would follow the C library's locale.
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    time_t secs = std::chrono::system_clock::to_time_t(t);
+    struct tm tm {};
+    ::localtime_r(&secs, &tm);
+    return std::to_string(tm.tm_mday) + " " + kMonths[tm.tm_mon % 12] + " " +
+           std::to_string(tm.tm_year + 1900);
+}
+
 }  // namespace vendrel::platform

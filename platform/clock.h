@@ -19,5 +19,7 @@ bool waitUntil(double boundSeconds, const std::function<bool()>& happened);
 
 // "yyyy-MM-dd HH:mm:ss" in the local time zone, 24-hour clock, zero-padded.
 std::string formatLocalDateTime(std::chrono::system_clock::time_point t);
+// "12 Dec 2026": the day in the local time zone, the month's English abbreviation.
+std::string formatLocalDay(std::chrono::system_clock::time_point t);
 
 }  // namespace vendrel::platform

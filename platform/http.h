@@ -36,11 +36,24 @@ std::string serverUrl(std::string_view path);
 // file system ("#", "?", "%", blanks, non-ASCII) stays one path segment.
 std::string escapePathSegment(std::string_view segment);
 
+// What a server says about the version of a body it sends ("ETag", "Last-Modified"), byte
+// for byte as it wrote it. A conditional GET sends them back ("If-None-Match",
+// "If-Modified-Since"); a server whose copy has not changed since then answers 304, without
+// a body. A value holding a control character is never sent or taken: it could end the
+// header line and add a header of its own.
+struct Validators {
+    std::string etag;
+    std::string lastModified;
+    bool empty() const { return etag.empty() && lastModified.empty(); }
+    bool operator==(const Validators&) const = default;
+};
+
 struct Response {
-    bool ok = false;    // false: a transport error (no connection, time-out, TLS, too large)
-    long status = 0;    // HTTP status when ok
-    std::string body;   // the raw bytes, whatever the status
-    std::string error;  // what went wrong, when !ok
+    bool ok = false;        // false: a transport error (no connection, time-out, TLS, too large)
+    long status = 0;        // HTTP status when ok
+    std::string body;       // the raw bytes, whatever the status
+    std::string error;      // what went wrong, when !ok
+    Validators validators;  // of the last answer (after redirects), when ok
 };
 
 enum class Redirects {
@@ -49,8 +62,9 @@ enum class Redirects {
 };
 
 // One GET that bypasses every cache, waiting at most timeoutSeconds for the whole transfer.
-Response get(const std::string& url, double timeoutSeconds,
-             Redirects redirects = Redirects::Follow);
+// With validators it is conditional: an unchanged body is answered with status 304.
+Response get(const std::string& url, double timeoutSeconds, Redirects redirects = Redirects::Follow,
+             const Validators& ifChanged = {});
 
 // Starts a POST of `body` (sent byte for byte, no terminator) with the header
 // "Content-Type: application/x-www-form-urlencoded" and a time-out of kPostTimeoutSeconds,

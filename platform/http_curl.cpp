@@ -73,6 +73,8 @@ struct Library {
     void (*free)(void*);
     curl_slist* (*slistAppend)(curl_slist*, const char*);
     void (*slistFreeAll)(curl_slist*);
+    // Since libcurl 7.83; without it no validators are read, and every GET is a full one.
+    CURLHcode (*header)(CURL*, const char*, size_t, unsigned int, int, curl_header**);
 };
 
 // Set once by load(), never unloaded: detached posts may still be inside it at exit.
@@ -102,6 +104,8 @@ const Library* load() {
         delete lib;
         return nullptr;
     }
+    if (!bind(handle, "curl_easy_header", lib->header))
+        lib->header = nullptr;
     return lib;
 }
 
@@ -174,6 +178,32 @@ HeaderList headers(std::initializer_list<const char*> lines) {
     return HeaderList(list);
 }
 
+// libcurl copies the line. On failure it returns null and leaves the list as it was.
+void appendHeader(HeaderList& list, const std::string& line) {
+    if (curl_slist* grown = api->slistAppend(list.get(), line.c_str())) {
+        (void)list.release();
+        list.reset(grown);
+    }
+}
+
+// A header value that can travel on one header line as it is.
+bool isHeaderValue(const std::string& value) {
+    return !value.empty() && std::none_of(value.begin(), value.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && c != '\t') || u == 0x7f;
+    });
+}
+
+// One header of the last answer after redirects (request -1), or empty.
+std::string answerHeader(CURL* h, const char* name) {
+    curl_header* found = nullptr;
+    if (!api->header || api->header(h, name, 0, CURLH_HEADER, -1, &found) != CURLHE_OK || !found ||
+        !found->value)
+        return {};
+    std::string value = found->value;
+    return isHeaderValue(value) ? value : std::string();
+}
+
 // What a transfer takes from the environment, read on the calling thread: a post's worker
 // must not call getenv while the program may be changing its environment.
 struct Settings {
@@ -243,7 +273,8 @@ std::string escapePathSegment(std::string_view segment) {
     return out;
 }
 
-Response get(const std::string& url, double timeoutSeconds, Redirects redirects) {
+Response get(const std::string& url, double timeoutSeconds, Redirects redirects,
+             const Validators& ifChanged) {
     Response r;
     if (!globalInit()) {
         r.error = kNoLibrary;
@@ -259,6 +290,10 @@ Response get(const std::string& url, double timeoutSeconds, Redirects redirects)
     configure(h.get(), url, timeoutSeconds, settings, errorBuffer);
     // Ask every cache on the way for a fresh copy; libcurl itself keeps none.
     HeaderList hdrs = headers({"Cache-Control: no-cache", "Pragma: no-cache"});
+    if (isHeaderValue(ifChanged.etag))
+        appendHeader(hdrs, "If-None-Match: " + ifChanged.etag);
+    if (isHeaderValue(ifChanged.lastModified))
+        appendHeader(hdrs, "If-Modified-Since: " + ifChanged.lastModified);
     api->setopt(h.get(), CURLOPT_HTTPHEADER, hdrs.get());
     api->setopt(h.get(), CURLOPT_HTTPGET, 1L);
     api->setopt(h.get(), CURLOPT_FOLLOWLOCATION, redirects == Redirects::Follow ? 1L : 0L);
@@ -273,6 +308,7 @@ Response get(const std::string& url, double timeoutSeconds, Redirects redirects)
         return r;
     }
     api->getinfo(h.get(), CURLINFO_RESPONSE_CODE, &r.status);
+    r.validators = {answerHeader(h.get(), "ETag"), answerHeader(h.get(), "Last-Modified")};
     r.ok = true;
     r.body = std::move(sink.body);
     return r;

@@ -45,6 +45,59 @@ TEST(HttpGet, ReturnsTheBodyByteForByteWhateverTheStatus) {
     EXPECT_NE(r.body.find("Not Found"), std::string::npos);
 }
 
+TEST(HttpGet, ConditionalWithTheServersValidators) {
+    TestServer server;
+    server.put("/list.txt", "one\n");
+    const Response full = get(serverUrl("/list.txt"), 10.0);
+    ASSERT_TRUE(full.ok) << full.error;
+    ASSERT_FALSE(full.validators.etag.empty());
+    ASSERT_FALSE(full.validators.lastModified.empty());
+    const struct {
+        const char* name;
+        Validators sent;
+        long status;
+        std::string body;
+        bool headersSent;
+    } rows[] = {
+        {"both validators, unchanged", full.validators, 304, "", true},
+        {"the ETag alone", {full.validators.etag, ""}, 304, "", true},
+        {"the date alone", {"", full.validators.lastModified}, 304, "", true},
+        {"another ETag: the ETag wins over the date",
+         {"\"other\"", full.validators.lastModified},
+         200,
+         "one\n",
+         true},
+        {"none: a full GET", {}, 200, "one\n", false},
+        // A value that would end the header line is never sent.
+        {"a line break in a value", {"\"x\"\r\nX-Injected: 1", ""}, 200, "one\n", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const size_t before = server.requests().size();
+        const Response r = get(serverUrl("/list.txt"), 10.0, Redirects::Follow, row.sent);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.status, row.status);
+        EXPECT_EQ(r.body, row.body);
+        EXPECT_EQ(r.validators, full.validators);
+        const auto requests = server.requests();
+        ASSERT_EQ(requests.size(), before + 1);
+        EXPECT_EQ(requests.back().conditional(), row.headersSent);
+    }
+    // Changed since: the new body with its new validators.
+    server.put("/list.txt", "two\n");
+    const Response changed = get(serverUrl("/list.txt"), 10.0, Redirects::Follow, full.validators);
+    EXPECT_EQ(changed.status, 200);
+    EXPECT_EQ(changed.body, "two\n");
+    EXPECT_NE(changed.validators.etag, full.validators.etag);
+
+    // A server that sends no validators gives none, and answers in full.
+    TestServer plain(TestServer::Options().withoutValidators());
+    plain.put("/list.txt", "one\n");
+    const Response r = get(serverUrl("/list.txt"), 10.0, Redirects::Follow, full.validators);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(r.validators.empty());
+}
+
 TEST(HttpGet, TransportErrors) {
     // Nothing listening: refused at once, well before the time-out.
     {

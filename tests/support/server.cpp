@@ -117,6 +117,8 @@ TestServer::TestServer(Options options) {
         args.insert(args.end(), {"--delay", p + "=" + std::to_string(s)});
     for (const auto& [p, code] : options.statuses)
         args.insert(args.end(), {"--status", p + "=" + std::to_string(code)});
+    if (!options.sendValidators)
+        args.push_back("--no-validators");
     if (options.useHttps) {
         cert_ = makeSelfSignedCertificate(dir_);
         args.insert(args.end(), {"--cert", cert_.certFile, "--key", cert_.keyFile});
@@ -198,8 +200,18 @@ std::vector<ReceivedPost> TestServer::waitForPosts(size_t count, double seconds)
 
 std::vector<std::string> TestServer::requestedPaths() const {
     std::vector<std::string> out;
-    for (const auto& j : readJsonLines(dir_ + "/access.log"))
-        out.push_back(j.at("path").get<std::string>());
+    for (const auto& r : requests())
+        out.push_back(r.path);
+    return out;
+}
+
+std::vector<ReceivedRequest> TestServer::requests() const {
+    std::vector<ReceivedRequest> out;
+    for (const auto& j : readJsonLines(dir_ + "/access.log")) {
+        out.push_back({j.at("method").get<std::string>(), j.at("path").get<std::string>(),
+                       j.value("if_none_match", std::string()),
+                       j.value("if_modified_since", std::string())});
+    }
     return out;
 }
 

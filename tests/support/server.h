@@ -29,6 +29,15 @@ struct ReceivedPost {
     std::string body;  // the raw bytes
 };
 
+// One request as the server received it, before it answered.
+struct ReceivedRequest {
+    std::string method;
+    std::string path;
+    std::string ifNoneMatch;  // the conditional GET's headers, empty when not sent
+    std::string ifModifiedSince;
+    bool conditional() const { return !ifNoneMatch.empty() || !ifModifiedSince.empty(); }
+};
+
 // A PEM certificate for "127.0.0.1" and "localhost" with its key, made by the openssl
 // program into `folder` (host path). Throws when openssl fails.
 struct Certificate {
@@ -47,7 +56,8 @@ class TestServer {
         std::vector<std::string> hangPaths;                  // never answered
         std::vector<std::pair<std::string, double>> delays;  // answered late (seconds)
         std::vector<std::pair<std::string, int>> statuses;   // served with this status
-        bool useHttps = false;  // HTTPS with a fresh self-signed certificate
+        bool useHttps = false;       // HTTPS with a fresh self-signed certificate
+        bool sendValidators = true;  // false: no ETag or Last-Modified, never a 304
 
         Options& hang(std::string path) {
             hangPaths.push_back(std::move(path));
@@ -63,6 +73,10 @@ class TestServer {
         }
         Options& https() {
             useHttps = true;
+            return *this;
+        }
+        Options& withoutValidators() {
+            sendValidators = false;
             return *this;
         }
     };
@@ -86,6 +100,7 @@ class TestServer {
     std::vector<ReceivedPost> waitForPosts(size_t count, double seconds = 10.0) const;
     // Paths of every request received so far, in order.
     std::vector<std::string> requestedPaths() const;
+    std::vector<ReceivedRequest> requests() const;
 
     void stop();
 

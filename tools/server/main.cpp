@@ -10,14 +10,26 @@
 //     {"path": ..., "content_type": ..., "body_base64": <the raw bytes>,
 //      "body": <the same bytes as UTF-8, invalid bytes replaced>, "time": <UTC, ISO 8601>}
 //
+// Every file is served with the validators a web server sends: a strong "ETag" (from a digest
+// of the content) and "Last-Modified" (the file's modification time), and a conditional GET
+// is answered as HTTP says: 304 without a body when "If-None-Match" names the current ETag,
+// or, without "If-None-Match", when "If-Modified-Since" is not older than the file.
+// The access log has one line of JSON per request, written before it is answered:
+//     {"method": ..., "path": ..., "if_none_match": ..., "if_modified_since": ..., "time": ...}
+// (the two headers as the client sent them, empty when it sent none).
+//
 // It listens on 127.0.0.1 only, on --port or on a free port that it prints and writes to
 // --port-file (written once the socket is bound, so a reader that sees the file can connect).
 // --cert/--key make it serve HTTPS. Test switches: --delay PATH=SECONDS answers PATH late,
 // --hang PATH never answers PATH (the connection stays open until the server stops),
-// --status PATH=CODE serves PATH with another status code. SIGTERM or SIGINT stop it.
+// --status PATH=CODE serves PATH with another status code (no validators, no 304),
+// --no-validators serves without validators and answers every GET in full. SIGTERM or SIGINT
+// stop it.
 #include <httplib.h>
 #include <openssl/evp.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <time.h>
 
 #include <CLI/CLI.hpp>
 #include <atomic>
@@ -32,6 +44,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -125,6 +138,55 @@ std::optional<stdfs::path> resolve(const stdfs::path& root, const std::string& r
     return p;
 }
 
+// The strong validator of a content: a digest, quoted.
+std::string entityTag(const std::string& content) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(content.data(), content.size(), digest, &size, EVP_sha256(), nullptr);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string tag = "\"";
+    for (unsigned int i = 0; i < size && i < 16; ++i) {
+        tag += kHex[digest[i] >> 4];
+        tag += kHex[digest[i] & 15];
+    }
+    return tag + "\"";
+}
+
+// An HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT").
+std::string httpDate(time_t t) {
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[64];
+    const size_t n = std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &tm);
+    return std::string(text, n);
+}
+
+std::optional<time_t> parseHttpDate(const std::string& text) {
+    std::tm tm{};
+    const char* end = strptime(text.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &tm);
+    if (!end || *end != '\0')
+        return std::nullopt;
+    return timegm(&tm);
+}
+
+// Whether an "If-None-Match" list names `tag` (weak comparison, as for a GET).
+bool namesTag(const std::string& list, const std::string& tag) {
+    std::stringstream items(list);
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        const auto first = item.find_first_not_of(" \t");
+        const auto last = item.find_last_not_of(" \t");
+        if (first == std::string::npos)
+            continue;
+        item = item.substr(first, last - first + 1);
+        if (item.rfind("W/", 0) == 0)
+            item = item.substr(2);
+        if (item == "*" || item == tag)
+            return true;
+    }
+    return false;
+}
+
 bool writePortFile(const std::string& path, int port) {
     const std::string tmp = path + ".tmp";
     {
@@ -161,6 +223,7 @@ int main(int argc, char** argv) {
     std::string root, portFile, postLog, accessLog, cert, key;
     int port = 0;
     std::vector<std::string> delayArgs, statusArgs, hangPaths;
+    bool noValidators = false;
     app.add_option("--root", root, "Folder laid out like the server")
         ->required()
         ->check(CLI::ExistingDirectory);
@@ -174,6 +237,7 @@ int main(int argc, char** argv) {
     app.add_option("--delay", delayArgs, "PATH=SECONDS: answer PATH late");
     app.add_option("--hang", hangPaths, "PATH: never answer PATH");
     app.add_option("--status", statusArgs, "PATH=CODE: serve PATH with this status");
+    app.add_flag("--no-validators", noValidators, "Send no ETag or Last-Modified; no 304");
     CLI11_PARSE(app, argc, argv);
 
     std::map<std::string, double> delays;
@@ -219,7 +283,11 @@ int main(int argc, char** argv) {
 
     // Runs before any handler: the test switches and the access log.
     server->set_pre_routing_handler([&](const httplib::Request& req, httplib::Response&) {
-        access.append({{"method", req.method}, {"path", req.path}, {"time", utcNow()}});
+        access.append({{"method", req.method},
+                       {"path", req.path},
+                       {"if_none_match", req.get_header_value("If-None-Match")},
+                       {"if_modified_since", req.get_header_value("If-Modified-Since")},
+                       {"time", utcNow()}});
         if (std::find(hangPaths.begin(), hangPaths.end(), req.path) != hangPaths.end())
             waitOrStop(-1);
         if (auto it = delays.find(req.path); it != delays.end())
@@ -237,9 +305,28 @@ int main(int argc, char** argv) {
         std::ifstream in(*file, std::ios::binary);
         std::ostringstream body;
         body << in.rdbuf();
-        res.status = 200;
-        if (auto it = statuses.find(req.path); it != statuses.end())
+        if (auto it = statuses.find(req.path); it != statuses.end()) {
             res.status = it->second;
+            res.set_content(body.str(), "text/plain; charset=utf-8");
+            return;
+        }
+        res.status = 200;
+        if (!noValidators) {
+            struct stat st {};
+            const time_t modified = ::stat(file->c_str(), &st) == 0 ? st.st_mtime : 0;
+            const std::string tag = entityTag(body.str());
+            res.set_header("ETag", tag);
+            res.set_header("Last-Modified", httpDate(modified));
+            const std::string ifNoneMatch = req.get_header_value("If-None-Match");
+            const auto ifModifiedSince = parseHttpDate(req.get_header_value("If-Modified-Since"));
+            const bool unchanged = !ifNoneMatch.empty()
+                                       ? namesTag(ifNoneMatch, tag)
+                                       : ifModifiedSince && modified <= *ifModifiedSince;
+            if (unchanged) {
+                res.status = 304;
+                return;
+            }
+        }
         res.set_content(body.str(), "text/plain; charset=utf-8");
     });
 
