@@ -1,8 +1,12 @@
-// `Vendrel list [--show-apple] [--json]`: the catalogue, in catalogue order.
+// `Vendrel list [--show-apple] [--json] [--refresh]`: the catalogue, in catalogue order.
 //
 // Applications on the maker's malware list are marked: "!" before the name in the table,
 // followed by the names the untrusted-applications tip would show (hidden ones included),
-// and an "untrusted" flag in every JSON record.
+// and an "untrusted" flag in every JSON record. The list kept in the cache folder serves while
+// it is fresh (no network at all); --refresh asks the server anyway, conditionally. When the
+// server did not give the list, a line says from when the kept list is (after the table, or on
+// standard error with --json, whose standard output stays the JSON array alone), or that there
+// is none.
 //
 // Names, versions and identifiers come from other programs' Info.plist files: the table
 // shows control characters escaped (a name must not be able to move the cursor or end a
@@ -19,6 +23,7 @@
 #include "app/catalogue/malware_list.h"
 #include "app/cli/commands.h"
 #include "app/cli/printable.h"
+#include "platform/clock.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
@@ -29,6 +34,7 @@ namespace {
 struct ListOptions {
     bool showApple = false;
     bool json = false;
+    bool refresh = false;
 };
 
 // Terminal columns of a UTF-8 text, counting one per code point (continuation bytes are
@@ -53,22 +59,24 @@ std::string fit(const std::string& s, size_t width) {
 // The malware list, remembering which bundles it flagged. By install path: records of hidden
 // applications are dropped after the check, so an address could be reused by a later record.
 //
-// The list is compared only after the scan, but when "/Applications" holds an application its
-// download (libcurl's loading included) runs beside the scan instead of after it. The thread
-// is always joined: at the first comparison, or when the hook goes.
+// The list is compared only after the scan. A fresh kept list is taken at once, without the
+// network; otherwise, when "/Applications" holds an application, the request to the server
+// (libcurl's loading included) runs beside the scan instead of after it. The thread is always
+// joined: at the first comparison, or when the hook goes.
 class FlaggingHook final : public UntrustedAppsHook {
   public:
+    explicit FlaggingHook(bool refresh) : refresh_(refresh) {
+        if (refresh_)
+            list_.revalidateAtNextLoad();
+    }
     ~FlaggingHook() override { joinDownload(); }
 
     void beginRebuild() override {
         joinDownload();
         flagged_.clear();
         list_.beginRebuild();
-        if (applicationsInstalled()) {
-            // A name no line of the list can equal (lines are split at line feeds): the
-            // check only makes the list load, as the rebuild's first comparison would.
-            download_ = std::thread([this] { list_.checkName("\n"); });
-        }
+        if (applicationsInstalled() && (refresh_ || !list_.loadKept()))
+            download_ = std::thread([this] { list_.load(refresh_); });
     }
     void checkApplication(const InstalledApp& record) override {
         joinDownload();
@@ -79,6 +87,17 @@ class FlaggingHook final : public UntrustedAppsHook {
         return flagged_.count(record->installPath.get()) > 0;
     }
     std::vector<MalwareList::UntrustedApp> rows() const { return list_.untrustedApps(); }
+    // What to say about the list when the server did not give it; empty otherwise.
+    std::string sourceNote() const {
+        const MalwareList::Source source = list_.source();
+        if (source.error.empty())
+            return {};
+        if (source.origin == platform::http::Origin::None)
+            return "No malware list: the maker's server did not give it (" + source.error + ").";
+        return "Malware list of " + platform::formatLocalDay(source.fetched) +
+               ", the copy kept from then: the maker's server did not give the list (" +
+               source.error + ").";
+    }
 
   private:
     static bool applicationsInstalled() {
@@ -92,6 +111,7 @@ class FlaggingHook final : public UntrustedAppsHook {
             download_.join();
     }
 
+    bool refresh_;
     MalwareList list_;
     std::set<std::string> flagged_;
     std::thread download_;
@@ -133,6 +153,8 @@ void printTable(const std::vector<InstalledAppRef>& records, const FlaggingHook&
     std::cout << '\n'
               << rows.size() << (rows.size() == 1 ? " item" : " items")
               << " (applications and preference panes)\n";
+    if (const std::string note = untrusted.sourceNote(); !note.empty())
+        std::cout << printable(note) << '\n';
     const auto flagged = untrusted.rows();
     if (!flagged.empty()) {
         std::cout << "\n! Untrusted applications (on the malware list):\n";
@@ -203,14 +225,19 @@ void addListCommand(CLI::App& app, Outcome& outcome) {
     cmd->add_flag("--show-apple", options->showApple, "Include Apple's own applications and panes");
     cmd->add_flag("--json", options->json,
                   "Print a JSON array of records (keys: the record's field names)");
+    cmd->add_flag("--refresh", options->refresh,
+                  "Ask the maker's server for the malware list even when the kept one is fresh");
     cmd->callback([options, &outcome] {
-        FlaggingHook untrusted;
+        FlaggingHook untrusted(options->refresh);
         Catalogue catalogue(&untrusted);
         catalogue.rebuild(options->showApple);
-        if (options->json)
+        if (options->json) {
             printJson(catalogue.apps, untrusted);
-        else
+            if (const std::string note = untrusted.sourceNote(); !note.empty())
+                std::cerr << "Vendrel: " << printable(note) << '\n';
+        } else {
             printTable(catalogue.apps, untrusted);
+        }
         outcome.exitCode = 0;
     });
 }

@@ -1,7 +1,6 @@
 #include "app/online/update_check.h"
 
 #include "app/online/endpoints.h"
-#include "platform/fs.h"
 #include "platform/http.h"
 #include "platform/paths.h"
 #include "platform/plist.h"
@@ -10,46 +9,34 @@
 namespace vendrel {
 namespace {
 namespace plist = platform::plist;
-
-std::string contentsFolder() {
-    return platform::appendPathComponent(platform::runningBundlePath(), "Contents");
-}
 }  // namespace
 
-std::string UpdateCheck::localCopyPath() {
-    return platform::appendPathComponent(contentsFolder(), "new_info.txt");
+std::string UpdateCheck::keptCopyPath() {
+    return platform::http::keptPath(kKeptName);
 }
 
-bool UpdateCheck::fetchNewInfo() {
-    const std::string local = localCopyPath();
-    if (platform::fs::fileExists(local))
-        platform::fs::removeItem(local);
+platform::http::Fetched UpdateCheck::fetchNewInfo(bool revalidate) {
     // Bounded like the application's other downloads: a server that hangs must not hold the
     // check for a minute.
     constexpr double kTimeoutSeconds = 10.0;
-    const platform::http::Response response =
-        platform::http::get(platform::http::serverUrl(endpoints::kUpdateInfo), kTimeoutSeconds);
-    // Whatever arrived without a transport error is kept; a page that is not the expected
-    // property list simply reads as "no update".
-    if (response.ok)
-        platform::fs::writeFileAtomically(local, response.body);
-    return true;
+    return platform::http::fetchKept(
+        kKeptName, platform::http::serverUrl(endpoints::kUpdateInfo),
+        [](std::string_view body) { return publishedVersion(body).has_value(); },
+        {kTimeoutSeconds, kKeptTimeoutSeconds, revalidate});
 }
 
 std::optional<std::string> UpdateCheck::runningVersion() {
-    const auto info =
-        plist::readDictionary(platform::appendPathComponent(contentsFolder(), "Info.plist"));
+    const auto info = plist::readDictionary(
+        platform::appendPathComponent(platform::runningBundlePath(), "Contents/Info.plist"));
     if (!info)
         return std::nullopt;
     const std::string* version = plist::stringForKey(*info, "CFBundleShortVersionString");
     return version ? std::optional<std::string>(*version) : std::nullopt;
 }
 
-std::optional<std::string> UpdateCheck::publishedVersion() {
-    const std::string local = localCopyPath();
-    if (!platform::fs::fileExists(local))
-        return std::nullopt;
-    const auto array = plist::readArray(local);
+std::optional<std::string> UpdateCheck::publishedVersion(std::string_view newInfo) {
+    const auto root = plist::parse(newInfo);
+    const plist::Array* array = root ? root->array() : nullptr;
     if (!array || array->size() != 1)
         return std::nullopt;
     const plist::Dictionary* entry = (*array)[0].dictionary();
@@ -57,11 +44,11 @@ std::optional<std::string> UpdateCheck::publishedVersion() {
     return version ? std::optional<std::string>(*version) : std::nullopt;
 }
 
-bool UpdateCheck::isUpdateAvailable() {
+bool UpdateCheck::isUpdateAvailable(const platform::http::Fetched& newInfo) {
     const auto running = runningVersion();
-    if (!running)
+    if (!running || !newInfo.usable())
         return false;
-    const auto published = publishedVersion();
+    const auto published = publishedVersion(newInfo.body);
     if (!published)
         return false;
     return !platform::equals65(*running, *published);

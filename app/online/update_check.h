@@ -1,14 +1,19 @@
 // The update check: is a version other than the running one published?
 //
 // "new_info.txt" on the maker's server is an XML property list: an array of exactly one
-// dictionary whose "version" string is the latest release. It is downloaded, byte for byte,
-// into the running bundle's Contents folder and read back from there; a failed download
-// leaves no copy, so the notice never comes from stale data.
+// dictionary whose "version" string is the latest release. It is kept between runs in the
+// user's cache folder like the malware list (platform/kept_download.h): a copy younger than
+// 24 hours is used without asking the server, an older one is revalidated (at most
+// kKeptTimeoutSeconds), and when the server does not give the file the kept copy is used
+// whatever its age. Only a file in that format is kept: a server's error page or a malformed
+// file never replaces a good copy, and without any copy there is no notice.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/kept_download.h"
 
 namespace vendrel {
 
@@ -17,19 +22,22 @@ inline constexpr std::string_view kUpdateNotice = "A new version is released. Up
 
 class UpdateCheck {
   public:
-    // Refreshes the local copy: removes it, downloads the file (the platform's default
-    // time-out) and writes whatever arrived atomically. Always true.
-    static bool fetchNewInfo();
+    static constexpr std::string_view kKeptName = "new_info.txt";
+    static constexpr double kKeptTimeoutSeconds = 2.0;
+
+    // The update information as the cache policy gives it; `revalidate` asks the server even
+    // when the kept copy is fresh.
+    static platform::http::Fetched fetchNewInfo(bool revalidate = false);
     // True when the published version differs from the running one in either direction
     // (compare options 65: "3.10" is not "3.9", "3.01" is "3.1").
-    static bool isUpdateAvailable();
+    static bool isUpdateAvailable(const platform::http::Fetched& newInfo);
 
     // For front ends that say more than the notice.
-    static std::string localCopyPath();
+    static std::string keptCopyPath();
     // "CFBundleShortVersionString" of the running bundle.
     static std::optional<std::string> runningVersion();
-    // The "version" of a well-formed local copy.
-    static std::optional<std::string> publishedVersion();
+    // The "version" of update information in the server's format.
+    static std::optional<std::string> publishedVersion(std::string_view newInfo);
 };
 
 }  // namespace vendrel

@@ -384,8 +384,7 @@ void MainWindow::start() {
 
     // 9a. The update check, off this thread.
     workers_.async([this] {
-        UpdateCheck::fetchNewInfo();
-        if (UpdateCheck::isUpdateAvailable())
+        if (UpdateCheck::isUpdateAvailable(UpdateCheck::fetchNewInfo()))
             mainQueue_.async([this] { form_->updateLink->show(); });
     });
     // 9b. The first-start guide when the report question was never answered, then the helper

@@ -3,9 +3,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "app/catalogue/catalogue.h"
+#include "platform/clock.h"
+#include "platform/kept_download.h"
 #include "tests/support/child_process.h"
 #include "tests/support/server.h"
 #include "tests/support/vendrel_command.h"
@@ -69,6 +72,8 @@ TEST(VendrelList, JsonIsTheCatalogueInOrderWithTheRecordsFieldNames) {
 
 TEST(VendrelList, TableKeepsOneLinePerRecordWhateverTheNames) {
     TempVolume vol;
+    test::TestServer server;
+    server.put("/qd_default_update_rw/removal_database/ml_list.txt", "");
     vol.makeBundle("/Applications/A.app", app("Line\nbreak", "com.a", "1.0"));
     vol.makeBundle("/Applications/B.app", app("Escape\x1b[2Jcode", "com.b", "1.0"));
     vol.makeBundle("/Applications/C.app", app("Normal", "com.c", "3.2.1"));
@@ -136,6 +141,100 @@ TEST(VendrelList, MarksTheApplicationsOnTheMalwareList) {
         table.out.find("Untrusted applications (on the malware list):\n  Dark Zipper\n  Chess\n"),
         std::string::npos)
         << table.out;
+}
+
+constexpr const char* kMalwareListPath = "/qd_default_update_rw/removal_database/ml_list.txt";
+
+std::map<std::string, bool> untrustedFlags(const std::string& jsonOut) {
+    std::map<std::string, bool> flags;
+    for (const auto& item : test::jsonOutput(jsonOut))
+        flags[item.at("installPath").get<std::string>()] = item.at("untrusted").get<bool>();
+    return flags;
+}
+
+// The second run takes the list kept by the first: no request, and libcurl is not even
+// loaded (the dynamic loader's own account of the files it maps says so).
+TEST(VendrelList, AFreshKeptListNeedsNoNetwork) {
+    TempVolume vol;
+    test::TestServer server;
+    server.put(kMalwareListPath, "dark zipper\n");
+    vol.makeBundle("/Applications/Dark Zipper.app", app("Dark Zipper", "com.dz", "1.0"));
+    vol.makeBundle("/Applications/Fine.app", app("Fine", "com.fine", "1.0"));
+    const std::map<std::string, bool> expected{{"/Applications/Dark Zipper.app", true},
+                                               {"/Applications/Fine.app", false}};
+    const std::vector<std::string> list{test::builtProgram("Vendrel"), "list"};
+    const std::vector<std::string> loaderLog{"LD_DEBUG=files"};
+
+    auto first = test::runProgram(list, /*withErrors=*/true, loaderLog);
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    EXPECT_NE(first.out.find("libcurl"), std::string::npos) << "the first run downloads";
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    auto json = vendrel({"list", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.out;
+    EXPECT_EQ(untrustedFlags(json.out), expected);
+    auto table = test::runProgram(list, /*withErrors=*/true, loaderLog);
+    ASSERT_EQ(table.exitCode, 0) << table.out;
+    EXPECT_EQ(table.out.find("libcurl"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("! Dark Zipper"), std::string::npos) << table.out;
+    EXPECT_EQ(table.out.find("Malware list of"), std::string::npos) << table.out;
+    EXPECT_EQ(server.requests().size(), 1u) << "a fresh kept list asks nothing";
+
+    // --refresh asks anyway, conditionally, and takes what is published now.
+    server.put(kMalwareListPath, "fine\n");
+    auto refreshed = vendrel({"list", "--json", "--refresh"});
+    ASSERT_EQ(refreshed.exitCode, 0) << refreshed.out;
+    EXPECT_EQ(untrustedFlags(refreshed.out),
+              (std::map<std::string, bool>{{"/Applications/Dark Zipper.app", false},
+                                           {"/Applications/Fine.app", true}}));
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[1].conditional());
+}
+
+// A stale kept list and a server that accepts the request and never answers: the command
+// gives up on the server after the kept list's short time-out and flags from the kept list,
+// saying from when it is.
+TEST(VendrelList, AStaleKeptListServesWhenTheServerNeverAnswers) {
+    TempVolume vol;
+    test::TestServer server(test::TestServer::Options().hang(kMalwareListPath));
+    vol.makeBundle("/Applications/Dark Zipper.app", app("Dark Zipper", "com.dz", "1.0"));
+    vol.makeBundle("/Applications/Fine.app", app("Fine", "com.fine", "1.0"));
+    const auto fetched = std::chrono::system_clock::now() - std::chrono::hours(24 * 40);
+    ASSERT_TRUE(platform::http::writeKept(
+        "ml_list.txt",
+        {server.url() + kMalwareListPath, "dark zipper\n", {"\"v1\"", ""}, fetched}));
+    const std::string said = "Malware list of " + platform::formatLocalDay(fetched);
+
+    auto json = vendrel({"list", "--json"}, /*withErrors=*/true);
+    ASSERT_EQ(json.exitCode, 0) << json.out;
+    EXPECT_NE(json.out.find("Vendrel: " + said), std::string::npos) << json.out;
+    const std::string array = json.out.substr(0, json.out.find("Vendrel: "));
+    EXPECT_EQ(untrustedFlags(array),
+              (std::map<std::string, bool>{{"/Applications/Dark Zipper.app", true},
+                                           {"/Applications/Fine.app", false}}));
+    auto table = vendrel({"list"});
+    ASSERT_EQ(table.exitCode, 0) << table.out;
+    EXPECT_NE(table.out.find("! Dark Zipper"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find(said), std::string::npos) << table.out;
+    // Each run asked once, conditionally.
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].ifNoneMatch, "\"v1\"");
+}
+
+// Without the server and without a kept list, nothing is flagged and the table says why.
+TEST(VendrelList, NoListAtAllIsSaid) {
+    TempVolume vol;
+    test::ScopedEnv url("VENDREL_SERVER_URL", test::unreachableServerUrl());
+    vol.makeBundle("/Applications/Dark Zipper.app", app("Dark Zipper", "com.dz", "1.0"));
+    auto table = vendrel({"list"});
+    ASSERT_EQ(table.exitCode, 0) << table.out;
+    EXPECT_EQ(table.out.find("! Dark Zipper"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("No malware list: the maker's server did not give it"),
+              std::string::npos)
+        << table.out;
+    EXPECT_FALSE(vol.exists("/Users/tester/Library/Caches/Vendrel/ml_list.txt"));
 }
 
 }  // namespace

@@ -62,8 +62,7 @@ TEST(DemoServer, FlagsOneListedAndOneHiddenApplication) {
     EXPECT_NE(std::find(listed.begin(), listed.end(), "Dark Zipper"), listed.end());
     EXPECT_EQ(std::find(listed.begin(), listed.end(), "Dark Zipper Installer"), listed.end());
 
-    EXPECT_TRUE(UpdateCheck::fetchNewInfo());
-    EXPECT_TRUE(UpdateCheck::isUpdateAvailable());
+    EXPECT_TRUE(UpdateCheck::isUpdateAvailable(UpdateCheck::fetchNewInfo()));
 }
 
 TEST(DemoServer, CommandListsActOnlyOnThingsInTheHomeFolder) {
