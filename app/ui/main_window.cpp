@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <utility>
 
 #include <QAbstractTableModel>
 #include <QActionGroup>
@@ -15,6 +16,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -260,6 +262,8 @@ MainWindow::MainWindow(QWidget* parent)
     form_->filesTable->setSortingEnabled(true);
     setAcceptDrops(true);
     setWindowIcon(QIcon(HoverImageButton::resourcePath(QStringLiteral("Vendrel"))));
+    // A fill takes the kept list alone; the server is asked on online_.
+    malwareList_.setTransfersInRebuild(false);
 }
 
 MainWindow::~MainWindow() {
@@ -313,6 +317,13 @@ void MainWindow::start() {
     }
     if (!untrustedTip_)
         untrustedTip_ = new UntrustedAppsDialog(this);
+    if (!malwareNote_) {
+        malwareNote_ = new QLabel(form_->Step_1);
+        malwareNote_->setObjectName(QStringLiteral("malwareListNote"));
+        malwareNote_->hide();
+        form_->step1Header->insertWidget(form_->step1Header->indexOf(form_->catalogueCount) + 1,
+                                         malwareNote_);
+    }
     startTrashWatch();
     if (!form_->Step_2->findChild<QPushButton*>(QStringLiteral("resetButton"))) {
         auto* reset = new QPushButton(tr("Reset…"), form_->Step_2);
@@ -659,6 +670,7 @@ void MainWindow::endStartUp() {
         showHelperToolAlert();
     else if (!untrustedTip_->apps().empty())
         untrustedTip_->open();
+    tipWhenListArrives_ = !helperInstallFailed_ && malwareRequests_ > 0;
     emit startUpFinished();
     // The last analysis comes back, unless a tip or alert waits for the user.
     if (!openAlert() && !untrustedTip_->isVisible())
@@ -681,6 +693,52 @@ void MainWindow::rebuildCatalogue() {
     form_->catalogueGrid->scrollToTop();
     if (tipUntrustedApps_)
         showUntrustedTipIfAny();
+    revalidateMalwareList(std::exchange(revalidateOnRebuild_, false));
+    tipWhenListArrives_ = tipUntrustedApps_ && malwareRequests_ > 0;
+}
+
+void MainWindow::revalidateMalwareList(bool force) {
+    // Without an application there is nothing to compare; a fresh list needs no request, and
+    // one already asked for needs no second, unless the user asked anew.
+    if (!malwareList_.comparedAny() || (!force && (malwareList_.isFresh() || malwareRequests_)))
+        return;
+    ++malwareRequests_;
+    online_.async([this, force] {
+        const bool changed = malwareList_.load(force);
+        mainQueue_.async([this, changed] { malwareListArrived(changed); });
+    });
+}
+
+void MainWindow::malwareListArrived(bool changed) {
+    --malwareRequests_;
+    untrustedTip_->setApps(malwareList_.untrustedApps());
+    showMalwareListNote();
+    const bool tipWanted = tipWhenListArrives_;
+    tipWhenListArrives_ = tipWanted && malwareRequests_ > 0;
+    if (changed && tipWanted && !openAlert())
+        showUntrustedTipIfAny();
+}
+
+void MainWindow::showMalwareListNote() {
+    if (!malwareNote_)
+        return;
+    const MalwareList::Source source = malwareList_.source();
+    QString note;
+    if (!source.error.empty() && source.origin == platform::http::Origin::None) {
+        note = tr("No malware list: the maker's server did not send it");
+    } else if (!source.error.empty()) {
+        const QDate day =
+            QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               source.fetched.time_since_epoch())
+                                               .count())
+                .date();
+        const QString code = language_.isEmpty() ? languageFor(QLocale::system()) : language_;
+        note = tr("Malware list of %1: the maker's server did not confirm it")
+                   .arg(QLocale(code).toString(day, tr("d MMM yyyy", "the malware list's date")));
+    }
+    malwareNote_->setText(note);
+    malwareNote_->setToolTip(QString::fromStdString(source.error));
+    malwareNote_->setVisible(!note.isEmpty());
 }
 
 void MainWindow::showUntrustedTipIfAny() {
@@ -694,6 +752,7 @@ void MainWindow::showAppleToggled() {
 
 void MainWindow::refreshCatalogue() {
     tipUntrustedApps_ = true;
+    revalidateOnRebuild_ = true;
     showAppleToggled();
 }
 
@@ -1473,6 +1532,7 @@ void MainWindow::retranslate() {
     selectPage(currentPage());
     form_->catalogueCount->setText(
         catalogue_.apps.size() == 1 ? tr("1 item") : tr("%1 items").arg(catalogue_.apps.size()));
+    showMalwareListNote();
     fileModel_->headerDataChanged(Qt::Horizontal, 0, 2);
     if (catalogue_.selected)
         showSelectedApp();

@@ -14,6 +14,13 @@
 // installation (its password dialog when no answer is given), the first catalogue fill and,
 // 0.5 s later, the "Helper Tool" alert or the untrusted-applications tip.
 //
+// The malware list. A catalogue fill never waits for the server: it compares with the list in
+// memory or the one kept in the cache folder, whatever its age, and shows at once. When that
+// list is not fresh (or the user pressed Refresh), it is asked for on a queue of its own, and
+// the tip follows the answer: its rows are matched again, and a tip the fill would have shown
+// is shown when the answer brings a changed list. Step 1 says from when the list is when the
+// server did not give it.
+//
 // Step 2 shows the removal plan beside the bundle's files: once the analysis has presented
 // its result (it downloads the command list whose lines are plan items), the plan source
 // builds the plan on a worker; the user's checks go into that plan, and the removal carries
@@ -46,6 +53,7 @@
 #include "common/trash_watch.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QSortFilterProxyModel;
 class QTreeWidgetItem;
@@ -218,6 +226,11 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // top and, when allowed, the untrusted-applications tip.
     void rebuildCatalogue();
     void showUntrustedTipIfAny();
+    // Asks the server for the malware list off this thread when the list is not fresh, or
+    // anyway with `force`; malwareListArrived() takes the answer on this thread.
+    void revalidateMalwareList(bool force);
+    void malwareListArrived(bool changed);
+    void showMalwareListNote();
     // YES or NO, and whether the user chose to delete at once instead of using the Trash.
     void confirmationEnded(int returnCode, bool deleteAtOnce);
     void removalFinished();
@@ -244,6 +257,12 @@ class MainWindow : public QMainWindow, private AnalysisView {
     MalwareList malwareList_;
     Catalogue catalogue_{&malwareList_};
     bool tipUntrustedApps_ = false;
+    // Requests for the malware list still running; whether the next fill asks anyway (Refresh);
+    // whether their answer may show the tip (the fill that started them would have shown it).
+    int malwareRequests_ = 0;
+    bool revalidateOnRebuild_ = false;
+    bool tipWhenListArrives_ = false;
+    QLabel* malwareNote_ = nullptr;
     bool helperInstallFailed_ = false;
     bool removing_ = false;
     PlanSource planSource_;
@@ -281,6 +300,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     dispatch::MainQueue mainQueue_;
     std::unique_ptr<RemovalFlow> flow_;
     dispatch::GlobalQueue workers_{2};
+    // The malware list's requests: one at a time, never holding up an analysis on the workers.
+    dispatch::GlobalQueue online_{1};
     std::unique_ptr<AnalysisJob> job_;
     // Goes first: its thread queues work for the main queue until it stops.
     std::unique_ptr<TrashWatch> trashWatch_;

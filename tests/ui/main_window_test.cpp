@@ -2,8 +2,10 @@
 // real server stand-in. What moves between the three pages, the alerts' texts and buttons,
 // and when the untrusted-applications tip appears.
 #include <QCheckBox>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -18,6 +20,7 @@
 #include "app/removal/removal_flow.h"
 #include "app/ui/hover_image_button.h"
 #include "app/ui/hover_link.h"
+#include "platform/kept_download.h"
 #include "platform/plist.h"
 #include "tests/ui/window_fixture.h"
 
@@ -188,6 +191,90 @@ TEST_F(WindowTest, CancellingTheAuthorizationEndsTheApplicationBeforeTheFill) {
     EXPECT_EQ(form().catalogueGrid->model()->rowCount(), 0);
 }
 
+size_t listRequests(const TestServer& server) {
+    const auto paths = server.requestedPaths();
+    return static_cast<size_t>(std::count(paths.begin(), paths.end(), kMalwareList));
+}
+
+std::vector<std::string> tipRows(ui::UntrustedAppsDialog* tip) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < tip->table()->rowCount(); ++i)
+        rows.push_back(tip->table()->item(i, 0)->text().toStdString());
+    return rows;
+}
+
+// A stale kept list and a server that never answers: the start does not wait for the server.
+// The catalogue and the tip come from the kept list, and once the request gives up, Step 1
+// says from when the list is.
+TEST_F(WindowTest, AStaleKeptListServesAtOnceWhileTheServerDoesNotAnswer) {
+    TestServer silent(TestServer::Options().hang(kMalwareList));
+    addApp("Dark Zipper", "com.darkzipper.app");
+    addApp("Pebblecourt", "com.pebblecourt.app");
+    const auto fetched = std::chrono::system_clock::now() - std::chrono::hours(24 * 3);
+    ASSERT_TRUE(platform::http::writeKept(
+        "ml_list.txt", {silent.url() + kMalwareList, "dark zipper\n", {"\"v1\"", ""}, fetched}));
+    startWindow();
+    auto* tip = window().untrustedAppsWindow();
+    auto* note = window().findChild<QLabel*>(QStringLiteral("malwareListNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(rowOf("Dark Zipper"), 0);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tipRows(tip), std::vector<std::string>{"Dark Zipper"});
+    EXPECT_FALSE(note->isVisible()) << "the request is still waiting for the server";
+
+    ASSERT_TRUE(pumpUntil([&] { return note->isVisible(); }, 10000));
+    const QString day =
+        QLocale(QStringLiteral("en"))
+            .toString(
+                QDateTime::fromSecsSinceEpoch(std::chrono::system_clock::to_time_t(fetched)).date(),
+                QStringLiteral("d MMM yyyy"));
+    EXPECT_EQ(note->text(), "Malware list of " + day + ": the maker's server did not confirm it");
+    // In the window's language, with the date as that language writes it.
+    window().setLanguage(QStringLiteral("de"));
+    QApplication::processEvents();
+    const QString tag =
+        QLocale(QStringLiteral("de"))
+            .toString(
+                QDateTime::fromSecsSinceEpoch(std::chrono::system_clock::to_time_t(fetched)).date(),
+                QStringLiteral("d. MMM yyyy"));
+    EXPECT_EQ(note->text(), "Schadsoftware-Liste vom " + tag +
+                                ": Der Server des Herstellers hat sie nicht bestätigt");
+    window().setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(tipRows(tip), std::vector<std::string>{"Dark Zipper"});
+    ASSERT_EQ(listRequests(silent), 1u);
+    for (const auto& request : silent.requests()) {
+        if (request.path == kMalwareList) {
+            EXPECT_EQ(request.ifNoneMatch, "\"v1\"");
+        }
+    }
+}
+
+// The server publishes another list than the stale kept one: the tip follows the answer.
+TEST_F(WindowTest, TheTipFollowsTheRevalidatedList) {
+    addApp("Dark Zipper", "com.darkzipper.app");
+    addApp("Pebblecourt", "com.pebblecourt.app");
+    server.put(kMalwareList, "pebblecourt\n");
+    ASSERT_TRUE(platform::http::writeKept(
+        "ml_list.txt", {server.url() + kMalwareList,
+                        "dark zipper\n",
+                        {"\"v1\"", ""},
+                        std::chrono::system_clock::now() - std::chrono::hours(30)}));
+    startWindow();
+    auto* tip = window().untrustedAppsWindow();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return tip->isVisible() && tipRows(tip) == std::vector<std::string>{"Pebblecourt"}; },
+        10000))
+        << (tipRows(tip).empty() ? "no rows" : tipRows(tip)[0]);
+    EXPECT_FALSE(window().findChild<QLabel*>(QStringLiteral("malwareListNote"))->isVisible());
+    // Kept for the next start, which then asks nothing.
+    const size_t asked = listRequests(server);
+    quitWindow();
+    startWindow();
+    pumpFor(50);
+    EXPECT_EQ(listRequests(server), asked);
+    EXPECT_EQ(tipRows(window().untrustedAppsWindow()), std::vector<std::string>{"Pebblecourt"});
+}
+
 TEST_F(WindowTest, UntrustedTipAfterStartAndRefreshButNotAfterARemoval) {
     addApp("Dark Zipper", "com.darkzipper.app");
     addApp("Pebblecourt", "com.pebblecourt.app");
@@ -228,7 +315,11 @@ TEST_F(WindowTest, UntrustedTipAfterStartAndRefreshButNotAfterARemoval) {
         }
         first = false;
         step.act();
-        pumpFor(20);
+        // The list is asked for off the window's thread: the tip may come with its answer.
+        if (step.tipShown)
+            pumpUntil([&] { return tip->isVisible(); }, 5000);
+        else
+            pumpFor(20);
         EXPECT_EQ(tip->isVisible(), step.tipShown);
         if (step.tipShown) {
             ASSERT_EQ(tip->table()->rowCount(), 1);

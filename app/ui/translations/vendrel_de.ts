@@ -513,6 +513,19 @@ Bevor Sie es erlauben, wird nichts gesendet. Sie können Ihre Antwort jederzeit 
         <translation>%1 Objekte</translation>
     </message>
     <message>
+        <source>No malware list: the maker's server did not send it</source>
+        <translation>Keine Schadsoftware-Liste: Der Server des Herstellers hat sie nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Malware list of %1: the maker's server did not confirm it</source>
+        <translation>Schadsoftware-Liste vom %1: Der Server des Herstellers hat sie nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the malware list's date</comment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
         <source>Publisher: %1</source>
         <translation>Hersteller: %1</translation>
     </message>

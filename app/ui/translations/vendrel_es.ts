@@ -513,6 +513,19 @@ No se envía nada hasta que lo permita. Puede cambiar su respuesta en cualquier 
         <translation>%1 elementos</translation>
     </message>
     <message>
+        <source>No malware list: the maker's server did not send it</source>
+        <translation>Sin lista de software malicioso: el servidor del fabricante no la envió</translation>
+    </message>
+    <message>
+        <source>Malware list of %1: the maker's server did not confirm it</source>
+        <translation>Lista de software malicioso del %1: el servidor del fabricante no la confirmó</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the malware list's date</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
         <source>Publisher: %1</source>
         <translation>Editor: %1</translation>
     </message>

@@ -513,6 +513,19 @@ Rien n'est envoyé avant votre accord. Vous pouvez changer votre réponse à tou
         <translation>%1 éléments</translation>
     </message>
     <message>
+        <source>No malware list: the maker's server did not send it</source>
+        <translation>Aucune liste de logiciels malveillants : le serveur de l'éditeur ne l'a pas envoyée</translation>
+    </message>
+    <message>
+        <source>Malware list of %1: the maker's server did not confirm it</source>
+        <translation>Liste de logiciels malveillants du %1 : le serveur de l'éditeur ne l'a pas confirmée</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the malware list's date</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
         <source>Publisher: %1</source>
         <translation>Éditeur : %1</translation>
     </message>

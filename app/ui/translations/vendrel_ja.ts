@@ -510,6 +510,19 @@ Nothing is sent until you allow it. You can change your answer at any time in th
         <translation>%1 項目</translation>
     </message>
     <message>
+        <source>No malware list: the maker's server did not send it</source>
+        <translation>マルウェアリストがありません：メーカーのサーバーから届きませんでした</translation>
+    </message>
+    <message>
+        <source>Malware list of %1: the maker's server did not confirm it</source>
+        <translation>%1 のマルウェアリスト：メーカーのサーバーで確認できませんでした</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the malware list's date</comment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message>
         <source>Publisher: %1</source>
         <translation>発行元: %1</translation>
     </message>

@@ -510,6 +510,19 @@ Nothing is sent until you allow it. You can change your answer at any time in th
         <translation>%1 个项目</translation>
     </message>
     <message>
+        <source>No malware list: the maker's server did not send it</source>
+        <translation>没有恶意软件列表：开发商的服务器未发送</translation>
+    </message>
+    <message>
+        <source>Malware list of %1: the maker's server did not confirm it</source>
+        <translation>%1 的恶意软件列表：开发商的服务器未确认</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the malware list's date</comment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message>
         <source>Publisher: %1</source>
         <translation>发布者：%1</translation>
     </message>
