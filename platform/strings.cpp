@@ -3,6 +3,7 @@
 #include <locale.h>
 #include <wctype.h>
 
+#include <cstring>
 #include <vector>
 
 namespace vendrel::platform {
@@ -125,6 +126,36 @@ int compareOptions65(std::string_view a, std::string_view b) {
     if (j < b.size())
         return -1;
     return 0;
+}
+
+std::string equalityKey65(std::string_view s) {
+    // The tokens compareOptions65 compares one by one, each written unambiguously: a folded
+    // character as its four bytes (never kDigitRun: an invalid byte decodes below it), a digit
+    // run as kDigitRun, its length without leading zeros and those digits.
+    constexpr char32_t kDigitRun = kInvalid;
+    std::string key;
+    key.reserve(s.size() * 4);
+    const auto put = [&key](char32_t c) {
+        char bytes[sizeof c];
+        std::memcpy(bytes, &c, sizeof c);
+        key.append(bytes, sizeof c);
+    };
+    for (size_t i = 0; i < s.size();) {
+        if (!isDigit(static_cast<unsigned char>(s[i]))) {
+            put(fold(decode(s, i)));
+            continue;
+        }
+        while (i < s.size() && s[i] == '0')
+            ++i;
+        size_t end = i;
+        while (end < s.size() && isDigit(static_cast<unsigned char>(s[end])))
+            ++end;
+        put(kDigitRun);
+        put(static_cast<char32_t>(end - i));
+        key.append(s.substr(i, end - i));
+        i = end;
+    }
+    return key;
 }
 
 size_t findCaseInsensitive(std::string_view haystack, std::string_view needle) {

@@ -18,6 +18,9 @@ int compareOptions65(std::string_view a, std::string_view b);
 inline bool equals65(std::string_view a, std::string_view b) {
     return compareOptions65(a, b) == 0;
 }
+// A key of what equals65 compares: equals65(a, b) exactly when the keys of a and b are equal
+// (case folded, digit runs by value). Not text: a key to look a name up in a set of many.
+std::string equalityKey65(std::string_view s);
 // rangeOfString:options:1 found anything. An empty needle is never found.
 bool containsCaseInsensitive(std::string_view haystack, std::string_view needle);
 // Position (in bytes) of the first case-insensitive occurrence, or npos.

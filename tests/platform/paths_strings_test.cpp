@@ -76,6 +76,24 @@ TEST(Strings, CompareWithOptions65) {
     }
 }
 
+// The lookup key agrees with equals65 on every pair of a set of names that are alike in the
+// ways the comparison cares about: case, digit runs, leading zeros, non-ASCII letters, bytes
+// that are not UTF-8, digits beside letters.
+TEST(Strings, EqualityKeyAgreesWithEquals65) {
+    const std::string names[] = {
+        "Foo",         "foo",       "FOO 2",      "foo 02",    "foo 20",    "foo 2 0",    "foo2",
+        "Version 007", "version 7", "version 70", "version 0", "version ",  "version 00", "3.10",
+        "3.1",         "3.01",      "Élan",       "élan",      "ÉLAN",      "Straße",     "STRASSE",
+        "a\xff",       "A\xff",     "a\xfe",      "a\xc3",     "a\xc3\xa9", "",           "0",
+        "00",          "a0b",       "ab",         "a 1b",      "a 01B",     "trailing ",  "cr\r"};
+    for (const auto& a : names) {
+        for (const auto& b : names) {
+            SCOPED_TRACE("\"" + a + "\" vs \"" + b + "\"");
+            EXPECT_EQ(equalityKey65(a) == equalityKey65(b), equals65(a, b));
+        }
+    }
+}
+
 TEST(Strings, ContainsAndFind) {
     EXPECT_TRUE(containsCaseInsensitive("xcom.foo.plist", "COM.FOO"));
     EXPECT_FALSE(containsCaseInsensitive("com.fo.plist", "com.foo"));
