@@ -9,15 +9,22 @@ started from here, and prints the medians and their ratio:
 
   startup   list on an empty volume                           vs  bench_start_and_exit
   analyze   one bundle of 200,000 files in 20,000 folders  vs  bench_analysis_bench --walk
-  list      --json over 500 bundles                        vs  bench_catalogue_bench --bare
+  list      --json over 500 bundles, a fresh kept malware list  vs  bench_catalogue_bench --bare
+            then, alone: --json with a stale kept list and a server that never answers
   sweep     --dry-run over ~50,000 library entries         vs  ls -fR of the same folders
   remove    of a small application, default waits, a server that answers at once
   remove    of the same, against a server that accepts and never answers
 
 Fixed waits are scaled by VENDREL_TIME_SCALE=0 except in the two removals, which run with
-the waits a user gets. The servers are started here, on 127.0.0.1.
+the waits a user gets. The servers are started here, on 127.0.0.1: one that serves a malware
+list of a hundred names (four of them among the 500 bundles) with an ETag and answers a
+conditional GET with 304, and 404 to everything else; and one that never answers.
 """
+import datetime
+import hashlib
+import json
 import os
+import plistlib
 import shutil
 import socket
 import statistics
@@ -38,20 +45,40 @@ VENDREL = os.environ.get("VENDREL_EXECUTABLE") or os.path.join(BUILD, "Vendrel")
 BENCH = os.path.join(BUILD, "bench")
 
 
-class NotFound(BaseHTTPRequestHandler):
-    def _answer(self):
+MALWARE_LIST_PATH = "/qd_default_update_rw/removal_database/ml_list.txt"
+FLAGGED = ["Bench App 7", "Bench App 123", "Bench App 250", "Bench App 499"]
+MALWARE_LIST = ("\n".join(FLAGGED + ["Malware Sample %d" % i for i in range(96)]) +
+                "\n").encode()
+MALWARE_LIST_TAG = '"%s"' % hashlib.sha256(MALWARE_LIST).hexdigest()[:32]
+
+
+class Server(BaseHTTPRequestHandler):
+    """The malware list with its validators; 404 for everything else."""
+    list_requests = 0
+
+    def do_GET(self):
+        if self.path != MALWARE_LIST_PATH:
+            return self.do_POST()
+        Server.list_requests += 1
+        unchanged = self.headers.get("If-None-Match") == MALWARE_LIST_TAG
+        self.send_response(304 if unchanged else 200)
+        self.send_header("ETag", MALWARE_LIST_TAG)
+        self.send_header("Content-Length", "0" if unchanged else str(len(MALWARE_LIST)))
+        self.end_headers()
+        if not unchanged:
+            self.wfile.write(MALWARE_LIST)
+
+    def do_POST(self):
         self.send_response(404)
         self.send_header("Content-Length", "0")
         self.end_headers()
-
-    do_GET = do_POST = _answer
 
     def log_message(self, *args):
         pass
 
 
 def answering_server():
-    server = ThreadingHTTPServer(("127.0.0.1", 0), NotFound)
+    server = ThreadingHTTPServer(("127.0.0.1", 0), Server)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, "http://127.0.0.1:%d" % server.server_address[1]
 
@@ -153,12 +180,53 @@ def analyze(big, env0):
     shutil.rmtree(big)
 
 
+def flagged(argv, env):
+    """The names `list --json` flags; exits when the command fails."""
+    done = subprocess.run(argv, env=env, capture_output=True, stdin=subprocess.DEVNULL)
+    if done.returncode != 0:
+        sys.exit("%s failed: %s" % (argv, done.stderr.decode()[-400:]))
+    return sorted(r["name"] for r in json.loads(done.stdout) if r["untrusted"])
+
+
 def list_json(apps, env0):
     subprocess.run([os.path.join(BENCH, "bench_catalogue_bench"), "--make", apps, "500"],
                    check=True)
+    os.makedirs(os.path.join(apps, "Users/bench"), exist_ok=True)  # the user's home
     env = dict(env0, VENDREL_ROOT=apps)
-    paired("list --json, 500 bundles", ([VENDREL, "list", "--json"], env),
+    argv = [VENDREL, "list", "--json"]
+    kept = os.path.join(apps, "Users/bench/Library/Caches/Vendrel/ml_list.txt")
+    # The first run (paired's warm-up) downloads the list and keeps it; every timed run takes
+    # the fresh kept list and asks the server nothing.
+    asked = Server.list_requests
+    paired("list --json, 500 bundles", (argv, env),
            ([os.path.join(BENCH, "bench_catalogue_bench"), "--bare", apps], env))
+    if Server.list_requests - asked != 1 or not os.path.exists(kept):
+        sys.exit("list did not keep the malware list (%d requests)" %
+                 (Server.list_requests - asked))
+    if flagged(argv, env) != sorted(FLAGGED):
+        sys.exit("list flags %s, not %s" % (flagged(argv, env), sorted(FLAGGED)))
+
+    # A kept list a month old, of a server that accepts the request and never answers: the
+    # command waits for the server no longer than the kept list's time-out, and flags from it.
+    listener, silent = silent_server()
+
+    def stale():
+        with open(kept, "rb") as f:
+            copy = plistlib.load(f)
+        copy["URL"] = silent + MALWARE_LIST_PATH
+        copy["Fetched"] = (datetime.datetime.now(datetime.timezone.utc).replace(tzinfo=None) -
+                           datetime.timedelta(days=30))
+        with open(kept + ".new", "wb") as f:
+            plistlib.dump(copy, f)
+        os.chmod(kept + ".new", 0o600)
+        os.replace(kept + ".new", kept)
+
+    env_silent = dict(env, VENDREL_SERVER_URL=silent)
+    stale()
+    if flagged(argv, env_silent) != sorted(FLAGGED):
+        sys.exit("with a stale kept list, list flags %s" % flagged(argv, env_silent))
+    single("list --json, stale list, silent", (argv, env_silent, stale), max(3, ROUNDS // 3))
+    listener.close()
 
 
 def sweep(lib, env0):

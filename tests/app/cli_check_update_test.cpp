@@ -1,6 +1,10 @@
 // `Vendrel check-update`, run as a real process against the server stand-in.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "platform/clock.h"
+#include "platform/kept_download.h"
 #include "platform/plist.h"
 #include "tests/support/child_process.h"
 #include "tests/support/server.h"
@@ -41,6 +45,34 @@ TEST(VendrelCheckUpdate, SaysWhetherTheNoticeWouldShow) {
             EXPECT_NE(run.out.find(row.out), std::string::npos) << run.out;
         }
     }
+}
+
+// The next day, with the server gone: the kept copy answers, and says from when it is.
+TEST(VendrelCheckUpdate, TheKeptCopyAnswersWhenTheServerDoesNot) {
+    test::TempVolume vol;
+    test::ScopedEnv bundle("VENDREL_APP_BUNDLE", "/Applications/Vendrel.app");
+    vol.makeBundle("/Applications/Vendrel.app", {{"CFBundleShortVersionString", "3.9"}});
+    test::TestServer server;
+    server.put("/qd_default_update_rw/new_info.txt",
+               plist::toXml(plist::Array{plist::Dictionary{{"version", "3.10"}}}));
+    const std::vector<std::string> checkUpdate{test::builtProgram("Vendrel"), "check-update"};
+    ASSERT_EQ(test::runProgram(checkUpdate).exitCode, 0);
+
+    const std::string url = server.url() + "/qd_default_update_rw/new_info.txt";
+    auto kept =
+        platform::http::readKept("new_info.txt", url, [](std::string_view) { return true; });
+    ASSERT_TRUE(kept);
+    kept->fetched -= std::chrono::hours(26);
+    ASSERT_TRUE(platform::http::writeKept("new_info.txt", *kept));
+    server.stop();
+    auto run = test::runProgram(checkUpdate, /*withErrors=*/true);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("Running version 3.9, published version 3.10.\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Update information of " + platform::formatLocalDay(kept->fetched) +
+                           ", the copy kept from then"),
+              std::string::npos)
+        << run.out;
 }
 
 }  // namespace
