@@ -200,6 +200,10 @@ def list_json(apps, env0):
     asked = Server.list_requests
     paired("list --json, 500 bundles", (argv, env),
            ([os.path.join(BENCH, "bench_catalogue_bench"), "--bare", apps], env))
+    if os.environ.get("VENDREL_EXECUTABLE"):
+        # Another build, timed for a before and after: whatever it does with the list.
+        print("%-34s %d requests for the malware list" % ("", Server.list_requests - asked))
+        return
     if Server.list_requests - asked != 1 or not os.path.exists(kept):
         sys.exit("list did not keep the malware list (%d requests)" %
                  (Server.list_requests - asked))

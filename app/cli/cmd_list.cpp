@@ -59,10 +59,13 @@ std::string fit(const std::string& s, size_t width) {
 // The malware list, remembering which bundles it flagged. By install path: records of hidden
 // applications are dropped after the check, so an address could be reused by a later record.
 //
-// The list is compared only after the scan. A fresh kept list is taken at once, without the
-// network; otherwise, when "/Applications" holds an application, the request to the server
-// (libcurl's loading included) runs beside the scan instead of after it. The thread is always
-// joined: at the first comparison, or when the hook goes.
+// The list is compared only after the scan. When "/Applications" holds an application, the list
+// is loaded beside the scan instead of after it: the kept list, and when that is not fresh the
+// request to the server (libcurl's loading included). The kept list alone is a short read, but
+// read on the main thread before the scan it left the scan's two halves running mostly one after
+// the other on a two-processor machine (1.05 processors busy, 15.5 ms for 500 bundles; 1.4 and
+// 11.1 ms with the read on its own thread). The thread is always joined: at the first
+// comparison, or when the hook goes.
 class FlaggingHook final : public UntrustedAppsHook {
   public:
     explicit FlaggingHook(bool refresh) : refresh_(refresh) {
@@ -75,8 +78,12 @@ class FlaggingHook final : public UntrustedAppsHook {
         joinDownload();
         flagged_.clear();
         list_.beginRebuild();
-        if (applicationsInstalled() && (refresh_ || !list_.loadKept()))
-            download_ = std::thread([this] { list_.load(refresh_); });
+        if (applicationsInstalled()) {
+            download_ = std::thread([this] {
+                if (refresh_ || !list_.loadKept())
+                    list_.load(refresh_);
+            });
+        }
     }
     void checkApplication(const InstalledApp& record) override {
         joinDownload();
