@@ -6,9 +6,9 @@
 // ".plist" is the removal's id. It holds the application's name and
 // install path, when the removal started (and ended, once it finished), whether it finished,
 // and every item the application itself moved to the Trash: where it came from and, once
-// the move is done, where it went. The daemon's moves land in root's Trash, which keeps its
-// own put-back records; a restore lists those of the removal's time span with where they are,
-// and run as root puts them back too.
+// the move is done, where it went. The daemon's moves land in root's Trash, recorded in root's
+// own records of that removal (below); a restore lists them with where they are, and run as
+// root puts them back too.
 //
 // Ids are created exclusively and never reused. Removals run side by side, in threads of one
 // process and in several processes (the window, the command line, the daemon), so a name is

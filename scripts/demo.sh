@@ -64,7 +64,11 @@ step "The daemon's lines in the system log"
 cat "$VENDREL_LOG_FILE"
 
 step "The uninstall report the server received"
-cat ./demo-server-posts.log
+if [ -s ./demo-server-posts.log ]; then
+  cat ./demo-server-posts.log
+else
+  echo "(none: Vendrel reports a removal only once the user allows it: Vendrel settings --report on)"
+fi
 
 step "The removals Vendrel recorded: Vendrel history"
 "$vendrel_app" history

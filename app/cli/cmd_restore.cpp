@@ -82,11 +82,21 @@ void addRestoreCommand(CLI::App& app, Outcome& outcome) {
     auto opt = std::make_shared<RestoreOptions>();
     auto* cmd = app.add_subcommand("restore", "Put back what a removal moved to the Trash");
     auto* last = cmd->add_flag("--last", opt->last, "The last removal (the default)");
-    auto* name =
-        cmd->add_option("app", opt->name, "The newest removal of this application")->excludes(last);
+    // An empty id or name would otherwise read as "the last removal": a script whose variable
+    // came out empty must not put back a removal it did not mean.
+    const CLI::Validator notEmpty(
+        [](const std::string& value) {
+            return value.empty() ? std::string("must not be empty (see `Vendrel history`)")
+                                 : std::string();
+        },
+        "");
+    auto* name = cmd->add_option("app", opt->name, "The newest removal of this application")
+                     ->excludes(last)
+                     ->check(notEmpty);
     cmd->add_option("--id", opt->id, "The removal of this id (as \"history\" shows it)")
         ->excludes(last)
-        ->excludes(name);
+        ->excludes(name)
+        ->check(notEmpty);
     cmd->callback([opt, &outcome] { outcome.exitCode = restore(*opt); });
 }
 

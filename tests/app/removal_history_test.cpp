@@ -497,6 +497,14 @@ TEST_F(History, HistoryJsonAndRestoreByIdThroughTheProgram) {
     const auto unknown = test::runVendrel({"restore", "--id", "12"}, true);
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.out.find("no removal with the id \"12\""), std::string::npos) << unknown.out;
+    // An empty id or name (a script's variable that came out empty) is refused, not read as
+    // "the last removal" (Bar's, which would then come back).
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"restore", "--id", ""},
+                                                 std::vector<std::string>{"restore", ""}}) {
+        const auto empty = test::runVendrel(args, true);
+        EXPECT_NE(empty.exitCode, 0) << empty.out;
+        EXPECT_NE(empty.out.find("must not be empty"), std::string::npos) << empty.out;
+    }
 }
 
 // Attack: a user's own records (the put-back records of its Trash, the history in its home)
