@@ -81,8 +81,10 @@ bool isLocked(std::string_view logical);
 // True when this call made it; false when anything is already there, or on failure.
 bool createDirectoryExclusively(std::string_view logical, uint32_t mode);
 std::optional<std::string> readFile(std::string_view logical, uint64_t maxBytes);
-// Writes through a temporary file in the same folder and renames it into place.
-bool writeFileAtomically(std::string_view logical, std::string_view bytes);
+// Writes through a temporary file in the same folder and renames it into place. The file gets
+// `mode` less the umask; a store of secrets passes 0600, so that it is never readable by others,
+// not even for the moment between the write and a later chmod.
+bool writeFileAtomically(std::string_view logical, std::string_view bytes, uint32_t mode = 0644);
 
 enum class ExclusiveCreate { Created, AlreadyExists, Failed };
 // Creates a new empty regular file with `mode` (less the umask), only when nothing lies at

@@ -459,14 +459,15 @@ std::optional<std::string> readFile(std::string_view logical, uint64_t maxBytes)
     return readOpenFile(openToRead(AT_FDCWD, h.c_str()), maxBytes);
 }
 
-bool writeFileAtomically(std::string_view logical, std::string_view bytes) {
+bool writeFileAtomically(std::string_view logical, std::string_view bytes, uint32_t mode) {
     std::string h = toHost(logical);
     if (h.empty())
         return false;
     static std::atomic<unsigned> counter{0};
     std::string tmp = h + ".vendrel-tmp-" + std::to_string(::getpid()) + "-" +
                       std::to_string(counter.fetch_add(1));
-    posix::Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    posix::Fd fd(
+        ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
     if (!fd.valid())
         return false;
     const char* p = bytes.data();

@@ -6,7 +6,8 @@ packages=(cmake ninja-build g++ pkg-config git ca-certificates openssl
           libcpp-httplib-dev libcli11-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev psmisc procps ccache
           qt6-base-dev qt6-svg-dev qt6-image-formats-plugins xvfb xauth fonts-dejavu-core
-           fonts-wqy-microhei qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools sqlite3)
+           fonts-wqy-microhei qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools sqlite3
+          libsqlite3-dev)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

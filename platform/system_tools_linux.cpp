@@ -1,0 +1,111 @@
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "platform/paths.h"
+#include "platform/system_tools.h"
+
+extern char** environ;
+
+namespace vendrel::platform {
+namespace {
+
+std::string folderOfRunningProgram() {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        return {};
+    buf[n] = '\0';
+    std::string path(buf);
+    return path.substr(0, path.rfind('/'));
+}
+
+}  // namespace
+
+std::string systemToolPath(SystemTool tool) {
+    const std::string name = tool == SystemTool::TccUtil ? "vendrel-tccutil" : "vendrel-security";
+    std::vector<std::string> folders;
+    if (const char* dir = std::getenv("VENDREL_TOOLS_DIR"); dir && *dir)
+        folders.emplace_back(dir);
+    // The application, the daemon and the test programs of a build tree lie one or two folders
+    // below the tree's top; an installed application carries the tools beside its program.
+    const std::string own = folderOfRunningProgram();
+    if (!own.empty())
+        for (const char* relative : {"", "/tools/privacy", "/../tools/privacy"})
+            folders.push_back(own + relative);
+    for (const auto& folder : folders) {
+        const std::string candidate = folder + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return {};
+}
+
+ChildResult runSystemTool(SystemTool tool, const std::vector<std::string>& args,
+                          const std::string& home) {
+    ChildResult result;
+    const std::string program = systemToolPath(tool);
+    if (program.empty())
+        return result;
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> cargs;
+    for (auto& a : argv)
+        cargs.push_back(a.data());
+    cargs.push_back(nullptr);
+    // The environment as it is, with the home the tool acts for.
+    std::vector<std::string> env;
+    for (char** e = environ; e && *e; ++e)
+        if (std::strncmp(*e, "VENDREL_HOME=", 13) != 0)
+            env.emplace_back(*e);
+    env.push_back("VENDREL_HOME=" + home);
+    std::vector<char*> cenv;
+    for (auto& e : env)
+        cenv.push_back(e.data());
+    cenv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (int fd : {0, 1, 2})
+        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
+                                         0);
+    pid_t pid = 0;
+    const int rc = ::posix_spawn(&pid, cargs[0], &actions, nullptr, cargs.data(), cenv.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0)
+        return result;
+    result.started = true;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(kChildTimeoutSeconds));
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0 && errno != EINTR)
+            return result;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            result.timedOut = true;
+            return result;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    return result;
+}
+
+}  // namespace vendrel::platform
