@@ -14,6 +14,7 @@
 #include "common/registered_components.h"
 #include "common/removal_context.h"
 #include "common/removal_history.h"
+#include "common/shared_entries.h"
 #include "platform/fs.h"
 #include "platform/launchd.h"
 #include "platform/paths.h"
@@ -233,6 +234,13 @@ class Execution {
         leftovers::removeFindings(context_, findings, asRoot);
         if (!options_.removesApplication)
             removeItemByItem(withheld);
+        // Permissions, passwords and settings entries, each edited out of its shared store and
+        // kept in the record of this removal (in the daemon, the user's removal's id).
+        const std::string recordId = !recordsHistory()   ? std::string()
+                                     : options_.isHelper ? options_.forRemoval
+                                                         : out_.historyId;
+        shared_ = shared_entries::remove(
+            plan_, context_, [this](const plan::Item& item) { return takes(item); }, recordId);
         registered::forgetReceipts(context_, plan_, asRoot, withheld);
     }
 
@@ -343,6 +351,25 @@ class Execution {
         return nullptr;
     }
 
+    // The entries of shared stores: what their removal said, or the helper's answer for its own.
+    void lookAtEntries(const Seen& seen) {
+        for (const auto& item : plan_.items) {
+            if (!item.checked || !shared_entries::isEntry(item) ||
+                (options_.isHelper && !takes(item)))
+                continue;
+            if (const auto* gone = find(shared_.removed, item.path)) {
+                out_.removed.push_back(*gone);
+            } else if (const auto* left = find(shared_.left, item.path)) {
+                out_.left.push_back(*left);
+            } else if (const auto* theirs =
+                           helperAnswer_ ? find(helperAnswer_->removed, item.path) : nullptr) {
+                out_.removed.push_back(*theirs);
+            } else {
+                out_.left.push_back(whyStayed(item, seen, {}));
+            }
+        }
+    }
+
     void lookAgain() {
         Seen seen;
         const auto entries = context_.journal.entries();
@@ -413,6 +440,7 @@ class Execution {
             }
             out_.left.push_back(whyStayed(item, seen, steps));
         }
+        lookAtEntries(seen);
         if (dryRun) {
             out_.success = out_.bundleGone && out_.left.empty();
             return;
@@ -455,6 +483,7 @@ class Execution {
     std::optional<removal_history::Recorder> userRecord_;
     std::optional<removal_history::Recorder> rootRecord_;
     std::optional<outcome::HelperAnswer> helperAnswer_;
+    shared_entries::Results shared_;
     std::vector<std::pair<std::string, std::string>> jobs_;  // property list, label
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/command_list.h"
+#include "common/shared_entries.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/plist.h"
@@ -573,6 +574,15 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
             }
         }
     }
+    // What the removal took out of shared stores (permissions, passwords, settings entries)
+    // goes back from its own record, named like the removal's.
+    const auto entries = shared_entries::restore(removal.id, home);
+    for (const auto& path : entries.restored)
+        report.restored.push_back({path, {}});
+    for (const auto& path : entries.alreadyBack)
+        report.alreadyInPlace.push_back({path, {}});
+    for (const auto& [path, why] : entries.notRestored)
+        report.notRestored.push_back({{path, {}}, why});
     return report;
 }
 

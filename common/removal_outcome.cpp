@@ -94,9 +94,10 @@ std::optional<HelperAnswer> decodeHelperAnswer(std::string_view bytes) {
         const pl::Dictionary* e = v.dictionary();
         if (!e)
             return std::nullopt;
-        const auto where = enumFrom(integer(*e, "Where"), Destination::PutBack);
+        const auto where = enumFrom(integer(*e, "Where"), Destination::Recorded);
         const std::string path = text(*e, "Path");
-        if (!where || path.empty() || path.front() != '/')
+        // A file's path is absolute; an entry of a shared store is named by its plan item.
+        if (!where || path.empty() || (path.front() != '/' && *where != Destination::Recorded))
             return std::nullopt;
         a.removed.push_back({path, *where, text(*e, "TrashedPath")});
     }

@@ -22,6 +22,8 @@ enum class Destination : uint8_t {
     Deleted,    // deleted at once (the user chose it, or the item is gone and no move of ours
                 // is known: something else took it)
     PutBack,    // moved and then put back again (a launch job whose program had to stay)
+    Recorded,   // an entry taken out of a shared store (a privacy permission, a saved password,
+                // a settings entry), kept in the removal's record for restore
 };
 
 // Why a checked item is still there. `Stayed::detail` carries the data the front end needs

@@ -1,4 +1,5 @@
 #include "common/removal_plan.h"
+#include "common/shared_entries.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -92,6 +93,9 @@ class Builder {
                 addRegistered(c);
         }
         finish();
+        if (in_.withFinder)
+            shared_entries::addTo(plan_, {in_.installPath, plan_.bundleId, in_.userHome,
+                                          ownership_.get()});
         return std::move(plan_);
     }
 
@@ -384,6 +388,12 @@ std::string_view toString(Kind kind) {
             return "shared";
         case Kind::SystemComponent:
             return "system component";
+        case Kind::Permission:
+            return "permission";
+        case Kind::Password:
+            return "password";
+        case Kind::Setting:
+            return "setting";
     }
     return "application data";
 }
@@ -396,8 +406,8 @@ std::optional<Remover> removerFromString(std::string_view text) {
 }
 
 std::optional<Kind> kindFromString(std::string_view text) {
-    for (auto k :
-         {Kind::Bundle, Kind::ApplicationData, Kind::UserData, Kind::Shared, Kind::SystemComponent})
+    for (auto k : {Kind::Bundle, Kind::ApplicationData, Kind::UserData, Kind::Shared,
+                   Kind::SystemComponent, Kind::Permission, Kind::Password, Kind::Setting})
         if (toString(k) == text)
             return k;
     return std::nullopt;

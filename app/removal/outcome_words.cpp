@@ -6,7 +6,9 @@ using outcome::StayReason;
 
 std::string where(outcome::Destination destination, bool dryRun) {
     if (dryRun)
-        return "would go to the user's Trash";
+        return destination == outcome::Destination::Recorded
+                   ? "would be removed and kept for restore"
+                   : "would go to the user's Trash";
     switch (destination) {
         case outcome::Destination::UserTrash:
             return "user's Trash";
@@ -16,6 +18,8 @@ std::string where(outcome::Destination destination, bool dryRun) {
             return "deleted";
         case outcome::Destination::PutBack:
             return "put back";
+        case outcome::Destination::Recorded:
+            return "removed, kept for restore";
     }
     return "deleted";
 }

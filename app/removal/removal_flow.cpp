@@ -163,6 +163,9 @@ std::string RemovalFlow::beyondBundleText() const {
             case outcome::Destination::PutBack:
                 ++toUser;
                 break;
+            case outcome::Destination::Recorded:
+                // Entries of shared stores have no size and land in no Trash.
+                break;
         }
     }
     const size_t all = toUser + toRoot + deleted;

@@ -48,6 +48,7 @@
 #include "app/ui/trash_notice.h"
 #include "common/daemon_messages.h"
 #include "common/files.h"
+#include "common/shared_entries.h"
 #include "common/system_info.h"
 #include "platform/clock.h"
 #include "platform/fs.h"
@@ -108,6 +109,12 @@ QString kindText(plan::Kind kind) {
             return MainWindow::tr("shared");
         case plan::Kind::SystemComponent:
             return MainWindow::tr("system component");
+        case plan::Kind::Permission:
+            return MainWindow::tr("permission");
+        case plan::Kind::Password:
+            return MainWindow::tr("password");
+        case plan::Kind::Setting:
+            return MainWindow::tr("setting");
     }
     return {};
 }
@@ -930,7 +937,9 @@ void MainWindow::fillPlan() {
     QHash<QTreeWidgetItem*, size_t> groupCounts;
     for (size_t i = 0; i < plan_.items.size(); ++i) {
         const plan::Item& item = plan_.items[i];
-        const QString location = qs(item.location.empty() ? std::string("/") : item.location);
+        // The entries of shared stores have a group of their own, named in the window's language.
+        const QString location = shared_entries::isEntry(item) ? tr("Permissions and settings")
+                                 : qs(item.location.empty() ? std::string("/") : item.location);
         QTreeWidgetItem*& group = groups[location];
         if (!group) {
             group = new QTreeWidgetItem(tree);
@@ -1554,6 +1563,12 @@ void MainWindow::retranslate() {
 QString MainWindow::itemWarning(const plan::Item& item) {
     const std::string& path = item.path;
     const auto in = [&path](const char* folder) { return path.find(folder) != std::string::npos; };
+    if (item.kind == plan::Kind::Password)
+        return tr(
+            "A saved password. Once removed, the application no longer signs in by itself; "
+            "Vendrel keeps it only in this removal's record, for restore.");
+    if (shared_entries::isEntry(item))
+        return {};
     if (item.isAction())
         return tr(
             "A step from the maker's removal list, run by the helper as administrator. It "
