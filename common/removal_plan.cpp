@@ -94,8 +94,8 @@ class Builder {
         }
         finish();
         if (in_.withFinder)
-            shared_entries::addTo(plan_, {in_.installPath, plan_.bundleId, in_.userHome,
-                                          ownership_.get()});
+            shared_entries::addTo(
+                plan_, {in_.installPath, plan_.bundleId, in_.userHome, ownership_.get()});
         return std::move(plan_);
     }
 

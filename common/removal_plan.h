@@ -37,8 +37,16 @@ enum class Remover { Application, Daemon };
 // Permission, Password and Setting are entries inside stores the system shares among all
 // applications (common/shared_entries.h): a privacy permission, a saved password, an entry in
 // the notification settings or the Dock. They are edited out entry by entry, never moved.
-enum class Kind { Bundle, ApplicationData, UserData, Shared, SystemComponent, Permission, Password,
-                  Setting };
+enum class Kind {
+    Bundle,
+    ApplicationData,
+    UserData,
+    Shared,
+    SystemComponent,
+    Permission,
+    Password,
+    Setting
+};
 
 // The words of the plan's JSON and of the window: "application", "daemon"; "bundle",
 // "application data", "user data", "shared", "system component", "permission", "password",

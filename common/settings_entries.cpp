@@ -67,8 +67,8 @@ std::vector<Group> dockTiles(const plist::Value& dock) {
         for (size_t i = 0; i < tiles->size(); ++i) {
             const plist::Dictionary* tile = (*tiles)[i].dictionary();
             const plist::Value* data = tile ? plist::valueForKey(*tile, "tile-data") : nullptr;
-            const plist::Value* file =
-                data && data->dictionary() ? plist::valueForKey(*data->dictionary(), "file-data")
+            const plist::Value* file = data && data->dictionary()
+                                           ? plist::valueForKey(*data->dictionary(), "file-data")
                                            : nullptr;
             const std::string* url = file && file->dictionary()
                                          ? plist::stringForKey(*file->dictionary(), "_CFURLString")
@@ -158,8 +158,15 @@ size_t insertEntries(plist::Value& list, std::string_view arrayKey,
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.index < b.index; });
     size_t inserted = 0;
-    for (const auto& entry : ordered) {
-        if (std::find(array->begin(), array->end(), entry.value) != array->end())
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        const auto& entry = ordered[i];
+        // Equal entries (two Dock tiles of one application) go back as many times as they
+        // went: this one is missing while the array holds fewer copies than the record has so
+        // far.
+        const auto wanted =
+            std::count_if(ordered.begin(), ordered.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                          [&](const auto& e) { return e.value == entry.value; });
+        if (std::count(array->begin(), array->end(), entry.value) >= wanted)
             continue;
         const size_t at = std::min(entry.index, array->size());
         array->insert(array->begin() + static_cast<std::ptrdiff_t>(at), entry.value);

@@ -22,7 +22,8 @@
 
 namespace vendrel::settings_entries {
 
-inline constexpr std::string_view kNotificationsFile = "Library/Preferences/com.apple.ncprefs.plist";
+inline constexpr std::string_view kNotificationsFile =
+    "Library/Preferences/com.apple.ncprefs.plist";
 inline constexpr std::string_view kDockFile = "Library/Preferences/com.apple.dock.plist";
 
 // Entries of one array of a shared property list that belong to one thing (an application's
@@ -52,7 +53,8 @@ std::string pathOfFileUrl(std::string_view url);
 size_t removeEntries(platform::plist::Value& list, std::string_view arrayKey,
                      const std::vector<Group::Entry>& entries);
 // Puts `entries` back at their recorded places (clamped to the array's end), in order, each
-// only when no equal entry is in the array; creates the array when the list has none. Returns
+// only when the array holds fewer entries equal to it than the record does (so that running it
+// twice puts nothing back twice); creates the array when the list has none. Returns
 // how many it inserted; false in `shapeOk` when the list is not a dictionary or the key holds
 // something other than an array.
 size_t insertEntries(platform::plist::Value& list, std::string_view arrayKey,

@@ -86,8 +86,7 @@ class Finder {
     }
 
     std::vector<Entry> find() {
-        permissions(platform::appendPathComponent(source_.userHome, privacy::kUserDatabase),
-                    false);
+        permissions(platform::appendPathComponent(source_.userHome, privacy::kUserDatabase), false);
         permissions(std::string(privacy::kSystemDatabase), true);
         passwords();
         notifications();
@@ -115,8 +114,8 @@ class Finder {
                source_.ownership->claimant(entry, matchedOn) != nullptr;
     }
 
-    void unreadable(const std::string& path, plan::Kind kind, const std::string& store,
-                    bool system, const std::string& why) {
+    void unreadable(const std::string& path, plan::Kind kind, const std::string& store, bool system,
+                    const std::string& why) {
         Entry e;
         e.path = path;
         e.what = What::Unreadable;
@@ -129,16 +128,15 @@ class Finder {
     }
 
     void permissions(const std::string& database, bool system) {
-        const std::optional<uint32_t> owner = system ? std::optional<uint32_t>(0u)
-                                                     : ownerOf(source_.userHome);
+        const std::optional<uint32_t> owner =
+            system ? std::optional<uint32_t>(0u) : ownerOf(source_.userHome);
         const auto reading = privacy::readAccess(database, owner);
-        const std::string scope = system ? "privacy permission for all users: "
-                                         : "privacy permission: ";
+        const std::string scope =
+            system ? "privacy permission for all users: " : "privacy permission: ";
         if (reading.problem) {
             if (reading.problem->why != privacy::Refusal::Missing)
                 unreadable(scope.substr(0, scope.size() - 2) + " database", plan::Kind::Permission,
-                           database, system,
-                           std::string(privacy::toString(reading.problem->why)));
+                           database, system, std::string(privacy::toString(reading.problem->why)));
             return;
         }
         std::map<std::pair<std::string, std::string>, size_t> byKey;
@@ -169,10 +167,11 @@ class Finder {
 
     // What of the item names the application, or nullopt.
     std::optional<std::string> passwordEvidence(const keychain::Attributes& a) const {
-        const std::pair<const char*, const std::string*> fields[] = {{"service", &a.service},
-                                                                     {"label", &a.label},
-                                                                     {"account", &a.account},
-                                                                     {"access group", &a.accessGroup}};
+        const std::pair<const char*, const std::string*> fields[] = {
+            {"service", &a.service},
+            {"label", &a.label},
+            {"account", &a.account},
+            {"access group", &a.accessGroup}};
         for (const auto& [field, value] : fields) {
             if (value->empty())
                 continue;
@@ -347,7 +346,8 @@ plist::Value toValue(const Recorded& r) {
         for (const auto& row : r.rows) {
             plist::Array cells;
             for (const auto& [column, cell] : row.cells)
-                cells.emplace_back(plist::Dictionary{{"Column", column}, {"Value", cellValue(cell)}});
+                cells.emplace_back(
+                    plist::Dictionary{{"Column", column}, {"Value", cellValue(cell)}});
             rows.emplace_back(std::move(cells));
         }
         d.emplace("Rows", std::move(rows));
@@ -414,11 +414,11 @@ std::optional<Recorded> recordedFrom(const plist::Value& v) {
         if (!itemClass || !secret || !std::holds_alternative<plist::Data>(secret->v))
             return std::nullopt;
         auto& a = r.item.attributes;
-        a.itemClass = *itemClass == "inet" ? keychain::ItemClass::Internet
-                                           : keychain::ItemClass::Generic;
-        for (auto [key, field] : {std::pair{"Service", &a.service}, std::pair{"Account", &a.account},
-                                  std::pair{"Label", &a.label},
-                                  std::pair{"AccessGroup", &a.accessGroup}}) {
+        a.itemClass =
+            *itemClass == "inet" ? keychain::ItemClass::Internet : keychain::ItemClass::Generic;
+        for (auto [key, field] :
+             {std::pair{"Service", &a.service}, std::pair{"Account", &a.account},
+              std::pair{"Label", &a.label}, std::pair{"AccessGroup", &a.accessGroup}}) {
             const std::string* s = plist::stringForKey(*d, key);
             if (!s)
                 return std::nullopt;
@@ -489,8 +489,8 @@ class Record {
             for (const auto& e : entries_)
                 entries.push_back(toValue(e));
             const std::string bytes = plist::toXml(plist::Dictionary{{"Entries", entries}});
-            ok = !bytes.empty() && platform::fs::writeFileAtomically(recordPath(home_, id_), bytes,
-                                                                      0600);
+            ok = !bytes.empty() &&
+                 platform::fs::writeFileAtomically(recordPath(home_, id_), bytes, 0600);
         });
         return ok;
     }
@@ -580,11 +580,18 @@ class Removal {
     void done(bool system, const std::string& path) {
         if (Record* record = recordFor(system))
             record->markDone();
-        results_.removed.push_back({path, recordId_.empty() ? outcome::Destination::Deleted
-                                                            : outcome::Destination::Recorded,
-                                    {}});
-        context_.journal.add({JournalAction::Logged, "removed " + path, {}, false,
-                              "shared stores", JournalCause::None, {}, 0});
+        results_.removed.push_back(
+            {path,
+             recordId_.empty() ? outcome::Destination::Deleted : outcome::Destination::Recorded,
+             {}});
+        context_.journal.add({JournalAction::Logged,
+                              "removed " + path,
+                              {},
+                              false,
+                              "shared stores",
+                              JournalCause::None,
+                              {},
+                              0});
     }
 
     void permission(const Entry& e) {
@@ -606,11 +613,11 @@ class Removal {
             return;
         }
         results_.left.push_back(stayed(
-            e.path, !run.started     ? "tccutil could not be started"
-                    : after.problem  ? "the privacy database is " +
-                                          std::string(privacy::toString(after.problem->why))
-                                     : "tccutil did not reset it (exit status " +
-                                          std::to_string(run.exitCode) + ")"));
+            e.path,
+            !run.started ? "tccutil could not be started"
+            : after.problem
+                ? "the privacy database is " + std::string(privacy::toString(after.problem->why))
+                : "tccutil did not reset it (exit status " + std::to_string(run.exitCode) + ")"));
     }
 
     void password(const Entry& e) {
@@ -644,10 +651,10 @@ class Removal {
             done(false, e.path);
             return;
         }
-        results_.left.push_back(
-            stayed(e.path, !run.started ? "security could not be started"
-                                        : "security did not delete it (exit status " +
-                                              std::to_string(run.exitCode) + ")"));
+        results_.left.push_back(stayed(e.path, !run.started
+                                                   ? "security could not be started"
+                                                   : "security did not delete it (exit status " +
+                                                         std::to_string(run.exitCode) + ")"));
     }
 
     void setting(const Entry& e) {
@@ -659,10 +666,10 @@ class Removal {
             results_.left.push_back(stayed(e.path, "the property list cannot be read"));
             return;
         }
-        if (!recordFirst(false,
-                         {e.path, "setting", e.store, false, {}, {}, e.group.arrayKey,
-                          e.group.entries},
-                         e.path))
+        if (!recordFirst(
+                false,
+                {e.path, "setting", e.store, false, {}, {}, e.group.arrayKey, e.group.entries},
+                e.path))
             return;
         const size_t taken =
             settings_entries::removeEntries(*list, e.group.arrayKey, e.group.entries);
@@ -736,8 +743,8 @@ void restoreFrom(const std::string& path, const std::string& home, RestoreReport
                     report.alreadyBack.push_back(r->path);
                     break;
                 case keychain::AddResult::Refused:
-                    report.notRestored.emplace_back(r->path, "the keychain is left alone: " +
-                                                                 problem);
+                    report.notRestored.emplace_back(r->path,
+                                                    "the keychain is left alone: " + problem);
                     break;
             }
         } else {
@@ -774,9 +781,8 @@ void restoreFrom(const std::string& path, const std::string& home, RestoreReport
                 continue;
             }
             const std::string xml = plist::toXml(*list);
-            if (xml.empty() ||
-                !platform::fs::writeFileAtomically(r->store, xml,
-                                                   attributes ? attributes->mode & 0777 : 0600))
+            if (xml.empty() || !platform::fs::writeFileAtomically(
+                                   r->store, xml, attributes ? attributes->mode & 0777 : 0600))
                 report.notRestored.emplace_back(r->path, "the property list could not be written");
             else
                 report.restored.push_back(r->path);
@@ -819,9 +825,8 @@ RestoreReport restore(const std::string& removalId, const std::string& home) {
     if (removalId.empty() || removalId.find('/') != std::string::npos || removalId[0] == '.')
         return report;
     const auto owner = ownerOf(home);
-    platform::users::withFileAccessOf(owner.value_or(0), [&] {
-        restoreFrom(recordPath(home, removalId), home, report);
-    });
+    platform::users::withFileAccessOf(
+        owner.value_or(0), [&] { restoreFrom(recordPath(home, removalId), home, report); });
     if (platform::runsAsRoot())
         restoreFrom(recordPath(std::string(kRootHome), removalId), std::string(kRootHome), report);
     return report;

@@ -938,8 +938,9 @@ void MainWindow::fillPlan() {
     for (size_t i = 0; i < plan_.items.size(); ++i) {
         const plan::Item& item = plan_.items[i];
         // The entries of shared stores have a group of their own, named in the window's language.
-        const QString location = shared_entries::isEntry(item) ? tr("Permissions and settings")
-                                 : qs(item.location.empty() ? std::string("/") : item.location);
+        const QString location = shared_entries::isEntry(item)
+                                     ? tr("Permissions and settings")
+                                     : qs(item.location.empty() ? std::string("/") : item.location);
         QTreeWidgetItem*& group = groups[location];
         if (!group) {
             group = new QTreeWidgetItem(tree);

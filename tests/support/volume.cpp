@@ -151,7 +151,8 @@ std::string binaryPlistFromXml(std::string_view xml) {
 }
 
 std::string builtProgram(std::string_view name) {
-    for (const char* sub : {"", "/daemon", "/tools/server", "/tools/launchd", "/tools/demo"}) {
+    for (const char* sub : {"", "/daemon", "/tools/server", "/tools/launchd", "/tools/demo",
+                            "/tools/privacy"}) {
         std::string p = std::string(VENDREL_BUILD_DIR) + sub + "/" + std::string(name);
         if (::access(p.c_str(), X_OK) == 0)
             return p;
