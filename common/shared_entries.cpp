@@ -478,7 +478,7 @@ class Record {
         platform::users::withFileAccessOf(owner.value_or(0), [&] {
             const std::string folder = platform::appendPathComponent(home_, kRecordsFolder);
             if (!platform::fs::isDirectory(folder)) {
-                platform::fs::createDirectories(platform::deletingLastPathComponent(folder));
+                platform::fs::createDirectoriesNoFollow(platform::deletingLastPathComponent(folder));
                 platform::fs::createDirectoryExclusively(folder, 0700);
             }
             const auto attributes = platform::fs::attributesOfItem(folder);

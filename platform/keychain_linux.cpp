@@ -137,8 +137,11 @@ Contents read(std::string_view home, std::optional<uint32_t> owner) {
 
 bool write(std::string_view home, const std::vector<Item>& items) {
     const std::string folder = appendPathComponent(home, "Library/Keychains");
-    if (!fs::isDirectory(folder) && !fs::createDirectoryExclusively(folder, 0700))
-        return false;
+    if (!fs::isDirectory(folder)) {
+        fs::createDirectoriesNoFollow(deletingLastPathComponent(folder));
+        if (!fs::createDirectoryExclusively(folder, 0700))
+            return false;
+    }
     const std::string bytes = serialize(items);
     return !bytes.empty() && fs::writeFileAtomically(keychainPath(home), bytes, 0600);
 }
