@@ -8,8 +8,10 @@
 #include <fstream>
 #include <set>
 
+#include "platform/keychain.h"
 #include "platform/package_receipts.h"
 #include "platform/paths.h"
+#include "platform/privacy_db.h"
 #include "tools/demo/icns.h"
 
 namespace vendrel::demo {
@@ -179,7 +181,9 @@ void eachEntry(const json& content, const char* key, const std::string& source, 
 }  // namespace
 
 void VolumeBuilder::apply(const json& content, const std::string& source) {
-    checkKeys(content, {"apps", "files", "dirs", "plists", "symlinks", "aliases", "receipts"},
+    checkKeys(content,
+              {"apps", "files", "dirs", "plists", "symlinks", "aliases", "receipts", "permissions",
+               "passwords"},
               source.c_str());
     eachEntry(content, "dirs", source, [](const json& d) {
         stdfs::create_directories(host(logicalPath(d.get<std::string>())));
@@ -191,6 +195,57 @@ void VolumeBuilder::apply(const json& content, const std::string& source) {
     eachEntry(content, "aliases", source,
               [this](const json& a) { addAlias(a.get<std::string>()); });
     eachEntry(content, "receipts", source, [this](const json& r) { addReceipt(r); });
+    eachEntry(content, "permissions", source, [this](const json& p) { addPermission(p); });
+    eachEntry(content, "passwords", source, [this](const json& p) { addPassword(p); });
+}
+
+// A row of a privacy database: the user's ("database": "~", the default) or the system's ("/").
+void VolumeBuilder::addPermission(const json& entry) {
+    checkKeys(entry, {"database", "service", "client", "clientType", "auth"}, "permission");
+    const std::string database =
+        entry.value("database", std::string("~")) == "/"
+            ? std::string(platform::privacy::kSystemDatabase)
+            : logicalPath("~/" + std::string(platform::privacy::kUserDatabase));
+    makeParents(database);
+    if (!stdfs::exists(host(database)) && !platform::privacy::createDatabase(database))
+        fail("cannot create " + database);
+    auto cell = [](const json& v) {
+        platform::privacy::Cell c;
+        if (v.is_string()) {
+            c.type = platform::privacy::Cell::Type::Text;
+            c.bytes = v.get<std::string>();
+        } else {
+            c.type = platform::privacy::Cell::Type::Integer;
+            c.integer = v.get<int64_t>();
+        }
+        return c;
+    };
+    platform::privacy::Row row;
+    row.cells = {{"service", cell(entry.at("service"))},
+                 {"client", cell(entry.at("client"))},
+                 {"client_type", cell(entry.value("clientType", 0))},
+                 {"auth_value", cell(entry.value("auth", 2))},
+                 {"auth_reason", cell(2)},
+                 {"auth_version", cell(1)},
+                 {"last_modified", cell(1700000000)}};
+    if (platform::privacy::insertRows(database, {row}, std::nullopt).rows != 1)
+        fail("cannot add the permission of " + entry.at("client").get<std::string>());
+}
+
+// A saved password in the demo user's keychain.
+void VolumeBuilder::addPassword(const json& entry) {
+    checkKeys(entry, {"service", "account", "label", "internet", "secret"}, "password");
+    platform::keychain::Item item;
+    item.attributes.itemClass = entry.value("internet", false)
+                                    ? platform::keychain::ItemClass::Internet
+                                    : platform::keychain::ItemClass::Generic;
+    item.attributes.service = entry.at("service").get<std::string>();
+    item.attributes.account = entry.value("account", std::string());
+    item.attributes.label = entry.value("label", std::string());
+    item.secret = entry.at("secret").get<std::string>();
+    if (platform::keychain::addItem(kHome, item, std::nullopt) ==
+        platform::keychain::AddResult::Refused)
+        fail("cannot add the password of " + item.attributes.service);
 }
 
 void VolumeBuilder::addApp(const json& app) {

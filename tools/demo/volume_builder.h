@@ -37,6 +37,8 @@ class VolumeBuilder {
     void addSymlink(const nlohmann::json& entry);
     void addAlias(const std::string& path);
     void addReceipt(const nlohmann::json& entry);
+    void addPermission(const nlohmann::json& entry);
+    void addPassword(const nlohmann::json& entry);
 
     std::vector<std::pair<std::string, std::chrono::system_clock::time_point>> bundleDates_;
 };
