@@ -73,10 +73,14 @@ std::string authWords(int64_t value) {
 
 class Finder {
   public:
-    Finder(const Source& source, bool judgeOthers)
+    // `everyEntry`: every entry of the stores under its item's path, whosever it is. A removal
+    // looks up the plan's items among them: the plan decided what is the application's, and
+    // by then the bundle (which says who its family is) may be in the Trash.
+    Finder(const Source& source, bool judgeOthers, bool everyEntry = false)
         : source_(source),
           family_(leftovers::identifierFamilyOf(source.installPath)),
-          judgeOthers_(judgeOthers) {
+          judgeOthers_(judgeOthers),
+          everyEntry_(everyEntry) {
         // The bundle's own identifier counts even when the bundle can no longer be read (a
         // plan for what a removed application left).
         if (!source.bundleId.empty() && !family_.identifier(source.bundleId) &&
@@ -97,6 +101,8 @@ class Finder {
   private:
     // The evidence that `client` (a row's client) is the application's, or nullopt.
     std::optional<std::string> clientEvidence(const std::string& client, int64_t type) const {
+        if (everyEntry_)
+            return std::string();
         if (type == 1) {
             if (!source_.installPath.empty() &&
                 platform::isWithin(platform::standardizePath(client), source_.installPath))
@@ -167,6 +173,8 @@ class Finder {
 
     // What of the item names the application, or nullopt.
     std::optional<std::string> passwordEvidence(const keychain::Attributes& a) const {
+        if (everyEntry_)
+            return std::string();
         const std::pair<const char*, const std::string*> fields[] = {
             {"service", &a.service},
             {"label", &a.label},
@@ -241,14 +249,14 @@ class Finder {
             return;
         for (auto& group : settings_entries::notificationEntries(*prefs)) {
             const auto* member = family_.identifier(group.subject);
-            if (!member)
+            if (!member && !everyEntry_)
                 continue;
             Entry e;
             e.path = "notification settings: " + group.subject;
             e.what = What::Setting;
             e.kind = plan::Kind::Setting;
             e.store = path;
-            e.evidence = group.subject + " is " + member->evidence;
+            e.evidence = member ? group.subject + " is " + member->evidence : std::string();
             e.group = std::move(group);
             entries_.push_back(std::move(e));
         }
@@ -258,10 +266,10 @@ class Finder {
         const std::string path =
             platform::appendPathComponent(source_.userHome, settings_entries::kDockFile);
         const auto list = settingsList(path, "Dock");
-        if (!list || source_.installPath.empty())
+        if (!list || (source_.installPath.empty() && !everyEntry_))
             return;
         for (auto& group : settings_entries::dockTiles(*list)) {
-            if (!platform::isWithin(group.subject, source_.installPath))
+            if (!everyEntry_ && !platform::isWithin(group.subject, source_.installPath))
                 continue;
             Entry e;
             e.path = std::string(group.arrayKey == "persistent-apps" ? "Dock tile: "
@@ -281,6 +289,7 @@ class Finder {
     const Source& source_;
     leftovers::IdentifierFamily family_;
     bool judgeOthers_;
+    bool everyEntry_;
     std::vector<Entry> entries_;
 };
 
@@ -478,7 +487,8 @@ class Record {
         platform::users::withFileAccessOf(owner.value_or(0), [&] {
             const std::string folder = platform::appendPathComponent(home_, kRecordsFolder);
             if (!platform::fs::isDirectory(folder)) {
-                platform::fs::createDirectoriesNoFollow(platform::deletingLastPathComponent(folder));
+                platform::fs::createDirectoriesNoFollow(
+                    platform::deletingLastPathComponent(folder));
                 platform::fs::createDirectoryExclusively(folder, 0700);
             }
             const auto attributes = platform::fs::attributesOfItem(folder);
@@ -520,7 +530,7 @@ class Removal {
         // plan's items name entries, not where they are.
         Source source{plan_.installPath, plan_.bundleId, context_.userHome, nullptr};
         std::map<std::string, Entry> entries;
-        for (auto& e : Finder(source, /*judgeOthers=*/false).find())
+        for (auto& e : Finder(source, /*judgeOthers=*/false, /*everyEntry=*/true).find())
             entries.emplace(e.path, std::move(e));
         for (const plan::Item* item : chosen) {
             auto it = entries.find(item->path);

@@ -102,6 +102,9 @@ struct Volume {
 
     Volume() {
         vol.makeBundle(kApp, {{"CFBundleIdentifier", "com.foo.app"}, {"CFBundleName", "Foo"}});
+        vol.makeBundle(
+            kApp + "/Contents/Library/LoginItems/FooHelper.app",
+            {{"CFBundleIdentifier", "com.foo.app.helper"}, {"CFBundleName", "FooHelper"}});
         vol.makeBundle("/Applications/Foo Pro.app",
                        {{"CFBundleIdentifier", "com.foo.apppro"}, {"CFBundleName", "Foo Pro"}});
         vol.makeBundle("/Applications/Bar.app",
@@ -111,6 +114,7 @@ struct Volume {
         sqlite(vol, userDb,
                std::string(kMacSchema) + row("kTCCServiceCamera", "com.foo.app", 0, 2) +
                    row("kTCCServiceMicrophone", "com.foo.app", 0, 0) +
+                   row("kTCCServiceCamera", "com.foo.app.helper", 0, 2) +
                    row("kTCCServiceAccessibility", kApp + "/Contents/MacOS/Foo", 1, 2) +
                    row("kTCCServiceCamera", "com.foo.apppro", 0, 2) +
                    row("kTCCServiceAccessibility", "/Applications/Foo Pro.app", 1, 2) +
@@ -158,6 +162,14 @@ std::vector<privacy::Row> rows(const std::string& db) {
     return reading.rows;
 }
 
+// "service client" of each row, for messages.
+std::vector<std::string> names(const std::vector<privacy::Row>& all) {
+    std::vector<std::string> out;
+    for (const auto& r : all)
+        out.push_back(r.service() + " " + r.client());
+    return out;
+}
+
 std::vector<keychain::Item> sortedKeychain(const std::string& home) {
     auto items = keychain::read(home, std::nullopt).items;
     std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
@@ -182,6 +194,8 @@ TEST(SharedEntries, PlanListsExactlyTheApplicationsOwn) {
         {"privacy permission: Camera, com.foo.app", plan::Kind::Permission, true,
          plan::Remover::Application},
         {"privacy permission: Microphone, com.foo.app", plan::Kind::Permission, true,
+         plan::Remover::Application},
+        {"privacy permission: Camera, com.foo.app.helper", plan::Kind::Permission, true,
          plan::Remover::Application},
         {"privacy permission: Accessibility, /Applications/Foo.app/Contents/MacOS/Foo",
          plan::Kind::Permission, true, plan::Remover::Application},
@@ -238,10 +252,10 @@ TEST(SharedEntries, RemovalTakesExactlyTheCheckedAndRestorePutsThemBack) {
         if (item->checked)
             checked.push_back(path);
 
-    // Vendrel run as root for the user: it takes the system's rows too.
+    // Vendrel run as root for the user: it takes the system's rows too. The bundle, which
+    // says who the application's family is, goes first.
     RemovalContext context(Mode::User, v.vol.home(), v.vol.home());
     executor::Options options;
-    options.removesApplication = false;
     options.asRoot = true;
     const auto out = executor::execute(plan, context, options);
     for (const auto& path : checked) {
@@ -259,10 +273,12 @@ TEST(SharedEntries, RemovalTakesExactlyTheCheckedAndRestorePutsThemBack) {
         });
         return all;
     };
-    EXPECT_EQ(
-        rows(v.userDb),
+    const auto expectedUserRows =
         without(userRows, {"kTCCServiceCamera com.foo.app", "kTCCServiceMicrophone com.foo.app",
-                           "kTCCServiceAccessibility /Applications/Foo.app/Contents/MacOS/Foo"}));
+                           "kTCCServiceCamera com.foo.app.helper",
+                           "kTCCServiceAccessibility /Applications/Foo.app/Contents/MacOS/Foo"});
+    EXPECT_EQ(names(rows(v.userDb)), names(expectedUserRows));
+    EXPECT_EQ(rows(v.userDb), expectedUserRows);
     EXPECT_EQ(rows(v.systemDb),
               without(systemRows, {"kTCCServiceSystemPolicyAllFiles com.foo.app"}));
     auto keptItems = keychainItems;
@@ -304,6 +320,7 @@ TEST(SharedEntries, RemovalTakesExactlyTheCheckedAndRestorePutsThemBack) {
         removal_history::restore(removal, std::chrono::system_clock::now(), v.vol.home());
     EXPECT_TRUE(report.notRestored.empty())
         << (report.notRestored.empty() ? "" : report.notRestored[0].second);
+    EXPECT_TRUE(v.vol.exists(kApp + "/Contents/Info.plist"));
     EXPECT_EQ(rows(v.userDb), userRows);
     EXPECT_EQ(rows(v.systemDb), systemRows);
     EXPECT_EQ(sortedKeychain(v.vol.home()), keychainItems);
@@ -391,7 +408,7 @@ TEST(SharedEntries, LockedDatabaseIsLeftAloneByTheStandIn) {
     EXPECT_NE(out.out.find("locked"), std::string::npos) << out.out;
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    EXPECT_EQ(rows(v.userDb).size(), 7u);
+    EXPECT_EQ(rows(v.userDb).size(), 8u);
 }
 
 }  // namespace
