@@ -874,6 +874,26 @@ Das Programm selbst wird immer entfernt.</translation>
         <translation>Systemkomponente</translation>
     </message>
     <message>
+        <source>permission</source>
+        <translation>Berechtigung</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Permissions and settings</source>
+        <translation>Berechtigungen und Einstellungen</translation>
+    </message>
+    <message>
+        <source>A saved password. Once removed, the application no longer signs in by itself; Vendrel keeps it only in this removal&apos;s record, for restore.</source>
+        <translation>Ein gespeichertes Passwort. Danach meldet sich das Programm nicht mehr von selbst an; Vendrel bewahrt es nur im Protokoll dieser Entfernung auf, für die Wiederherstellung.</translation>
+    </message>
+    <message>
         <source>Delete them at once instead of moving them to the Trash
 (they cannot be put back, not even by Restore)</source>
         <translation>Stattdessen sofort löschen, nicht in den Papierkorb legen

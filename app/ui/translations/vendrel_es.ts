@@ -874,6 +874,26 @@ La propia aplicación siempre se elimina.</translation>
         <translation>componente del sistema</translation>
     </message>
     <message>
+        <source>permission</source>
+        <translation>permiso</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>contraseña</translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation>ajuste</translation>
+    </message>
+    <message>
+        <source>Permissions and settings</source>
+        <translation>Permisos y ajustes</translation>
+    </message>
+    <message>
+        <source>A saved password. Once removed, the application no longer signs in by itself; Vendrel keeps it only in this removal&apos;s record, for restore.</source>
+        <translation>Una contraseña guardada. Una vez eliminada, la aplicación ya no inicia sesión por sí sola; Vendrel solo la guarda en el registro de esta eliminación, para restaurarla.</translation>
+    </message>
+    <message>
         <source>Delete them at once instead of moving them to the Trash
 (they cannot be put back, not even by Restore)</source>
         <translation>Eliminarlos de inmediato en lugar de moverlos a la Papelera

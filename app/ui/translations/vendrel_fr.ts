@@ -874,6 +874,26 @@ L'application elle-même est toujours supprimée.</translation>
         <translation>composant système</translation>
     </message>
     <message>
+        <source>permission</source>
+        <translation>autorisation</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation>réglage</translation>
+    </message>
+    <message>
+        <source>Permissions and settings</source>
+        <translation>Autorisations et réglages</translation>
+    </message>
+    <message>
+        <source>A saved password. Once removed, the application no longer signs in by itself; Vendrel keeps it only in this removal&apos;s record, for restore.</source>
+        <translation>Un mot de passe enregistré. Une fois supprimé, l’application ne se connecte plus d’elle-même ; Vendrel ne le garde que dans l’enregistrement de cette suppression, pour la restauration.</translation>
+    </message>
+    <message>
         <source>Delete them at once instead of moving them to the Trash
 (they cannot be put back, not even by Restore)</source>
         <translation>Les supprimer immédiatement au lieu de les mettre à la corbeille

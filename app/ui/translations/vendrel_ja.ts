@@ -871,6 +871,26 @@ The application itself always goes.</source>
         <translation>システムコンポーネント</translation>
     </message>
     <message>
+        <source>permission</source>
+        <translation>権限</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Permissions and settings</source>
+        <translation>権限と設定</translation>
+    </message>
+    <message>
+        <source>A saved password. Once removed, the application no longer signs in by itself; Vendrel keeps it only in this removal&apos;s record, for restore.</source>
+        <translation>保存されたパスワードです。削除すると、アプリは自動でサインインしなくなります。Vendrel は復元のため、この削除の記録にだけ保持します。</translation>
+    </message>
+    <message>
         <source>Delete them at once instead of moving them to the Trash
 (they cannot be put back, not even by Restore)</source>
         <translation>ゴミ箱に移動せず、すぐに削除する

@@ -871,6 +871,26 @@ The application itself always goes.</source>
         <translation>系统组件</translation>
     </message>
     <message>
+        <source>permission</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Permissions and settings</source>
+        <translation>权限和设置</translation>
+    </message>
+    <message>
+        <source>A saved password. Once removed, the application no longer signs in by itself; Vendrel keeps it only in this removal&apos;s record, for restore.</source>
+        <translation>已保存的密码。删除后，应用将不再自动登录；Vendrel 仅将其保存在此次删除的记录中，以便恢复。</translation>
+    </message>
+    <message>
         <source>Delete them at once instead of moving them to the Trash
 (they cannot be put back, not even by Restore)</source>
         <translation>立即删除，而不是移到废纸篓
