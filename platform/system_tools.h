@@ -4,7 +4,8 @@
 //
 // On a Mac they are /usr/bin/tccutil and /usr/bin/security. Here they are the stand-ins that
 // tools/privacy builds (vendrel-tccutil, vendrel-security), found in VENDREL_TOOLS_DIR when
-// set, else beside the running program or in the build tree's tools/privacy folder. Each acts
+// set, else beside the running program, in the build tree's tools/privacy folder, or in PATH;
+// run as root, only a program that only root may change counts. Each acts
 // on the volume VENDREL_ROOT names and for the home it is given (the child's VENDREL_HOME);
 // the home of root stands for the system's privacy database.
 #pragma once

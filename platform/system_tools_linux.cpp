@@ -2,9 +2,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -42,10 +44,26 @@ std::string systemToolPath(SystemTool tool) {
     if (!own.empty())
         for (const char* relative : {"", "/tools/privacy", "/../tools/privacy"})
             folders.push_back(own + relative);
+    // Last, where an installation puts programs (a job started by launchd has only PATH).
+    if (const char* path = std::getenv("PATH")) {
+        std::string list(path);
+        for (size_t start = 0; start <= list.size();) {
+            const size_t end = std::min(list.find(':', start), list.size());
+            if (end > start && list[start] == '/')
+                folders.push_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+    }
     for (const auto& folder : folders) {
         const std::string candidate = folder + "/" + name;
-        if (::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
+        if (::access(candidate.c_str(), X_OK) != 0)
+            continue;
+        // Root runs only a program that only root may change.
+        struct stat st {};
+        if (::geteuid() == 0 &&
+            (::stat(candidate.c_str(), &st) != 0 || st.st_uid != 0 || (st.st_mode & 022) != 0))
+            continue;
+        return candidate;
     }
     return {};
 }

@@ -10,6 +10,7 @@
 
 #include "app/removal/removal_flow.h"
 #include "common/removal_history.h"
+#include "platform/paths.h"
 #include "platform/privacy_db.h"
 #include "tests/daemon/daemon_fixture.h"
 #include "tests/support/child_process.h"

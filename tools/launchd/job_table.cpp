@@ -264,7 +264,7 @@ void JobTable::start(Job& job) {
     }
     std::vector<std::string> env = {"PATH=/usr/sbin:/usr/bin:/sbin:/bin",
                                     "VENDREL_ROOT=" + absoluteRoot(), "VENDREL_XPC_FDS=" + fdList};
-    for (const char* name : {"VENDREL_TIME_SCALE", "VENDREL_LOG_FILE"})
+    for (const char* name : {"VENDREL_TIME_SCALE", "VENDREL_LOG_FILE", "VENDREL_TOOLS_DIR"})
         if (const char* v = ::getenv(name))
             env.push_back(std::string(name) + "=" + v);
     std::vector<char*> envp, argv;
