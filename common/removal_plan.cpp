@@ -1,5 +1,4 @@
 #include "common/removal_plan.h"
-#include "common/shared_entries.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "common/files.h"
 #include "common/leftover_match.h"
 #include "common/removal_context.h"
+#include "common/shared_entries.h"
 #include "common/sweep_support.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
