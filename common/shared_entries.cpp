@@ -684,9 +684,15 @@ class Removal {
         const size_t taken =
             settings_entries::removeEntries(*list, e.group.arrayKey, e.group.entries);
         const std::string bytes = plist::toXml(*list);
-        // The list keeps its owner's mode: preferences are often the owner's alone.
-        if (taken == 0 || bytes.empty() ||
-            !platform::fs::writeFileAtomically(e.store, bytes, attributes->mode & 0777)) {
+        // The list keeps its owner and its mode (preferences are often the owner's alone): root
+        // writes it with the owner's file access.
+        bool written = false;
+        if (taken > 0 && !bytes.empty())
+            platform::users::withFileAccessOf(attributes->uid, [&] {
+                written =
+                    platform::fs::writeFileAtomically(e.store, bytes, attributes->mode & 0777);
+            });
+        if (!written) {
             results_.left.push_back(stayed(e.path, "the property list could not be written"));
             return;
         }

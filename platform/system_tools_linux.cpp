@@ -1,7 +1,7 @@
 #include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,16 +91,31 @@ ChildResult runSystemTool(SystemTool tool, const std::vector<std::string>& args,
         cenv.push_back(e.data());
     cenv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    for (int fd : {0, 1, 2})
-        posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY,
-                                         0);
-    pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, cargs[0], &actions, nullptr, cargs.data(), cenv.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
+    // Root runs the tool for a user's home as that user, as a Mac runs a user's tccutil and
+    // security in the user's session: what it writes stays the user's (the keychain, with its
+    // owner-only mode), and what it may touch is what the user may.
+    uid_t uid = 0;
+    gid_t gid = 0;
+    struct stat homeStat {};
+    if (::geteuid() == 0 && ::stat(toHost(home).c_str(), &homeStat) == 0) {
+        uid = homeStat.st_uid;
+        gid = homeStat.st_gid;
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0)
         return result;
+    if (pid == 0) {
+        // Only async-signal-safe calls from here to exec.
+        const int devNull = ::open("/dev/null", O_RDWR);
+        if (devNull < 0)
+            ::_exit(127);
+        for (int fd : {0, 1, 2})
+            ::dup2(devNull, fd);
+        if (uid != 0 && (::setgroups(1, &gid) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            ::_exit(126);
+        ::execve(cargs[0], cargs.data(), cenv.data());
+        ::_exit(127);
+    }
     result.started = true;
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() +

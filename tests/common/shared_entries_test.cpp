@@ -413,3 +413,47 @@ TEST(SharedEntries, LockedDatabaseIsLeftAloneByTheStandIn) {
 
 }  // namespace
 }  // namespace vendrel
+
+namespace vendrel {
+namespace {
+
+// Vendrel run as root for a user whose home is not root's: the tools run as the user and the
+// lists are written with the user's file access, so that the keychain and the settings stay
+// the user's (a keychain owned by root would be refused by the user's own tools afterwards).
+TEST(SharedEntries, RunAsRootTheUsersStoresStayTheUsers) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root";
+    Volume v;
+    constexpr uid_t kUser = 12345;
+    ASSERT_EQ(::chmod(v.vol.root().c_str(), 0755), 0);
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(v.vol.host(v.vol.home())))
+        ASSERT_EQ(::lchown(entry.path().c_str(), kUser, kUser), 0);
+    ASSERT_EQ(::chown(v.vol.host(v.vol.home()).c_str(), kUser, kUser), 0);
+    auto plan = v.plan();
+    plan.find("saved password: com.foo.app, account alice")->checked = true;
+    RemovalContext context(Mode::User, v.vol.home(), v.vol.home());
+    executor::Options options;
+    options.removesApplication = false;
+    options.asRoot = true;
+    const auto out = executor::execute(plan, context, options);
+    for (const char* path :
+         {"saved password: com.foo.app, account alice", "privacy permission: Camera, com.foo.app",
+          "Dock tile: /Applications/Foo.app"}) {
+        SCOPED_TRACE(path);
+        const auto* gone = out.goneItem(path);
+        ASSERT_NE(gone, nullptr) << (out.stayedItem(path) ? out.stayedItem(path)->detail : "");
+        EXPECT_EQ(gone->where, outcome::Destination::Recorded);
+    }
+    for (const std::string& file :
+         {keychain::keychainPath(v.vol.home()), v.dock, v.ncprefs, v.userDb}) {
+        SCOPED_TRACE(file);
+        struct stat st {};
+        ASSERT_EQ(::stat(v.vol.host(file).c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kUser);
+    }
+    EXPECT_EQ(keychain::read(v.vol.home(), kUser).items.size(), 4u);
+}
+
+}  // namespace
+}  // namespace vendrel
