@@ -21,7 +21,10 @@
 #include "app/ui/hover_image_button.h"
 #include "app/ui/hover_link.h"
 #include "platform/kept_download.h"
+#include "platform/keychain.h"
+#include "platform/paths.h"
 #include "platform/plist.h"
+#include "platform/privacy_db.h"
 #include "tests/ui/window_fixture.h"
 
 namespace vendrel::test {
@@ -449,6 +452,53 @@ TEST_F(PlanWindowTest, ThePlanTabListsEveryItemUnderItsLocationAndTheUsersChecks
                         "removed, "))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(" altogether. 2 unchecked items stay.")) << text.toStdString();
+}
+
+// The application's privacy permission and its saved password have a group of their own, named
+// in the window's language; the password starts unchecked, with a warning line under it.
+TEST_F(PlanWindowTest, PermissionsAndPasswordsHaveTheirOwnGroupWithAWarning) {
+    namespace privacy = platform::privacy;
+    const std::string db = vol.home() + "/" + std::string(privacy::kUserDatabase);
+    vol.mkdir(platform::deletingLastPathComponent(db));
+    ASSERT_TRUE(privacy::createDatabase(db));
+    privacy::Row row;
+    row.cells = {{"service", {privacy::Cell::Type::Text, 0, 0, "kTCCServiceCamera"}},
+                 {"client", {privacy::Cell::Type::Text, 0, 0, "com.pebblecourt.app"}},
+                 {"client_type", {privacy::Cell::Type::Integer, 0, 0, {}}},
+                 {"auth_value", {privacy::Cell::Type::Integer, 2, 0, {}}},
+                 {"auth_reason", {privacy::Cell::Type::Integer, 2, 0, {}}},
+                 {"auth_version", {privacy::Cell::Type::Integer, 1, 0, {}}}};
+    ASSERT_EQ(privacy::insertRows(db, {row}, std::nullopt).rows, 1u);
+    platform::keychain::Item password;
+    password.attributes.service = "com.pebblecourt.app";
+    password.attributes.account = "me";
+    password.secret = "never shown";
+    ASSERT_EQ(platform::keychain::addItem(vol.home(), password, std::nullopt),
+              platform::keychain::AddResult::Added);
+
+    startWindow();
+    clickTile("Pebblecourt");
+    analyse();
+    openPlanTab();
+    const std::string permission = "privacy permission: Camera, com.pebblecourt.app";
+    const std::string saved = "saved password: com.pebblecourt.app, account me";
+    QTreeWidgetItem* permissionRow = planRow(permission);
+    QTreeWidgetItem* passwordRow = planRow(saved);
+    ASSERT_NE(permissionRow, nullptr) << planPaths();
+    ASSERT_NE(passwordRow, nullptr) << planPaths();
+    EXPECT_EQ(permissionRow->parent()->text(0), "Permissions and settings");
+    EXPECT_EQ(passwordRow->parent(), permissionRow->parent());
+    EXPECT_EQ(permissionRow->text(2), "permission");
+    EXPECT_EQ(permissionRow->checkState(0), Qt::Checked);
+    EXPECT_EQ(passwordRow->text(2), "password");
+    EXPECT_EQ(passwordRow->checkState(0), Qt::Unchecked);
+    QTreeWidgetItem* warning = planRow(saved, MainWindow::kPlanWarningRole);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->text(0).startsWith("⚠ A saved password."))
+        << warning->text(0).toStdString();
+    EXPECT_EQ(planRow(permission, MainWindow::kPlanWarningRole), nullptr);
+    for (int column = 0; column < form().planTree->columnCount(); ++column)
+        EXPECT_FALSE(passwordRow->text(column).contains("never shown"));
 }
 
 // A launch agent whose program lies in the support folder: the two boxes move together, from
