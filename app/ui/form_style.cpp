@@ -1,7 +1,10 @@
 #include "app/ui/form_style.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 
 #include "app/ui/hover_image_button.h"
 
@@ -21,6 +24,15 @@ void finishForm(QWidget* window) {
             label->setFont(f);
         }
     }
+    translateStandardButtons(window);
+}
+
+void translateStandardButtons(QWidget* window) {
+    // Qt names its standard buttons from its own catalogues, which the window does not carry:
+    // they would stay English in every language.
+    for (QDialogButtonBox* box : window->findChildren<QDialogButtonBox*>())
+        if (QPushButton* close = box->button(QDialogButtonBox::Close))
+            close->setText(QCoreApplication::translate("StandardButtons", "Close"));
 }
 
 QColor blend(const QColor& a, const QColor& b, double t) {

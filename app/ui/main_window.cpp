@@ -44,6 +44,7 @@
 #include "app/ui/former_apps_dialog.h"
 #include "app/ui/help_dialog.h"
 #include "app/ui/hover_image_button.h"
+#include "app/ui/outcome_text.h"
 #include "app/ui/reset_dialog.h"
 #include "app/ui/trash_notice.h"
 #include "common/daemon_messages.h"
@@ -53,6 +54,7 @@
 #include "platform/fs.h"
 #include "platform/http.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/strings.h"
 #include "ui_main_window.h"
 
@@ -120,7 +122,7 @@ QString reportSection(const QString& heading, const QStringList& lines, int limi
     for (int i = 0; i < lines.size() && i < limit; ++i)
         text += QStringLiteral("\n  ") + lines[i];
     if (lines.size() > limit)
-        text += QStringLiteral("\n  … and %1 more").arg(lines.size() - limit);
+        text += QStringLiteral("\n  ") + MainWindow::tr("… and %1 more").arg(lines.size() - limit);
     return text;
 }
 
@@ -163,12 +165,13 @@ bool installTranslation(const QString& code) {
         delete activeTranslator;
         activeTranslator = nullptr;
     }
-    if (code.isEmpty() || code == QStringLiteral("en"))
-        return true;
+    // English has a catalogue of its own too: it gives the readers' spelling of the fixed texts
+    // the shared logic keeps for programs.
+    const QString language = code.isEmpty() ? QStringLiteral("en") : code;
     auto* translator = new WindowTranslator(qApp);
-    if (!translator->load(QStringLiteral(":/i18n/vendrel_%1.qm").arg(code))) {
+    if (!translator->load(QStringLiteral(":/i18n/vendrel_%1.qm").arg(language))) {
         delete translator;
-        return false;
+        return language == QStringLiteral("en");
     }
     QCoreApplication::installTranslator(translator);
     activeTranslator = translator;
@@ -436,8 +439,7 @@ void MainWindow::buildMenus() {
                       tr("%1 cannot be written, or it is not a readable property list. It was "
                          "left as it was; nothing is sent until the setting is saved.")
                           .arg(qs(report_consent::preferencesPath())),
-                      {QStringLiteral("OK")},
-                      imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
+                      {tr("OK")}, imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
         }
     });
     app->addSeparator();
@@ -548,10 +550,24 @@ void MainWindow::styleWindow() {
         QStringLiteral("#topBox { background: rgb(72, 92, 106); }"
                        "#topBox QLabel { color: white; }"
                        "#stepLabel { color: rgba(255, 255, 255, 170); }"));
-    QFont title = form_->titleLabel->font();
-    title.setPointSizeF(title.pointSizeF() * 1.5);
-    title.setBold(true);
-    form_->titleLabel->setFont(title);
+    // The fonts grow from the form's own, once: this runs again at every palette change, and
+    // scaling the label's current font there would enlarge the headings at each switch.
+    if (!fontsSet_) {
+        fontsSet_ = true;
+        const auto bold = [](QLabel* label, double scale) {
+            QFont f = label->font();
+            f.setBold(true);
+            f.setPointSizeF(f.pointSizeF() * scale);
+            label->setFont(f);
+        };
+        bold(form_->titleLabel, 1.5);
+        bold(form_->catalogueHeading, 1.15);
+        bold(form_->selectedName, 1.1);
+        bold(form_->analysedName, 1.35);
+        bold(form_->resultName, 1.45);
+        bold(form_->stayedHeading, 1.0);
+        bold(form_->historyHeading, 1.15);
+    }
     form_->logoLabel->setPixmap(imagePixmap(QStringLiteral("Vendrel"), 48, devicePixelRatioF()));
 
     // Every colour below comes from the palette (Colours), so a dark desktop gives a dark
@@ -560,7 +576,7 @@ void MainWindow::styleWindow() {
     const auto css = [](const QColor& colour) { return colour.name(QColor::HexArgb); };
     setStyleSheet(
         QStringLiteral(
-            "QMainWindow, #steps > QWidget { background: %1; }"
+            "QMainWindow, #steps > QWidget, QMessageBox { background: %1; }"
             "#bottomBar, #summaryPanel, #stayedPanel { background: %2; border: 1px solid %3;"
             " border-radius: 10px; }"
             "#bottomBar QLabel, #summaryPanel QLabel, #stayedPanel QLabel { border: none;"
@@ -570,7 +586,7 @@ void MainWindow::styleWindow() {
             "#catalogueCount, #selectionHint, #selectedPublisher, #selectedVersion, "
             "#selectedInstallDate,"
             " #analysedTotals, #resultNote, #removingLabel, #planEmpty, #keptLabel { color: %4; }"
-            "#restartNote { color: %5; font-weight: bold; }"
+            "#restartNote, #runningWarning { color: %5; font-weight: bold; }"
             "QTableView, QTreeWidget { background: %2; border: 1px solid %3; "
             "alternate-background-color: %6; }"
             "QTabWidget::pane { border: none; }"
@@ -582,7 +598,18 @@ void MainWindow::styleWindow() {
             "#restoreButton:disabled { color: %4; }"
             "QLineEdit#catalogueSearch, QLineEdit#planSearch { padding: 3px 6px; border: 1px solid "
             "%3; border-radius: 6px; background: %2; color: %7; }"
-            "QLineEdit#catalogueSearch:focus, QLineEdit#planSearch:focus { border: 2px solid %9; }")
+            "QLineEdit#catalogueSearch:focus, QLineEdit#planSearch:focus { border: 2px solid %9; }"
+            // The plain buttons too: the desktop style paints them white on a dark window.
+            "#refreshButton, #backToStep1Button, #backToListButton, #historyBackButton, "
+            "#historyRestoreButton, #formerAppsButton, #resetButton { background: %2; color: %7; "
+            "border: 1px solid %3; border-radius: 6px; padding: 4px 14px; min-height: 22px; }"
+            "#refreshButton:hover, #backToStep1Button:hover, #backToListButton:hover, "
+            "#historyBackButton:hover, #historyRestoreButton:hover, #formerAppsButton:hover, "
+            "#resetButton:hover { background: %8; }"
+            "#refreshButton:focus, #backToStep1Button:focus, #backToListButton:focus, "
+            "#historyBackButton:focus, #historyRestoreButton:focus, #formerAppsButton:focus, "
+            "#resetButton:focus { border: 2px solid %9; }"
+            "#historyRestoreButton:disabled { color: %4; }")
             .arg(css(c.window), css(c.panel), css(c.border), css(c.mutedText), css(c.warningText),
                  css(c.alternateRow), css(c.text), css(c.hoveredTile),
                  css(QApplication::palette().color(QPalette::Highlight))));
@@ -593,18 +620,6 @@ void MainWindow::styleWindow() {
     // The plan's group rows and reason lines carry colours of their own.
     if (planReady_)
         fillPlan();
-    auto bold = [](QLabel* label, double scale) {
-        QFont f = label->font();
-        f.setBold(true);
-        f.setPointSizeF(f.pointSizeF() * scale);
-        label->setFont(f);
-    };
-    bold(form_->catalogueHeading, 1.15);
-    bold(form_->selectedName, 1.1);
-    bold(form_->analysedName, 1.35);
-    bold(form_->resultName, 1.45);
-    bold(form_->stayedHeading, 1.0);
-    bold(form_->historyHeading, 1.15);
     form_->resultIcon->setPixmap(imagePixmap(QStringLiteral("Vendrel"), 72, devicePixelRatioF()));
 }
 
@@ -797,7 +812,11 @@ QMessageBox* MainWindow::showAlert(const QString& message, const QString& inform
 }
 
 void MainWindow::showHelperToolAlert() {
-    showAlert(kHelperToolMessage, kHelperToolInformative, {QStringLiteral("OK")});
+    // The constants hold the English words; what the reader sees is their translation.
+    showAlert(tr("Helper Tool"),
+              tr("The remove-engine is installed successfully.\nPlease reboot your macOS to "
+                 "complete its configurations."),
+              {tr("OK")});
 }
 
 void MainWindow::runAnalysis() {
@@ -806,8 +825,10 @@ void MainWindow::runAnalysis() {
         return;
     }
     if (!catalogue_.selected) {
-        showAlert(kNoSelectionMessage, kNoSelectionInformative, {QStringLiteral("OK")},
-                  imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
+        showAlert(tr("Please select the app you want to remove first."),
+                  tr("Click the Run Analysis button to check on the installation of target app "
+                     "and start the uninstall in setp 2."),
+                  {tr("OK")}, imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
         return;
     }
     const InstalledAppRef record = catalogue_.selected;
@@ -838,8 +859,9 @@ void MainWindow::present(const AnalysisResult& result) {
     QIcon icon = appIcon(*result.record);
     form_->analysedIcon->setPixmap(icon.pixmap(QSize(72, 72), devicePixelRatioF()));
     form_->analysedName->setText(qs(result.name));
-    form_->analysedTotals->setText(qs(result.totalsLine));
-    form_->analysedDifficulty->setText(qs(result.difficultyLine));
+    form_->analysedTotals->setText(
+        OutcomeText::totalsLine(result.dirs, result.files, result.sizeBytes));
+    form_->analysedDifficulty->setText(OutcomeText::difficultyLine(result.difficulty, result.rank));
     const RgbColour c = result.difficulty.colour;
     const QColor colour =
         c.systemRed ? QColor(0xd0, 0x49, 0x3d)
@@ -849,12 +871,46 @@ void MainWindow::present(const AnalysisResult& result) {
         QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
     form_->resultTabs->setTabText(
         0, tr("Files inside the application (%1)").arg(job_->numberOfRows()));
+    showRunningWarning();
     form_->resultTabs->setCurrentIndex(0);
     progress_->hide();
     selectPage(QStringLiteral("Step_2"));
     // Only now: the analysis has downloaded the command list whose lines are plan items.
     requestPlan(result.record);
     emit analysisPresented();
+}
+
+// The application's processes that run now, from its bundle or as the programs of its checked
+// launch jobs: the removal quits them, and the user is told before it starts.
+QString MainWindow::runningWarning() const {
+    if (!catalogue_.selected)
+        return {};
+    const std::string bundle = catalogue_.selected->installPath.get();
+    QStringList lines;
+    for (const auto& app : platform::runningApplications())
+        if (platform::isWithin(app.bundlePath, bundle))
+            lines << OutcomeText::running(
+                {outcome::Running::Kind::Process, app.pid, app.bundlePath, {}});
+    std::vector<std::string> programs;
+    for (const auto& c : plan_.registered)
+        if (c.kind == registered::Kind::LaunchJob && !c.program.empty())
+            if (const plan::Item* item = plan_.find(c.path); item && item->checked)
+                programs.push_back(c.program);
+    if (!programs.empty())
+        for (const auto& process : platform::runningPrograms(programs))
+            lines << OutcomeText::running(
+                {outcome::Running::Kind::Process, process.pid, process.bundlePath, {}});
+    if (lines.isEmpty())
+        return {};
+    return (lines.size() == 1 ? tr("This is running now; the removal quits it:")
+                              : tr("These are running now; the removal quits them:")) +
+           QStringLiteral("\n  ") + lines.join(QStringLiteral("\n  "));
+}
+
+void MainWindow::showRunningWarning() {
+    const QString text = runningWarning();
+    form_->runningWarning->setText(QStringLiteral("⚠ ") + text);
+    form_->runningWarning->setVisible(!text.isEmpty());
 }
 
 void MainWindow::requestPlan(const InstalledAppRef& record) {
@@ -898,6 +954,7 @@ void MainWindow::requestPlan(const InstalledAppRef& record) {
             }
             form_->completeUninstallButton->setEnabled(!removing_);
             fillPlan();
+            showRunningWarning();
             rememberAnalysis();
             emit planPresented();
         });
@@ -947,10 +1004,12 @@ void MainWindow::fillPlan() {
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setText(2, kindText(item.kind));
         row->setText(3, removerText(item.remover));
-        row->setText(4, qs(item.evidence));
-        QString tip = qs(item.path) + QLatin1Char('\n') + qs(item.evidence);
+        const QString evidence = OutcomeText::planText(item.evidence);
+        row->setText(4, evidence);
+        QString tip = qs(item.path) + QLatin1Char('\n') + evidence;
         const QString reason =
-            item.reason.empty() ? QString() : tr("Left unchecked: %1").arg(qs(item.reason));
+            item.reason.empty() ? QString()
+                                : tr("Left unchecked: %1").arg(OutcomeText::planText(item.reason));
         if (!reason.isEmpty())
             tip += QLatin1Char('\n') + reason;
         tip += tr("\nFound by: %1").arg(qs(item.source));
@@ -1100,7 +1159,7 @@ void MainWindow::completeUninstall() {
     if (removing_ || !planReady_ || !catalogue_.selected)
         return;
     const InstalledApp& app = *catalogue_.selected;
-    QString question = qs(RemovalFlow::confirmationText(app.name.get()));
+    QString question = tr("Are you sure you want to remove %1 ?").arg(qs(app.name.get()));
     if (!plan_.items.empty()) {
         const size_t checked = plan_.checkedCount();
         const size_t kept = plan_.items.size() - checked;
@@ -1111,9 +1170,10 @@ void MainWindow::completeUninstall() {
             question += QLatin1Char(' ') + (kept == 1 ? tr("1 unchecked item stays.")
                                                       : tr("%1 unchecked items stay.").arg(kept));
     }
-    QMessageBox* box =
-        showAlert(qs(app.name.get()), question, {QStringLiteral("NO"), QStringLiteral("YES")},
-                  appIcon(app).pixmap(QSize(64, 64), devicePixelRatioF()));
+    if (const QString running = runningWarning(); !running.isEmpty())
+        question += QStringLiteral("\n\n") + running;
+    QMessageBox* box = showAlert(qs(app.name.get()), question, {tr("NO"), tr("YES")},
+                                 appIcon(app).pixmap(QSize(64, 64), devicePixelRatioF()));
     // The Trash is the default; deleting at once is a choice the user makes here, each time.
     auto* deleteAtOnce = new QCheckBox(
         tr("Delete them at once instead of moving them to the Trash\n(they cannot be put back, "
@@ -1142,6 +1202,9 @@ void MainWindow::confirmationEnded(int returnCode, bool deleteAtOnce) {
     form_->backToStep1Button->setEnabled(false);
     form_->removingLabel->setText(tr("Removing %1…").arg(qs(catalogue_.selected->name.get())));
     flow_->selected = catalogue_.selected;
+    resultFolders_ = catalogue_.selected->folderCount.get();
+    resultFiles_ = catalogue_.selected->fileCount.get();
+    resultSize_ = catalogue_.selected->sizeText.get();
     // Exactly what the user saw and checked; without a plan source the flow makes its own.
     flow_->plan = planReady_ ? plan_ : plan::Plan{};
     flow_->deleteAtOnce = deleteAtOnce;
@@ -1165,10 +1228,12 @@ void MainWindow::removalFinished() {
                   tr("It is at %1, which is not a place applications are removed from "
                      "(an Applications folder, a Desktop or a PreferencePanes folder).")
                       .arg(qs(app.installPath.get())),
-                  {QStringLiteral("OK")}, warn);
+                  {tr("OK")}, warn);
     } else if (!flow_->lastRemovalCompleted) {
         // Never shown as a success: the bundle is still there. The page stays on Step 2.
-        showAlert(qs(flow_->resultName), qs(flow_->resultCounts), {QStringLiteral("OK")}, warn);
+        const auto& app = *flow_->selected;
+        showAlert(OutcomeText::notRemovedTitle(qs(app.name.get())),
+                  OutcomeText::notRemovedText(qs(app.installPath.get())), {tr("OK")}, warn);
     } else {
         fillResult();
         forgetAnalysis();
@@ -1176,18 +1241,24 @@ void MainWindow::removalFinished() {
         rebuildCatalogue();
         selectPage(QStringLiteral("Step_US"));
     }
+    auto offers = std::move(pendingTrashOffers_);
+    pendingTrashOffers_.clear();
+    for (const auto& offer : offers)
+        offerTrashNotice(offer);
     emit removalEnded();
 }
 
 void MainWindow::fillResult() {
     const outcome::Removal& outcome = flow_->outcome;
-    form_->resultName->setText(qs(flow_->resultName));
+    const QString name = qs(flow_->plan.appName);
+    form_->resultName->setText(OutcomeText::resultTitle(name, outcome));
     // The system's counts speak of the bundle; what else went is said on a line of its own.
-    form_->resultCounts->setText(flow_->resultBeyondBundle.empty()
-                                     ? qs(flow_->resultCounts)
-                                     : qs(flow_->resultCounts) + QStringLiteral("\n") +
-                                           qs(flow_->resultBeyondBundle));
-    form_->resultNote->setText(qs(flow_->resultNote));
+    QString counts =
+        OutcomeText::resultCounts(qs(resultFolders_), qs(resultFiles_), qs(resultSize_));
+    if (const QString beyond = OutcomeText::beyondBundle(outcome, flow_->plan); !beyond.isEmpty())
+        counts += QLatin1Char('\n') + beyond;
+    form_->resultCounts->setText(counts);
+    form_->resultNote->setText(OutcomeText::resultNote(name));
     form_->restartNote->setText(
         tr("Restart your Mac to finish: part of the application was still running or loaded "
            "by the system when it was removed."));
@@ -1196,16 +1267,15 @@ void MainWindow::fillResult() {
     QTreeWidget* stayed = form_->stayedList;
     stayed->clear();
     for (const auto& left : outcome.left) {
-        const auto words = outcome_words::explain(left);
-        auto* row =
-            new QTreeWidgetItem(stayed, {qs(left.path), qs(words.reason), qs(words.advice)});
+        const auto words = OutcomeText::explain(left);
+        auto* row = new QTreeWidgetItem(stayed, {qs(left.path), words.reason, words.advice});
         for (int column = 0; column < 3; ++column)
             row->setToolTip(column, row->text(column));
     }
     for (const auto& process : outcome.running) {
-        auto* row = new QTreeWidgetItem(
-            stayed, {qs(outcome_words::running(process)), tr("it is still running"),
-                     tr("Quit it, or restart your Mac.")});
+        auto* row =
+            new QTreeWidgetItem(stayed, {OutcomeText::running(process), tr("It is still running."),
+                                         tr("Quit it, or restart your Mac.")});
         for (int column = 0; column < 3; ++column)
             row->setToolTip(column, row->text(column));
     }
@@ -1275,8 +1345,7 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
     if (!report) {
         form_->restoreButton->setText(tr("Restore"));
         showAlert(tr("Nothing of %1 was put back.").arg(name),
-                  tr("The record of this removal is no longer in the history."),
-                  {QStringLiteral("OK")},
+                  tr("The record of this removal is no longer in the history."), {tr("OK")},
                   imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
     } else {
         QStringList restored, inPlace, failed, rootTrash;
@@ -1287,8 +1356,7 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
         for (const auto& [item, why] : report->notRestored)
             failed << QStringLiteral("%1 (%2)").arg(shown(item.originalPath), qs(why));
         for (const auto& record : report->inRootTrash)
-            rootTrash << QStringLiteral("%1, now %2")
-                             .arg(shown(record.originalPath), qs(record.trashedPath));
+            rootTrash << tr("%1, now %2").arg(shown(record.originalPath), qs(record.trashedPath));
         const bool complete = failed.isEmpty() && rootTrash.isEmpty();
         QStringList sections;
         for (const QString& section :
@@ -1307,7 +1375,7 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
                      : tr("%1 was put back only in part.").arg(name),
             sections.isEmpty() ? tr("Nothing of it was in the Trash any more.")
                                : sections.join(QStringLiteral("\n\n")),
-            {QStringLiteral("OK")},
+            {tr("OK")},
             complete ? QPixmap() : imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
         // Wide enough that a path reads on one line.
         box->setStyleSheet(box->styleSheet() +
@@ -1315,6 +1383,7 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
     }
     tipUntrustedApps_ = false;
     rebuildCatalogue();
+    followTrashNotice();
     if (currentPage() == QStringLiteral("History"))
         fillHistory();
     emit restoreEnded();
@@ -1341,14 +1410,44 @@ void MainWindow::startTrashWatch() {
     connect(trashNotice_, &TrashNotice::openRequested, this, &MainWindow::openFormerApps);
     // Without a Trash to watch (a volume without one) the window works as before.
     trashWatch_ = TrashWatch::start({}, [this](const TrashWatch::Offer& offer) {
-        const auto& app = offer.leftovers;
-        mainQueue_.async([this, name = QString::fromStdString(app.displayName()),
-                          id = QString::fromStdString(app.identifier),
-                          items = static_cast<int>(app.items.size()),
-                          size = QString::fromStdString(files::sizeText(app.size()))] {
-            trashNotice_->offer(name, id, items, size);
-        });
+        mainQueue_.async([this, offer] { offerTrashNotice(offer); });
     });
+}
+
+// The notice is for a bundle the user dragged to the Trash. A bundle Vendrel's own removal
+// moved there has its result page, and History, which say what went and what stayed from the
+// removal's outcome and record; a notice counting the finder's leftovers beside them would
+// contradict them.
+void MainWindow::offerTrashNotice(const TrashWatch::Offer& offer) {
+    if (removing_) {
+        // The removal's record may not name the move yet: decided once it has finished.
+        pendingTrashOffers_.push_back(offer);
+        return;
+    }
+    if (movedByRemoval(offer.trashedBundle))
+        return;
+    const auto& app = offer.leftovers;
+    trashNoticeBundle_ = offer.trashedBundle;
+    trashNotice_->offer(qs(app.displayName()), qs(app.identifier),
+                        static_cast<int>(app.items.size()), qs(files::sizeText(app.size())));
+}
+
+bool MainWindow::movedByRemoval(const std::string& trashedPath) const {
+    for (const auto& gone : flow_->outcome.removed)
+        if (gone.trashedPath == trashedPath)
+            return true;
+    for (const auto& removal : removal_history::load(platform::homeDirectory()))
+        for (const auto& item : removal.items)
+            if (item.trashedPath == trashedPath)
+                return true;
+    return false;
+}
+
+// After a restore the notice goes when its bundle is no longer in the Trash.
+void MainWindow::followTrashNotice() {
+    if (trashNotice_ && trashNotice_->isVisible() && !trashNoticeBundle_.empty() &&
+        !platform::fs::attributesOfItem(trashNoticeBundle_))
+        trashNotice_->hide();
 }
 
 void MainWindow::openFormerApps(const QString& identifier) {
@@ -1668,8 +1767,7 @@ bool MainWindow::analyseDropped(const QString& hostPath) {
                   tr("Vendrel removes applications from this Mac's Applications folders, Desktop "
                      "and PreferencePanes folders. Drop an application from one of them, or "
                      "choose it in the list."),
-                  {QStringLiteral("OK")},
-                  imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
+                  {tr("OK")}, imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
         return false;
     }
     form_->catalogueSearch->clear();
@@ -1746,13 +1844,31 @@ void MainWindow::showHistory() {
 void MainWindow::fillHistory() {
     QTreeWidget* list = form_->historyList;
     list->clear();
-    const auto removals = removal_history::load(platform::homeDirectory());
+    const std::string home = platform::homeDirectory();
+    const auto removals = removal_history::load(home);
+    // The helper's moves are in root's records, each naming the user's removal that asked.
+    const auto helperRecords = removal_history::loadDaemonRecords(home);
     // The history comes oldest first; the page shows the newest on top.
     for (auto it = removals.rbegin(); it != removals.rend(); ++it) {
         const auto& removal = *it;
-        size_t moved = 0;
+        // Every item the removal moved, by the application and by the helper; and how many of
+        // them are back in their places (a restore, or the user by hand), read from the volume
+        // as Restore would find them.
+        size_t moved = 0, back = 0;
+        const auto count = [&moved, &back](const removal_history::Item& item) {
+            if (item.intentOnly())
+                return;
+            ++moved;
+            if (!platform::fs::attributesOfItem(item.trashedPath) &&
+                platform::fs::attributesOfItem(item.originalPath))
+                ++back;
+        };
         for (const auto& item : removal.items)
-            moved += item.intentOnly() ? 0 : 1;
+            count(item);
+        for (const auto& record : helperRecords)
+            if (!removal.id.empty() && record.forRemoval == removal.id)
+                for (const auto& item : record.items)
+                    count(item);
         auto* row = new QTreeWidgetItem(list);
         row->setText(0, qs(removal.appName));
         row->setData(0, Qt::UserRole, qs(removal.id));
@@ -1762,7 +1878,10 @@ void MainWindow::fillHistory() {
                                                .count());
         row->setText(1, QLocale().toString(when, QLocale::ShortFormat));
         row->setText(2, itemsText(moved));
-        row->setText(3, removal.finished ? tr("finished") : tr("cut short"));
+        row->setText(3, moved > 0 && back == moved ? tr("restored")
+                        : back > 0                 ? tr("partly restored")
+                        : removal.finished         ? tr("finished")
+                                                   : tr("cut short"));
         row->setToolTip(0, qs(removal.installPath));
     }
     list->setCurrentItem(list->topLevelItem(0));
