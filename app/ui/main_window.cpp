@@ -576,7 +576,9 @@ void MainWindow::styleWindow() {
     const auto css = [](const QColor& colour) { return colour.name(QColor::HexArgb); };
     setStyleSheet(
         QStringLiteral(
-            "QMainWindow, #steps > QWidget, QMessageBox { background: %1; }"
+            "QMainWindow, #steps > QWidget { background: %1; }"
+            // A sheet stands out from the page it covers.
+            "QMessageBox { background: %2; border: 1px solid %3; }"
             "#bottomBar, #summaryPanel, #stayedPanel { background: %2; border: 1px solid %3;"
             " border-radius: 10px; }"
             "#bottomBar QLabel, #summaryPanel QLabel, #stayedPanel QLabel { border: none;"
@@ -1876,7 +1878,9 @@ void MainWindow::fillHistory() {
             QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                removal.started.time_since_epoch())
                                                .count());
-        row->setText(1, QLocale().toString(when, QLocale::ShortFormat));
+        // In the window's language, not the system's.
+        const QLocale locale = language_.isEmpty() ? QLocale::system() : QLocale(language_);
+        row->setText(1, locale.toString(when, QLocale::ShortFormat));
         row->setText(2, itemsText(moved));
         row->setText(3, moved > 0 && back == moved ? tr("restored")
                         : back > 0                 ? tr("partly restored")
