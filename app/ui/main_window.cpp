@@ -1447,7 +1447,7 @@ bool MainWindow::movedByRemoval(const std::string& trashedPath) const {
 
 // After a restore the notice goes when its bundle is no longer in the Trash.
 void MainWindow::followTrashNotice() {
-    if (trashNotice_ && trashNotice_->isVisible() && !trashNoticeBundle_.empty() &&
+    if (trashNotice_ && !trashNotice_->isHidden() && !trashNoticeBundle_.empty() &&
         !platform::fs::attributesOfItem(trashNoticeBundle_))
         trashNotice_->hide();
 }
