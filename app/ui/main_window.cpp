@@ -358,8 +358,10 @@ void MainWindow::configureControls() {
     }
     connect(form_->catalogueGrid, &CatalogueGrid::analysisRequested, this,
             &MainWindow::runAnalysis);
-    connect(form_->catalogueSearch, &QLineEdit::textChanged, catalogueFilter_,
-            &CatalogueFilter::setSearchText);
+    connect(form_->catalogueSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
+        catalogueFilter_->setSearchText(text);
+        updateCatalogueCount();
+    });
     connect(form_->catalogueSort, &QComboBox::currentIndexChanged, this, [this](int index) {
         catalogueFilter_->setOrder(static_cast<CatalogueFilter::Order>(std::max(0, index)));
     });

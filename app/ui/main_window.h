@@ -228,6 +228,7 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // The show-Apple toggle: rebuilds the catalogue, forgets the selection, shows the list's
     // top and, when allowed, the untrusted-applications tip.
     void rebuildCatalogue();
+    void updateCatalogueCount();
     void showUntrustedTipIfAny();
     // Asks the server for the malware list off this thread when the list is not fresh, or
     // anyway with `force`; malwareListArrived() takes the answer on this thread.

@@ -30,8 +30,7 @@ void MainWindow::rebuildCatalogue() {
     catalogue_.rebuild(form_->showAppleCheck->isChecked());
     catalogueModel_->setApps(catalogue_.apps);
     form_->catalogueGrid->clearSelection();
-    form_->catalogueCount->setText(
-        catalogue_.apps.size() == 1 ? tr("1 item") : tr("%1 items").arg(catalogue_.apps.size()));
+    updateCatalogueCount();
     untrustedTip_->setApps(malwareList_.untrustedApps());
     form_->catalogueGrid->verticalScrollBar()->setValue(0);
     form_->catalogueGrid->scrollToTop();
@@ -39,6 +38,16 @@ void MainWindow::rebuildCatalogue() {
         showUntrustedTipIfAny();
     revalidateMalwareList(std::exchange(revalidateOnRebuild_, false));
     tipWhenListArrives_ = tipUntrustedApps_ && malwareRequests_ > 0;
+}
+
+// The count beside the heading: all applications, or how many of them the search shows.
+void MainWindow::updateCatalogueCount() {
+    const size_t all = catalogue_.apps.size();
+    const auto shown = static_cast<size_t>(catalogueFilter_->rowCount());
+    if (shown != all)
+        form_->catalogueCount->setText(tr("%1 of %2 items").arg(shown).arg(all));
+    else
+        form_->catalogueCount->setText(itemsText(all));
 }
 
 void MainWindow::revalidateMalwareList(bool force) {

@@ -214,8 +214,7 @@ void MainWindow::retranslate() {
         form_->catalogueSort->setCurrentIndex(current);
     }
     selectPage(currentPage());
-    form_->catalogueCount->setText(
-        catalogue_.apps.size() == 1 ? tr("1 item") : tr("%1 items").arg(catalogue_.apps.size()));
+    updateCatalogueCount();
     showMalwareListNote();
     fileModel_->headerDataChanged(Qt::Horizontal, 0, 2);
     if (catalogue_.selected)

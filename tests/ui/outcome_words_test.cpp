@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -16,10 +17,12 @@
 #include <set>
 
 #include "app/removal/removal_flow.h"
+#include "app/ui/first_start_dialog.h"
 #include "app/ui/outcome_text.h"
 #include "app/ui/trash_notice.h"
 #include "tests/support/child_process.h"
 #include "tests/ui/window_fixture.h"
+#include "ui_first_start_dialog.h"
 
 // Failure messages name the window's texts as they read.
 static std::ostream& operator<<(std::ostream& out, const QString& text) {
@@ -311,6 +314,27 @@ TEST_F(OutcomeWindow, FivePaletteSwitchesLeaveEveryFontSizeAsItWas) {
     }
     EXPECT_GT(form().titleLabel->font().pointSizeF(), form().stepLabel->font().pointSizeF())
         << "the title is still the larger";
+}
+
+// The count beside the heading follows the search; the report question's default answer, the
+// one Return gives, is the safe one.
+TEST_F(OutcomeWindow, TheCountFollowsTheSearchAndReturnDoesNotAllowReports) {
+    addApp("Larkspur Notes", "com.larkspur.notes");
+    addApp("Pebblecourt", "com.pebblecourt.app");
+    startWindow();
+    const QString all = form().catalogueCount->text();
+    QTest::keyClicks(form().catalogueSearch, "pebble");
+    EXPECT_EQ(form().catalogueCount->text(), QString("1 of %1").arg(all)) << all;
+    form().catalogueSearch->clear();
+    EXPECT_EQ(form().catalogueCount->text(), all);
+
+    ui::FirstStartDialog guide;
+    guide.restart(/*ask=*/true);
+    while (guide.currentPage() + 1 < guide.pageCount())
+        click(guide.form().nextButton);
+    ASSERT_TRUE(guide.form().allowButton->isVisibleTo(&guide));
+    EXPECT_TRUE(guide.form().refuseButton->isDefault());
+    EXPECT_FALSE(guide.form().allowButton->isDefault());
 }
 
 }  // namespace

@@ -945,6 +945,10 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
         <source>partly restored</source>
         <translation>teilweise wiederhergestellt</translation>
     </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 von %2 Objekten</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>

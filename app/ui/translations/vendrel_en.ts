@@ -945,6 +945,10 @@ The application itself always goes.</translation>
         <source>cut short</source>
         <translation>cut short</translation>
     </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 of %2 items</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>

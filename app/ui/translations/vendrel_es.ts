@@ -945,6 +945,10 @@ Reinicie su Mac para completar la configuración.</translation>
         <source>partly restored</source>
         <translation>restaurada en parte</translation>
     </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 de %2 elementos</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>

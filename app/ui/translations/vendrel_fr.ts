@@ -945,6 +945,10 @@ Redémarrez votre Mac pour terminer sa configuration.</translation>
         <source>partly restored</source>
         <translation>restaurée en partie</translation>
     </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 sur %2 éléments</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>

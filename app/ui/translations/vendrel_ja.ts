@@ -942,6 +942,10 @@ Please reboot your macOS to complete its configurations.</source>
         <source>partly restored</source>
         <translation>一部復元済み</translation>
     </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%2 項目中 %1 項目</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>

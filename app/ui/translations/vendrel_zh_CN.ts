@@ -942,6 +942,10 @@ Please reboot your macOS to complete its configurations.</source>
         <source>partly restored</source>
         <translation>部分恢复</translation>
     </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%2 项中的 %1 项</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
