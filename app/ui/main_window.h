@@ -281,6 +281,7 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // (the flow forgets the selection once the bundle is gone).
     std::string resultFolders_, resultFiles_, resultSize_;
     std::string restoreAppName_;
+    std::string restoringId_;  // the removal a restore under way puts back
 
     AnalysisProgressDialog* progress_ = nullptr;
     UntrustedAppsDialog* untrustedTip_ = nullptr;

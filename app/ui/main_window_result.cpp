@@ -196,6 +196,7 @@ void MainWindow::restoreFromHistory(const std::string& id, const std::string& ap
     if (restoring_ || removing_ || id.empty())
         return;
     restoring_ = true;
+    restoringId_ = id;
     restoreAppName_ = appName;
     form_->restoreButton->setEnabled(false);
     form_->restoreButton->setText(tr("Restoring…"));
@@ -251,9 +252,13 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
         // Running it again finishes what is left; once everything is back there is nothing to do.
         form_->restoreButton->setEnabled(!complete);
         form_->restoreButton->setText(complete ? tr("Restored") : tr("Restore Again"));
+        const QString title = complete ? tr("%1 was put back.").arg(name)
+                                       : tr("%1 was put back only in part.").arg(name);
+        // The result page of that removal follows: it no longer says the application is gone.
+        if (restoringId_ == flow_->outcome.historyId)
+            form_->resultName->setText(title);
         QMessageBox* box = showAlert(
-            complete ? tr("%1 was put back.").arg(name)
-                     : tr("%1 was put back only in part.").arg(name),
+            title,
             sections.isEmpty() ? tr("Nothing of it was in the Trash any more.")
                                : sections.join(QStringLiteral("\n\n")),
             {tr("OK")},

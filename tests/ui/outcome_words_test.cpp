@@ -231,6 +231,8 @@ TEST_F(OutcomeWindow, BannerResultAndHistoryAgreeThroughRemoveRestoreAndDeleteAt
     EXPECT_EQ(window().openAlert()->text(), "Larkspur Notes was put back.");
     window().openAlert()->close();
     EXPECT_EQ(newestHistoryRow(), std::make_pair(QString("2 items"), QString("restored")));
+    EXPECT_EQ(form().resultName->text(), "Larkspur Notes was put back.")
+        << "the removal's result page follows its restore";
     EXPECT_TRUE(notice->isHidden());
 
     click(form().historyBackButton);
