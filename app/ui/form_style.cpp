@@ -4,7 +4,10 @@
 #include <QDialogButtonBox>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 
 #include "app/ui/hover_image_button.h"
 
@@ -33,6 +36,40 @@ void translateStandardButtons(QWidget* window) {
     for (QDialogButtonBox* box : window->findChildren<QDialogButtonBox*>())
         if (QPushButton* close = box->button(QDialogButtonBox::Close))
             close->setText(QCoreApplication::translate("StandardButtons", "Close"));
+}
+
+namespace {
+
+// The desktop style draws a check box's frame a shade darker than the window: on a dark window
+// an unchecked box all but disappears. This draws the style's box, then a frame that keeps its
+// contrast on a dark palette.
+class OutlinedIndicators : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (!option ||
+            (element != PE_IndicatorItemViewItemCheck && element != PE_IndicatorCheckBox))
+            return;
+        const QPalette& palette = option->palette;
+        if (palette.color(QPalette::Window).lightness() >= 128)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(blend(palette.color(QPalette::Base), palette.color(QPalette::Text), 0.55));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+void outlineCheckBoxes(QWidget* widget) {
+    auto* style = new OutlinedIndicators();
+    style->setParent(widget);
+    widget->setStyle(style);
 }
 
 QColor blend(const QColor& a, const QColor& b, double t) {

@@ -73,15 +73,18 @@ bool HoverImageButton::isLightPill(const QImage& picture) {
     return area > 0 && opaque * 2 > area && lightGrey * 10 > opaque * 6;
 }
 
-// Greys become the palette's: the light fill its Button colour, the dark glyph and border its
-// ButtonText, in between blended; coloured pixels and transparency stay.
+// Greys and muted colours become the palette's: the light fill its Button colour, the dark
+// glyph its ButtonText, in between blended; vivid pixels, the shadow and transparency stay.
 void HoverImageButton::recolourLightPill(QImage& picture, const QPalette& palette) {
     const QColor fill = palette.color(QPalette::Button);
     const QColor ink = palette.color(QPalette::ButtonText);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QColor c = QColor::fromRgba(picture.pixel(x, y));
-            if (c.alpha() == 0 || c.hslSaturation() >= 40)
+            // The faint dark shadow under the pill stays a shadow; an edge pixel's hue is noise
+            // after antialiasing; only a vivid colour keeps its own.
+            if (c.alpha() == 0 || (c.alpha() < 128 && c.lightnessF() < 0.5) ||
+                (c.alpha() == 255 && c.hslSaturation() >= 100))
                 continue;
             const double t = c.lightnessF();
             QColor out = blend(ink, fill, t);
@@ -123,7 +126,7 @@ void HoverImageButton::paintEvent(QPaintEvent*) {
     const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
     QColor captionColour = caption.colour;
     if (darkWindow) {
-        QImage picture(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+        QImage picture(size() * devicePixelRatioF(), QImage::Format_ARGB32);
         picture.setDevicePixelRatio(devicePixelRatioF());
         picture.fill(Qt::transparent);
         {

@@ -337,6 +337,9 @@ void MainWindow::openHelp() {
 }
 
 void MainWindow::configureControls() {
+    for (QWidget* checks :
+         {static_cast<QWidget*>(form_->planTree), static_cast<QWidget*>(form_->showAppleCheck)})
+        outlineCheckBoxes(checks);
     struct ButtonSetup {
         HoverImageButton* button;
         void (MainWindow::*action)();
