@@ -33,9 +33,19 @@ void finishForm(QWidget* window) {
 void translateStandardButtons(QWidget* window) {
     // Qt names its standard buttons from its own catalogues, which the window does not carry:
     // they would stay English in every language.
-    for (QDialogButtonBox* box : window->findChildren<QDialogButtonBox*>())
-        if (QPushButton* close = box->button(QDialogButtonBox::Close))
+    // A standard button's text is reset by the box itself (at a language change, at a style
+    // change), so Close is replaced once by a button of the same role that keeps its words.
+    for (QDialogButtonBox* box : window->findChildren<QDialogButtonBox*>()) {
+        QPushButton* close = box->findChild<QPushButton*>(QStringLiteral("closeButton"));
+        if (QPushButton* standard = box->button(QDialogButtonBox::Close)) {
+            box->removeButton(standard);
+            delete standard;
+            close = box->addButton(QString(), QDialogButtonBox::RejectRole);
+            close->setObjectName(QStringLiteral("closeButton"));
+        }
+        if (close)
             close->setText(QCoreApplication::translate("StandardButtons", "Close"));
+    }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -141,6 +142,9 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::retranslate() {
+    // The dialogs made before the switch: their Close buttons.
+    for (QDialog* dialog : findChildren<QDialog*>())
+        translateStandardButtons(dialog);
     const struct {
         HoverImageButton* button;
         QString caption;

@@ -17,6 +17,7 @@
 #include <set>
 
 #include "app/removal/removal_flow.h"
+#include "app/ui/about_dialog.h"
 #include "app/ui/first_start_dialog.h"
 #include "app/ui/outcome_text.h"
 #include "app/ui/trash_notice.h"
@@ -139,7 +140,13 @@ TEST_F(OutcomeWindow, TheResultPageReadsInGerman) {
         return plan;
     });
     startWindow();
+    // A dialog made before the switch, and its Close button.
+    auto* about = new ui::AboutDialog(&window());
     window().setLanguage(QStringLiteral("de"));
+    QApplication::processEvents();  // the switch reaches the windows as an event
+    auto* close = about->findChild<QPushButton*>("closeButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "Schließen");
     clickTile("Pebblecourt");
     analyse();
     EXPECT_TRUE(form().analysedTotals->text().startsWith("Ordner: "))
