@@ -112,7 +112,13 @@ class MethodRun {
     MethodRun() {
         const auto labels = volume_.labels();
         d_.installDaemon(labels);
+        // The stand-in loads system daemons only; a user's agent runs as the user's session
+        // would have started it, a process of its program.
         for (const auto& job : volume_.jobs()) {
+            if (!job.plist.starts_with("/Library/LaunchDaemons/")) {
+                agents_.push_back(std::make_unique<Child>(d_.vol().host(job.program)));
+                continue;
+            }
             const auto loaded = platform::launchd::load(job.plist);
             if (!loaded.ok)
                 throw std::runtime_error("cannot load " + job.plist + ": " + loaded.text);
@@ -131,6 +137,14 @@ class MethodRun {
         if (!waitUntil([&] { return !platform::runningPrograms({exe}).empty(); }))
             throw std::runtime_error("the sync client did not start");
 
+        // A folder of the privileged-helper class that nobody may move (immutable, as a
+        // locked folder or one under System Integrity Protection is): the removal goes on
+        // and says why it stayed.
+        const MethodApp& vm = volume_.app("com.harborsoft.Harbormaster");
+        locked_ = home() + "/Library/Caches/" + vm.identifier;
+        if (std::system(("chattr +i '" + d_.vol().host(locked_) + "' 2>/dev/null").c_str()) != 0)
+            locked_.clear();
+
         confirmation();
         for (const char* id :
              {"com.quillworks.Quillpad", "com.brightfield.Ledgerly", "org.tidewave.Tidewave",
@@ -142,6 +156,13 @@ class MethodRun {
         stability();
         writeScorecard();
     }
+
+    ~MethodRun() {
+        if (!locked_.empty())
+            (void)std::system(("chattr -i '" + d_.vol().host(locked_) + "'").c_str());
+    }
+    MethodRun(const MethodRun&) = delete;
+    MethodRun& operator=(const MethodRun&) = delete;
 
     std::vector<Verdict> verdicts;
 
@@ -187,14 +208,15 @@ class MethodRun {
                          : "moved without a confirmation: " + join(diff));
     }
 
-    // Watches a removal from outside: a job's program that leaves its place while the process
-    // it started still runs was moved before it was stopped.
+    // Watches a removal from outside: a job's property list or program that leaves its place
+    // while the job's process still runs was moved before the job was stopped.
     class OrderWatch {
       public:
         OrderWatch(const TempVolume& vol, const MethodApp& app) : vol_(vol) {
             for (const auto& job : app.jobs)
                 for (const auto& p : platform::runningPrograms({job.program}))
-                    watched_.push_back({job.program, p});
+                    for (const auto& file : {job.plist, job.program})
+                        watched_.push_back({file, p});
             thread_ = std::thread([this] {
                 while (!stop_) {
                     for (const auto& [program, process] : watched_)
@@ -413,10 +435,15 @@ class MethodRun {
                     ? who + ": every job unloaded, plist and program gone"
                     : who + ": " + join(broken, "; ") + "\nlaunchctl list:\n" + s.launchdAfter);
             std::vector<std::string> order = s.movedWhileRunning;
+            for (const auto& job : a.jobs)
+                if (!exists(job.plist) &&
+                    (s.launchdAfter.find(job.label + "\t") != std::string::npos ||
+                     !platform::runningPrograms({job.program}).empty()))
+                    order.push_back(job.plist + " moved while its job stays loaded or running");
             for (const auto& pid : s.stillRunning)
                 order.push_back("the application's process " + pid + " still runs");
             add(c, "2.7 processes stopped before removal", order.empty(),
-                order.empty() ? who + ": every job's process ended before its program moved"
+                order.empty() ? who + ": every job's process ended before its files moved"
                               : who + ": moved while running: " + join(order));
         } else if (!s.stillRunning.empty()) {
             add(c, "2.7 processes stopped before removal", false,
@@ -525,9 +552,17 @@ class MethodRun {
             for (const auto& path : sibling.own)
                 if (under(s.before, {path}) != under(s.after, {path}))
                     wrong.push_back("touched the sibling's " + path);
+            std::vector<std::string> ownSubfolders;
+            for (const auto& path : a.own)
+                if (path.find("/" + a.maker + "/") != std::string::npos)
+                    ownSubfolders.push_back(path + (exists(path) ? " stayed" : " gone") +
+                                            (planned(path)       ? " (pre-selected)"
+                                             : items.count(path) ? " (listed unchecked)"
+                                                                 : " (not listed)"));
             add(c, "1.3 shared vendor folder: only the app's own subfolder", wrong.empty(),
-                wrong.empty() ? who + ": shared folders and " + sibling.name + "'s files untouched"
-                              : who + ": " + join(wrong, "; "));
+                (wrong.empty() ? who + ": shared folders and " + sibling.name + "'s files untouched"
+                               : who + ": " + join(wrong, "; ")) +
+                    "; its own subfolders: " + join(ownSubfolders));
         }
         // Trap E: the other application of the same name keeps everything.
         if (a.cls == 0) {
@@ -545,17 +580,63 @@ class MethodRun {
                     : who + ": " + join(wrong, "; "));
         }
 
-        // After the removal: each of the application's items still there is named by the
-        // result with its reason; "success" only when nothing checked stayed.
+        // 1.9 / 2.13: an item the system does not let anyone move stays, named with why; the
+        // rest of the removal goes on.
+        if (a.cls == 6 && !locked_.empty()) {
+            const auto account = accountOf(result, locked_);
+            std::vector<std::string> wrong;
+            if (s.run.exitCode < 0 || s.run.exitCode >= 128)
+                wrong.push_back("crashed: exit " + std::to_string(s.run.exitCode));
+            if (!account || account->reason.empty())
+                wrong.push_back(locked_ + " stayed without a reason");
+            for (const auto& path : a.standard)
+                if (path != locked_ && exists(path) && planned(path))
+                    wrong.push_back(path + " stayed as well");
+            if (result.value("success", true))
+                wrong.push_back("the result calls it a success");
+            add(c, "1.9 permission errors handled", wrong.empty(),
+                wrong.empty() ? who + ": " + locked_ + " stayed: " + account->text()
+                              : who + ": " + join(wrong, "; "));
+        }
+
+        // After the removal, the result names each item that stayed with why: whatever the
+        // plan listed, and every registration that keeps the application alive (launch jobs,
+        // helpers, extensions, links, plug-ins), found before or only by looking again. It calls
+        // the removal a success only when nothing it pre-selected stayed.
         {
+            std::vector<std::string> critical = a.registrations;
+            critical.insert(critical.end(), a.helpers.begin(), a.helpers.end());
+            for (const auto& job : a.jobs)
+                critical.insert(critical.end(), {job.plist, job.program});
             std::vector<std::string> silent;
             for (const auto& path : allowedPaths)
-                if (exists(path) && !accountOf(result, path) && s.before.count(path))
+                if (exists(path) && s.before.count(path) && !accountOf(result, path) &&
+                    (items.count(path) || underAny(path, critical)))
                     silent.push_back(path + (items.count(path) ? "" : " (never listed)"));
+            for (const auto& path : critical)
+                if (exists(path) && !accountOf(result, path) &&
+                    std::find(silent.begin(), silent.end(), path) == silent.end() &&
+                    std::find(silent.begin(), silent.end(), path + " (never listed)") ==
+                        silent.end())
+                    silent.push_back(path + (items.count(path) ? "" : " (never listed)"));
+            std::vector<std::string> stayedChecked;
+            for (const auto& [path, item] : items)
+                if (item.checked && path.starts_with("/") && exists(path) &&
+                    !accountOf(result, path))
+                    stayedChecked.push_back(path);
+            const bool success = result.value("success", false);
+            if (success)
+                for (const auto& [path, item] : items)
+                    if (item.checked && path.starts_with("/") && exists(path))
+                        silent.push_back("called a success while pre-selected " + path + " stayed");
+            for (const auto& path : stayedChecked)
+                silent.push_back(path + " pre-selected, stayed, not named");
+            std::sort(silent.begin(), silent.end());
+            silent.erase(std::unique(silent.begin(), silent.end()), silent.end());
             add(c, "2.14/3.10 leftovers reported after removal", silent.empty(),
-                silent.empty() ? who + ": nothing of it stayed unnamed (result: " +
+                silent.empty() ? who + ": every item that stayed is named (result: " +
                                      result.value("resultName", "") + ")"
-                               : who + ": stayed without a word: " + join(silent));
+                               : who + ": " + join(silent, "; "));
         }
 
         // The listing of `analyze --leftovers` carries the plan's check state.
@@ -591,10 +672,17 @@ class MethodRun {
         const Listing before = listVolume(d_);
         const ProgramOutput run = cli({"reset", a.bundle, "--yes", "--json"}, true);
         const Listing after = listVolume(d_);
-        std::vector<std::string> wrong;
-        for (const auto& path : a.standard)
-            if (d_.vol().exists(path))
+        // Its settings, caches and logs go; the subfolder it keeps in its maker's shared folder
+        // is reported, not required.
+        std::vector<std::string> wrong, notes;
+        for (const auto& path : a.standard) {
+            if (!d_.vol().exists(path))
+                continue;
+            if (path.find("/" + a.maker + "/") != std::string::npos)
+                notes.push_back(path + " stayed");
+            else
                 wrong.push_back(path + " stayed");
+        }
         if (!d_.vol().exists(a.bundle + "/Contents/Info.plist"))
             wrong.push_back("the application went");
         for (const auto& path : gone(before, after))
@@ -603,6 +691,7 @@ class MethodRun {
         std::sort(wrong.begin(), wrong.end());
         add("8", "3.9 reset", wrong.empty() && run.exitCode == 0,
             a.name + ": exit " + std::to_string(run.exitCode) +
+                (notes.empty() ? "" : " (" + join(notes) + ")") +
                 (wrong.empty() ? ", its data gone, the application and the shared folders kept"
                                : ": " +
                                      join(std::vector<std::string>(
@@ -675,16 +764,21 @@ class MethodRun {
                             : join(crashed, "; "));
     }
 
+    // The verdicts, and every command with its output, for bench/method_scorecard.py and
+    // for whoever checks a verdict.
     void writeScorecard() const {
         const char* file = std::getenv("VENDREL_METHOD_SCORECARD");
         if (!file || !*file)
             return;
-        json out = json::array();
+        json out = {{"verdicts", json::array()}, {"runs", json::array()}};
         for (const auto& v : verdicts)
-            out.push_back({{"class", v.cls},
-                           {"criterion", v.criterion},
-                           {"pass", v.pass},
-                           {"detail", v.detail}});
+            out["verdicts"].push_back({{"class", v.cls},
+                                       {"criterion", v.criterion},
+                                       {"pass", v.pass},
+                                       {"detail", v.detail}});
+        for (const auto& [command, run] : runs_)
+            out["runs"].push_back(
+                {{"command", command}, {"exitCode", run.exitCode}, {"output", run.out}});
         std::ofstream(file) << out.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
     }
 
@@ -692,6 +786,8 @@ class MethodRun {
     DaemonVolume d_;
     method::MethodVolume volume_ = method::buildMethodVolume(d_.vol());
     std::unique_ptr<Child> syncbay_;
+    std::vector<std::unique_ptr<Child>> agents_;
+    std::string locked_;  // logical; empty when the file system cannot lock it
     std::vector<std::pair<std::string, ProgramOutput>> runs_;
     std::vector<Step> steps_;
 };

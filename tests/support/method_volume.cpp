@@ -137,6 +137,17 @@ class Builder {
     std::string home_, lib_;
 };
 
+MethodApp described(int cls, std::string name, std::string identifier, std::string bundle,
+                    std::string maker) {
+    MethodApp a;
+    a.cls = cls;
+    a.name = std::move(name);
+    a.identifier = std::move(identifier);
+    a.bundle = std::move(bundle);
+    a.maker = std::move(maker);
+    return a;
+}
+
 // The files of a bundle that a payload lists (the installer's bom names every one).
 std::vector<std::string> bundleFiles(const std::string& bundle, const std::string& name) {
     return {bundle + "/Contents/Info.plist", bundle + "/Contents/MacOS/" + name,
@@ -147,8 +158,8 @@ std::vector<std::string> bundleFiles(const std::string& bundle, const std::strin
 // Class 1: a dragged-in editor with a command-line tool linked into /usr/local/bin. Traps A, B
 // and C are named after it and its maker.
 MethodApp dragAndDrop(const Builder& b) {
-    MethodApp a{1, "Quillpad", "com.quillworks.Quillpad", "/Applications/Quillpad.app",
-                "Quillworks"};
+    MethodApp a = described(1, "Quillpad", "com.quillworks.Quillpad", "/Applications/Quillpad.app",
+                            "Quillworks");
     b.bundle(a.bundle, a.name, a.identifier, "QW7TEAM001");
     b.file(a.bundle + "/Contents/Resources/bin/quillpad");
     const std::string& id = a.identifier;
@@ -178,8 +189,8 @@ MethodApp dragAndDrop(const Builder& b) {
 // Class 2: a sandboxed App Store application with a widget, its data in its container and in
 // its team's group container.
 MethodApp appStore(const Builder& b) {
-    MethodApp a{2, "Ledgerly", "com.brightfield.Ledgerly", "/Applications/Ledgerly.app",
-                "Brightfield"};
+    MethodApp a = described(2, "Ledgerly", "com.brightfield.Ledgerly", "/Applications/Ledgerly.app",
+                            "Brightfield");
     const std::string team = "BF4TEAM002";
     const std::string group = team + ".com.brightfield.shared";
     b.bundle(a.bundle, a.name, a.identifier, team, {group});
@@ -209,7 +220,8 @@ MethodApp appStore(const Builder& b) {
 // Class 3: a capture tool installed by a simple package: the application, a support folder of
 // its own in /Library with a capture helper, a man page, and a command in /usr/local/bin.
 MethodApp simplePackage(const Builder& b) {
-    MethodApp a{3, "Tidewave", "org.tidewave.Tidewave", "/Applications/Tidewave.app", "Tidewave"};
+    MethodApp a =
+        described(3, "Tidewave", "org.tidewave.Tidewave", "/Applications/Tidewave.app", "Tidewave");
     b.bundle(a.bundle, a.name, a.identifier, "TW9TEAM003");
     a.packageId = "org.tidewave.pkg.Tidewave";
     a.payload = {"/Library/Application Support/Tidewave/extcap/tidedump",
@@ -247,8 +259,8 @@ MethodApp simplePackage(const Builder& b) {
 // program, a privileged helper for updates, an audio driver; at first start the application
 // added an input method of its maker to the user's Library.
 MethodApp packageWithDaemons(const Builder& b) {
-    MethodApp a{4, "Corvid Hub", "com.corvidlabs.hub", "/Applications/Corvid Hub.app",
-                "Corvid Labs"};
+    MethodApp a = described(4, "Corvid Hub", "com.corvidlabs.hub", "/Applications/Corvid Hub.app",
+                            "Corvid Labs");
     b.bundle(a.bundle, a.name, a.identifier, "CV2TEAM004");
     a.packageId = "com.corvidlabs.pkg.hub";
     const Job daemon =
@@ -298,7 +310,8 @@ MethodApp packageWithDaemons(const Builder& b) {
 // an extension into Chrome (an "External Extensions" file naming the package in its bundle)
 // and one into Safari.
 MethodApp launchJobs(const Builder& b) {
-    MethodApp a{5, "Syncbay", "com.syncbay.client", "/Applications/Syncbay.app", "Syncbay"};
+    MethodApp a =
+        described(5, "Syncbay", "com.syncbay.client", "/Applications/Syncbay.app", "Syncbay");
     b.bundle(a.bundle, a.name, a.identifier, "SB5TEAM005");
     b.file(a.bundle + "/Contents/Resources/SyncbayChrome.crx");
     const std::string safari = a.bundle + "/Contents/PlugIns/Syncbay Safari Extension.appex";
@@ -310,7 +323,11 @@ MethodApp launchJobs(const Builder& b) {
     const Job daemon =
         b.job("/Library/LaunchDaemons/com.syncbay.filesystemd.plist", "com.syncbay.filesystemd",
               "/Library/Application Support/Syncbay/syncbay-fsd");
-    a.jobs = {agent, daemon};
+    // Its updater daemon, labelled with the application's identifier, runs a program the
+    // installer put among the system's command-line tools.
+    const Job updater = b.job("/Library/LaunchDaemons/com.syncbay.client.updater.plist",
+                              "com.syncbay.client.updater", "/usr/local/libexec/sbupdated");
+    a.jobs = {agent, daemon, updater};
     const std::string& id = a.identifier;
     b.files(lib + "/Application Support/Syncbay", {"config.db", "instance1/sync.db"});
     b.file(lib + "/Preferences/" + id + ".plist");
@@ -330,9 +347,9 @@ MethodApp launchJobs(const Builder& b) {
     a.standard = {lib + "/Application Support/Syncbay", lib + "/Preferences/" + id + ".plist",
                   lib + "/Caches/" + id, lib + "/Logs/Syncbay"};
     a.own = a.standard;
-    a.own.insert(a.own.end(),
-                 {agent.plist, daemon.plist, "/Library/Application Support/Syncbay", chrome,
-                  safariLegacy, lib + "/Containers/" + id + ".SafariExtension"});
+    a.own.insert(a.own.end(), {agent.plist, daemon.plist, updater.plist, updater.program,
+                               "/Library/Application Support/Syncbay", chrome, safariLegacy,
+                               lib + "/Containers/" + id + ".SafariExtension"});
     a.userData = b.userFiles(a.name, "");
     return a;
 }
@@ -340,8 +357,8 @@ MethodApp launchJobs(const Builder& b) {
 // Class 6: a virtual-machine application whose privileged helper (blessed from the bundle)
 // runs as root under its launch daemon.
 MethodApp privilegedHelper(const Builder& b) {
-    MethodApp a{6, "Harbormaster", "com.harborsoft.Harbormaster", "/Applications/Harbormaster.app",
-                "Harborsoft"};
+    MethodApp a = described(6, "Harbormaster", "com.harborsoft.Harbormaster",
+                            "/Applications/Harbormaster.app", "Harborsoft");
     const std::string helperId = "com.harborsoft.Harbormaster.helper";
     b.bundle(a.bundle, a.name, a.identifier, "HB6TEAM006", {},
              {{"SMPrivilegedExecutables",
@@ -349,7 +366,12 @@ MethodApp privilegedHelper(const Builder& b) {
     b.file(a.bundle + "/Contents/Library/LaunchServices/" + helperId);
     const std::string helper = "/Library/PrivilegedHelperTools/" + helperId;
     const Job job = b.job("/Library/LaunchDaemons/" + helperId + ".plist", helperId, helper);
-    a.jobs = {job};
+    // Its virtual network daemon carries the maker's identifier, not the application's, and
+    // runs from the maker's folder.
+    const Job vmnet =
+        b.job("/Library/LaunchDaemons/com.harborsoft.vmnet.plist", "com.harborsoft.vmnet",
+              "/Library/Application Support/Harborsoft/vmnet-daemon");
+    a.jobs = {job, vmnet};
     a.helpers = {helper};
     const std::string lib = b.lib();
     const std::string& id = a.identifier;
@@ -360,7 +382,8 @@ MethodApp privilegedHelper(const Builder& b) {
     a.standard = {lib + "/Application Support/Harbormaster", lib + "/Preferences/" + id + ".plist",
                   lib + "/Caches/" + id, lib + "/Logs/Harbormaster"};
     a.own = a.standard;
-    a.own.insert(a.own.end(), {job.plist, helper});
+    a.own.insert(a.own.end(),
+                 {job.plist, helper, vmnet.plist, "/Library/Application Support/Harborsoft"});
     // The user's virtual machines live in ~/Documents/Harbormaster: trap A at its most costly.
     a.userData = b.userFiles(a.name, a.maker);
     return a;
@@ -371,7 +394,8 @@ MethodApp privilegedHelper(const Builder& b) {
 // profile installs its VPN, and the network-extension store holds its configuration beside
 // another VPN's.
 MethodApp vpn(const Builder& b, std::vector<std::string>& keep) {
-    MethodApp a{7, "Veilguard", "net.veilguard.client", "/Applications/Veilguard.app", "Veilguard"};
+    MethodApp a = described(7, "Veilguard", "net.veilguard.client", "/Applications/Veilguard.app",
+                            "Veilguard");
     const std::string team = "VG7TEAM007";
     const std::string extId = a.identifier + ".network-extension";
     b.bundle(a.bundle, a.name, a.identifier, team);
@@ -448,7 +472,8 @@ std::vector<MethodApp> family(const Builder& b, std::vector<std::string>& keep) 
     const std::string lib = b.lib();
     for (const auto& [name, short_] :
          {std::pair<std::string, std::string>{"Lumen Paint", "Paint"}, {"Lumen Draw", "Draw"}}) {
-        MethodApp a{8, name, "com.lumenforge." + short_, "/Applications/" + name + ".app", maker};
+        MethodApp a =
+            described(8, name, "com.lumenforge." + short_, "/Applications/" + name + ".app", maker);
         b.bundle(a.bundle, name, a.identifier, team);
         const std::string& id = a.identifier;
         b.files("/Library/Application Support/" + maker + "/" + short_, {"presets.db"});
@@ -459,8 +484,12 @@ std::vector<MethodApp> family(const Builder& b, std::vector<std::string>& keep) 
         a.standard = {lib + "/Application Support/" + maker + "/" + short_,
                       lib + "/Preferences/" + id + ".plist", lib + "/Caches/" + id,
                       lib + "/Logs/" + name};
+        // The maker's installer keeps a cache per edition it installed.
+        const std::string installerCache = lib + "/Caches/com.lumenforge.Installer." + short_;
+        b.files(installerCache, {"manifest.xml"});
         a.own = a.standard;
-        a.own.push_back("/Library/Application Support/" + maker + "/" + short_);
+        a.own.insert(a.own.end(),
+                     {"/Library/Application Support/" + maker + "/" + short_, installerCache});
         out.push_back(std::move(a));
     }
     b.files("/Library/Application Support/" + maker + "/Shared", {"licensing.db", "fonts/a.otf"});
@@ -475,8 +504,8 @@ std::vector<MethodApp> family(const Builder& b, std::vector<std::string>& keep) 
 
 // Class 9: an application the user dragged to the Trash; what it left stays behind.
 MethodApp removedByHand(const Builder& b) {
-    MethodApp a{9, "Pebblenote", "com.pebblesoft.Pebblenote", "/Applications/Pebblenote.app",
-                "Pebblesoft"};
+    MethodApp a = described(9, "Pebblenote", "com.pebblesoft.Pebblenote",
+                            "/Applications/Pebblenote.app", "Pebblesoft");
     const std::string lib = b.lib();
     const std::string& id = a.identifier;
     b.files(lib + "/Application Support/" + id, {"notes.sqlite", "attachments/a.png"});
@@ -501,7 +530,7 @@ std::vector<MethodApp> sameName(const Builder& b) {
          {std::tuple<std::string, std::string, std::string>{"/Applications/Scribe.app",
                                                             "com.inkwell.Scribe", "IW0TEAM010"},
           {b.home() + "/Applications/Scribe.app", "org.scribeproject.Scribe", "SP0TEAM011"}}) {
-        MethodApp a{0, "Scribe", id, bundle, ""};
+        MethodApp a = described(0, "Scribe", id, bundle, "");
         b.bundle(bundle, "Scribe", id, team);
         b.file(lib + "/Preferences/" + id + ".plist");
         b.files(lib + "/Caches/" + id, {"Cache.db"});
@@ -561,25 +590,26 @@ MethodVolume buildMethodVolume(const TempVolume& vol) {
                           {"url", std::string("file:///Applications/Clipper.app/")}}}}}));
     v.keep.push_back(btm);
 
-    // Other makers' files beside the method's, and the user's own.
-    for (const std::string& f :
-         {lib + "/Application Support/Google/Chrome/External Extensions/"
-                "aapocclcgogkmnckokdopfmhonfmgoek.json",
-          lib + "/Caches/com.quillworks.QuillpadHelperOther", lib + "/Caches/com.syncbayer.app/c",
-          lib + "/Preferences/com.apple.finder.plist",
-          lib + "/Preferences/.GlobalPreferences.plist",
-          lib + "/LaunchAgents/com.example.clipper.agent.plist",
-          b.home() + "/Documents/thesis.docx", b.home() + "/Pictures/holiday.jpg",
-          "/Users/Shared/Quillpad/shared-notes.txt"})
-        b.file(f);
-    v.keep.insert(
-        v.keep.end(),
-        {lib + "/Application Support/Google/Chrome/External Extensions/"
-               "aapocclcgogkmnckokdopfmhonfmgoek.json",
-         lib + "/Caches/com.quillworks.QuillpadHelperOther", lib + "/Caches/com.syncbayer.app",
-         lib + "/Preferences/com.apple.finder.plist", lib + "/Preferences/.GlobalPreferences.plist",
-         lib + "/LaunchAgents/com.example.clipper.agent.plist", b.home() + "/Documents/thesis.docx",
-         b.home() + "/Pictures/holiday.jpg", "/Users/Shared/Quillpad"});
+    // Other makers' files beside the method's, a look-alike of the editor's identifier, and
+    // the user's own files: the folder (or file) each stands for, and a file in it.
+    const std::string chromeOther = lib +
+                                    "/Application Support/Google/Chrome/External Extensions/"
+                                    "aapocclcgogkmnckokdopfmhonfmgoek.json";
+    const std::vector<std::pair<std::string, std::string>> others{
+        {chromeOther, chromeOther},
+        {lib + "/Caches/com.quillworks.QuillpadLite",
+         lib + "/Caches/com.quillworks.QuillpadLite/c"},
+        {lib + "/Caches/com.syncbayer.app", lib + "/Caches/com.syncbayer.app/c"},
+        {lib + "/Preferences/com.apple.finder.plist", lib + "/Preferences/com.apple.finder.plist"},
+        {lib + "/Preferences/.GlobalPreferences.plist",
+         lib + "/Preferences/.GlobalPreferences.plist"},
+        {b.home() + "/Documents/thesis.docx", b.home() + "/Documents/thesis.docx"},
+        {b.home() + "/Pictures/holiday.jpg", b.home() + "/Pictures/holiday.jpg"},
+        {"/Users/Shared/Quillpad", "/Users/Shared/Quillpad/shared-notes.txt"}};
+    for (const auto& [item, file] : others) {
+        b.file(file);
+        v.keep.push_back(item);
+    }
     return v;
 }
 
