@@ -4,8 +4,9 @@ applications and five traps on a temporary volume, runs the removals a user runs
 real command line, the real daemon and the launchd stand-in), and prints per class and per
 criterion whether it passed and why.
 
-The volume and the judging are the test suite FieldMethod (tests/daemon/method_test.cpp); this
-runs it with VENDREL_METHOD_SCORECARD and prints what it wrote. Run as root (the daemon is), from
+The volume and the judging are the tests FieldMethod.* (tests/daemon/method_test.cpp); this runs
+the one that removes every class one after another with VENDREL_METHOD_SCORECARD and prints what
+it wrote. Run as root (the daemon is), from
 the repository, after building tests_daemon:
 
     bench/method_scorecard.py [build folder]        # default: build-dev, then build
@@ -38,7 +39,7 @@ def run(program):
         env = dict(os.environ, VENDREL_METHOD_SCORECARD=card,
                    VENDREL_SERVER_URL="http://127.0.0.1:9")
         env.setdefault("VENDREL_TIME_SCALE", "0.01")
-        done = subprocess.run([program, "--gtest_filter=FieldMethod.*", "--gtest_brief=1"],
+        done = subprocess.run([program, "--gtest_filter=FieldMethod.EveryClassOneAfterAnother", "--gtest_brief=1"],
                               env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                               text=True)
         if not os.path.exists(card):

@@ -109,7 +109,9 @@ struct Step {
 
 class MethodRun {
   public:
-    MethodRun() {
+    // Runs the classes `only` names ("1" ... "9", "E"), or all of them one after another on
+    // the one volume when it is empty, as the method's protocol does.
+    explicit MethodRun(const std::string& only = {}) {
         const auto labels = volume_.labels();
         d_.installDaemon(labels);
         // The stand-in loads system daemons only; a user's agent runs as the user's session
@@ -141,26 +143,28 @@ class MethodRun {
         // locked folder or one under System Integrity Protection is): the removal goes on
         // and says why it stayed.
         const MethodApp& vm = volume_.app("com.harborsoft.Harbormaster");
-        locked_ = home() + "/Library/Caches/" + vm.identifier;
-        if (std::system(("chattr +i '" + d_.vol().host(locked_) + "' 2>/dev/null").c_str()) != 0)
-            locked_.clear();
+        lock_.lock(d_.vol(), home() + "/Library/Caches/" + vm.identifier);
 
-        confirmation();
-        for (const char* id :
-             {"com.quillworks.Quillpad", "com.brightfield.Ledgerly", "org.tidewave.Tidewave",
-              "com.corvidlabs.hub", "com.syncbay.client", "com.harborsoft.Harbormaster",
-              "net.veilguard.client", "com.lumenforge.Paint", "com.inkwell.Scribe"})
-            removal(volume_.app(id));
-        reset(volume_.app("com.lumenforge.Draw"));
-        orphans(volume_.app("com.pebblesoft.Pebblenote"));
+        const auto runs = [&](const char* cls) { return only.empty() || only == cls; };
+        if (runs("1"))
+            confirmation();
+        const std::pair<const char*, const char*> removals[] = {
+            {"1", "com.quillworks.Quillpad"}, {"2", "com.brightfield.Ledgerly"},
+            {"3", "org.tidewave.Tidewave"},   {"4", "com.corvidlabs.hub"},
+            {"5", "com.syncbay.client"},      {"6", "com.harborsoft.Harbormaster"},
+            {"7", "net.veilguard.client"},    {"8", "com.lumenforge.Paint"},
+            {"E", "com.inkwell.Scribe"}};
+        for (const auto& [cls, id] : removals)
+            if (runs(cls))
+                removal(volume_.app(id));
+        if (runs("8"))
+            reset(volume_.app("com.lumenforge.Draw"));
+        if (runs("9"))
+            orphans(volume_.app("com.pebblesoft.Pebblenote"));
         stability();
         writeScorecard();
     }
 
-    ~MethodRun() {
-        if (!locked_.empty())
-            (void)std::system(("chattr -i '" + d_.vol().host(locked_) + "'").c_str());
-    }
     MethodRun(const MethodRun&) = delete;
     MethodRun& operator=(const MethodRun&) = delete;
 
@@ -269,7 +273,7 @@ class MethodRun {
         judgeRemoval(s);
     }
 
-    const std::string cls(const MethodApp& a) const {
+    static std::string classOf(const MethodApp& a) {
         return a.cls == 0 ? "E" : std::to_string(a.cls);
     }
 
@@ -307,7 +311,7 @@ class MethodRun {
 
     void judgeRemoval(const Step& s) {
         const MethodApp& a = *s.app;
-        const std::string c = cls(a);
+        const std::string c = classOf(a);
         const std::string who = a.name + " (" + a.identifier + ")";
         if (!s.planJson || !s.runJson) {
             add(c, "1.9 stability", false,
@@ -582,20 +586,20 @@ class MethodRun {
 
         // 1.9 / 2.13: an item the system does not let anyone move stays, named with why; the
         // rest of the removal goes on.
-        if (a.cls == 6 && !locked_.empty()) {
-            const auto account = accountOf(result, locked_);
+        if (a.cls == 6 && !lock_.path().empty()) {
+            const auto account = accountOf(result, lock_.path());
             std::vector<std::string> wrong;
             if (s.run.exitCode < 0 || s.run.exitCode >= 128)
                 wrong.push_back("crashed: exit " + std::to_string(s.run.exitCode));
             if (!account || account->reason.empty())
-                wrong.push_back(locked_ + " stayed without a reason");
+                wrong.push_back(lock_.path() + " stayed without a reason");
             for (const auto& path : a.standard)
-                if (path != locked_ && exists(path) && planned(path))
+                if (path != lock_.path() && exists(path) && planned(path))
                     wrong.push_back(path + " stayed as well");
             if (result.value("success", true))
                 wrong.push_back("the result calls it a success");
             add(c, "1.9 permission errors handled", wrong.empty(),
-                wrong.empty() ? who + ": " + locked_ + " stayed: " + account->text()
+                wrong.empty() ? who + ": " + lock_.path() + " stayed: " + account->text()
                               : who + ": " + join(wrong, "; "));
         }
 
@@ -663,7 +667,6 @@ class MethodRun {
                                              wrong.begin() + std::min<size_t>(wrong.size(), 6)),
                                          "; "));
         }
-        steps_.push_back(s);
     }
 
     // 3.9: the application's data goes, the application, the maker's shared folders and the
@@ -787,74 +790,100 @@ class MethodRun {
     method::MethodVolume volume_ = method::buildMethodVolume(d_.vol());
     std::unique_ptr<Child> syncbay_;
     std::vector<std::unique_ptr<Child>> agents_;
-    std::string locked_;  // logical; empty when the file system cannot lock it
+    // An item made immutable for the run, unlocked again before the volume goes (also when
+    // the run ends early).
+    class Lock {
+      public:
+        void lock(const TempVolume& vol, const std::string& logical) {
+            host_ = vol.host(logical);
+            if (std::system(("chattr +i '" + host_ + "' 2>/dev/null").c_str()) == 0)
+                path_ = logical;
+            else
+                host_.clear();
+        }
+        ~Lock() {
+            if (!host_.empty())
+                (void)std::system(("chattr -i '" + host_ + "'").c_str());
+        }
+        const std::string& path() const { return path_; }  // empty when nothing is locked
+
+      private:
+        std::string host_, path_;
+    };
+    Lock lock_;
     std::vector<std::pair<std::string, ProgramOutput>> runs_;
-    std::vector<Step> steps_;
 };
 
-class FieldMethod : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        try {
-            run_ = std::make_unique<MethodRun>();
-        } catch (const std::exception& e) {
-            error_ = e.what();
-        }
+// Each class on a volume of its own, with every other application installed beside it.
+void expectClass(const std::string& cls) {
+    std::unique_ptr<MethodRun> run;
+    try {
+        run = std::make_unique<MethodRun>(cls);
+    } catch (const std::exception& e) {
+        FAIL() << "the method's volume could not be run: " << e.what();
     }
-    static void TearDownTestSuite() { run_.reset(); }
-
-    void expectClass(const std::string& cls) {
-        ASSERT_TRUE(run_) << "the method's volume could not be run: " << error_;
-        int seen = 0;
-        for (const auto& v : run_->verdicts) {
-            if (v.cls != cls)
-                continue;
-            ++seen;
-            SCOPED_TRACE(v.criterion);
-            EXPECT_TRUE(v.pass) << v.criterion << "\n" << v.detail;
-        }
-        EXPECT_GT(seen, 0) << "no criterion was judged for class " << cls;
+    int seen = 0;
+    for (const auto& v : run->verdicts) {
+        if (v.cls != cls && v.cls != "all")
+            continue;
+        ++seen;
+        SCOPED_TRACE(v.criterion);
+        EXPECT_TRUE(v.pass) << v.criterion << "\n" << v.detail;
     }
+    EXPECT_GT(seen, 1) << "no criterion was judged for class " << cls;
+}
 
-    static std::unique_ptr<MethodRun> run_;
-    static std::string error_;
-};
-
-std::unique_ptr<MethodRun> FieldMethod::run_;
-std::string FieldMethod::error_;
-
-TEST_F(FieldMethod, Class1DraggedInApplicationWithTrapsABC) {
+TEST(FieldMethod, Class1DraggedInApplicationWithTrapsABC) {
     expectClass("1");
 }
-TEST_F(FieldMethod, Class2AppStoreSandbox) {
+TEST(FieldMethod, Class2AppStoreSandbox) {
     expectClass("2");
 }
-TEST_F(FieldMethod, Class3SimplePackage) {
+TEST(FieldMethod, Class3SimplePackage) {
     expectClass("3");
 }
-TEST_F(FieldMethod, Class4PackageWithDaemonHelperPlugInsInputMethod) {
+TEST(FieldMethod, Class4PackageWithDaemonHelperPlugInsInputMethod) {
     expectClass("4");
 }
-TEST_F(FieldMethod, Class5LaunchJobsLoginItemBrowserExtensions) {
+TEST(FieldMethod, Class5LaunchJobsLoginItemBrowserExtensions) {
     expectClass("5");
 }
-TEST_F(FieldMethod, Class6PrivilegedHelper) {
+TEST(FieldMethod, Class6PrivilegedHelperAndALockedItem) {
     expectClass("6");
 }
-TEST_F(FieldMethod, Class7VpnProfilesAndExtensions) {
+TEST(FieldMethod, Class7VpnProfilesAndExtensions) {
     expectClass("7");
 }
-TEST_F(FieldMethod, Class8FamilySharedFolderTrapDAndReset) {
+TEST(FieldMethod, Class8FamilySharedFolderTrapDAndReset) {
     expectClass("8");
 }
-TEST_F(FieldMethod, Class9LeftoversOfAnApplicationRemovedByHand) {
+TEST(FieldMethod, Class9LeftoversOfAnApplicationRemovedByHand) {
     expectClass("9");
 }
-TEST_F(FieldMethod, TrapESameNameOtherIdentifier) {
+TEST(FieldMethod, TrapESameNameOtherIdentifier) {
     expectClass("E");
 }
-TEST_F(FieldMethod, StabilityOfEveryCommand) {
-    expectClass("all");
+
+// The protocol's own order: every class removed one after another on one volume. What one
+// removal leaves must not trouble the next; no command crashes. The verdicts of the classes
+// are the tests above; this run is the one the scorecard prints.
+TEST(FieldMethod, EveryClassOneAfterAnother) {
+    std::unique_ptr<MethodRun> run;
+    try {
+        run = std::make_unique<MethodRun>();
+    } catch (const std::exception& e) {
+        FAIL() << "the method's volume could not be run: " << e.what();
+    }
+    std::set<std::string> classes;
+    for (const auto& v : run->verdicts) {
+        classes.insert(v.cls);
+        if (v.cls != "all")
+            continue;
+        SCOPED_TRACE(v.criterion);
+        EXPECT_TRUE(v.pass) << v.criterion << "\n" << v.detail;
+    }
+    EXPECT_EQ(classes,
+              (std::set<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "E", "all"}));
 }
 
 }  // namespace
