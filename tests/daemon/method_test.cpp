@@ -502,7 +502,9 @@ class MethodRun {
                 criterion = "3.12 input methods";
             else if (r.find("/Plug-Ins/") != std::string::npos)
                 criterion = "plug-ins";
-            else if (r.find("Chrome") != std::string::npos || r.find("Safari") != std::string::npos)
+            else if (r.find("Chrome") != std::string::npos ||
+                     r.find("Safari") != std::string::npos ||
+                     r.find("Firefox") != std::string::npos)
                 criterion = "2.5 browser extensions";
             else if (r.find("/Extensions/") != std::string::npos ||
                      r.find("/SystemExtensions/") != std::string::npos)

@@ -342,13 +342,19 @@ MethodApp launchJobs(const Builder& b) {
             "{\n  \"external_crx\": \"" + crx + "\",\n  \"external_version\": \"3.1.0\"\n}\n");
     const std::string safariLegacy = lib + "/Safari/Extensions/Syncbay.safariextz";
     b.file(safariLegacy);
-    a.registrations = {chrome, safariLegacy, lib + "/Containers/" + id + ".SafariExtension"};
+    // And one into Firefox, as a distribution extension inside the browser's bundle.
+    const std::string firefox = "/Applications/Firefox.app";
+    b.bundle(firefox, "Firefox", "org.mozilla.firefox", "43AQ936H96");
+    const std::string xpi =
+        firefox + "/Contents/Resources/distribution/extensions/sync@syncbay.com.xpi";
+    b.file(xpi);
+    a.registrations = {chrome, safariLegacy, lib + "/Containers/" + id + ".SafariExtension", xpi};
     a.systemOnly = {"login item Syncbay"};
     a.standard = {lib + "/Application Support/Syncbay", lib + "/Preferences/" + id + ".plist",
                   lib + "/Caches/" + id, lib + "/Logs/Syncbay"};
     a.own = a.standard;
     a.own.insert(a.own.end(), {agent.plist, daemon.plist, updater.plist, updater.program,
-                               "/Library/Application Support/Syncbay", chrome, safariLegacy,
+                               "/Library/Application Support/Syncbay", chrome, xpi, safariLegacy,
                                lib + "/Containers/" + id + ".SafariExtension"});
     a.userData = b.userFiles(a.name, "");
     return a;
@@ -563,6 +569,10 @@ MethodVolume buildMethodVolume(const TempVolume& vol) {
     for (auto& a : sameName(b))
         v.apps.push_back(std::move(a));
     v.keep.push_back(b.lib() + "/Application Support/Scribe");
+    // The browser the sync client put an extension into stays whole but for the extension.
+    v.keep.insert(v.keep.end(), {"/Applications/Firefox.app/Contents/Info.plist",
+                                 "/Applications/Firefox.app/Contents/MacOS/Firefox",
+                                 "/Applications/Firefox.app/Contents/Resources/AppIcon.icns"});
 
     const std::string lib = b.lib();
     // Class 1's command-line link, and a link of a tool installed some other way.

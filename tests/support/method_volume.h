@@ -9,9 +9,11 @@
 //   Class 3  a simple installer package: receipt (plist and bom) and its payload in /Library
 //   Class 4  a package with a launch daemon, a privileged helper, an audio plug-in, and an
 //            input method the application installed itself under its maker's prefix
-//   Class 5  a sync client: a user agent and a system daemon (plist and program each, loaded
-//            and running), its own process running, a login item, browser extensions
-//   Class 6  a privileged helper with its launch daemon, loaded and running
+//   Class 5  a sync client: a user agent and two system daemons, one running a program the
+//            installer put in /usr/local/libexec (plist and program each, running), its own
+//            process running, a login item, extensions in Chrome, Safari and Firefox
+//   Class 6  a privileged helper with its launch daemon, and a network daemon labelled with
+//            the maker's identifier running from the maker's folder, loaded and running
 //   Class 7  a VPN client: kernel extension under the maker's prefix, activated system
 //            extension, configuration profile, network-extension configuration
 //   Class 8  two applications of one maker sharing "/Library/Application Support/<Maker>"
