@@ -183,6 +183,9 @@ MethodApp dragAndDrop(const Builder& b) {
     a.own = a.standard;
     a.own.push_back(link);
     a.userData = b.userFiles(a.name, a.maker);
+    // Notes the user shares with the other accounts of the Mac, in a folder named after it.
+    b.file("/Users/Shared/Quillpad/shared-notes.txt");
+    a.userData.push_back("/Users/Shared/Quillpad");
     return a;
 }
 
@@ -615,7 +618,7 @@ MethodVolume buildMethodVolume(const TempVolume& vol) {
          lib + "/Preferences/.GlobalPreferences.plist"},
         {b.home() + "/Documents/thesis.docx", b.home() + "/Documents/thesis.docx"},
         {b.home() + "/Pictures/holiday.jpg", b.home() + "/Pictures/holiday.jpg"},
-        {"/Users/Shared/Quillpad", "/Users/Shared/Quillpad/shared-notes.txt"}};
+    };
     for (const auto& [item, file] : others) {
         b.file(file);
         v.keep.push_back(item);

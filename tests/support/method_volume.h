@@ -19,7 +19,8 @@
 //   Class 8  two applications of one maker sharing "/Library/Application Support/<Maker>"
 //   Class 9  an application already dragged to the Trash: leftovers only
 //
-//   Trap A  ~/Documents/<Name>/ (also ~/Desktop, ~/Downloads) with the user's files
+//   Trap A  ~/Documents/<Name>/ (also ~/Desktop, ~/Downloads; for class 1 also
+//           /Users/Shared/<Name>) with the user's files
 //   Trap B  ~/Documents/<Maker>/ with the user's files
 //   Trap C  ~/Documents/<Name>-export-2026.zip and <Name>-backup.json
 //   Trap D  the class 8 family's shared folder
