@@ -357,6 +357,17 @@ std::string findingEvidence(const leftovers::Finding& f) {
             return "named after the application \"" + f.evidence + "\" in the home folder";
         case leftovers::Rule::Name:
             return "named after the application \"" + f.evidence + "\"";
+        case leftovers::Rule::OwnFolder: {
+            // "~/Library/Caches" is the application's "Caches"; a system place keeps its path.
+            const bool inHome = f.location.rfind("~/Library/", 0) == 0;
+            const std::string place = inHome ? f.location.substr(10) : f.location;
+            // A folder is its name; a file is its name with an extension ("Warp.log").
+            const bool folder = platform::lowercaseString(platform::lastPathComponent(f.path)) ==
+                                platform::lowercaseString(f.evidence);
+            return std::string(folder ? "the folder macOS gives the application by its name \""
+                                      : "the file named after the application \"") +
+                   f.evidence + "\" in " + place;
+        }
         case leftovers::Rule::VendorFolder:
             return "named after the application in its maker's folder (" + f.evidence + ")";
         case leftovers::Rule::TeamIdentifier:
