@@ -67,6 +67,9 @@ constexpr std::array kGenericNames = {
     "shared", "common", "temp", "tmp", "default",
     // Placeholders a careless Info.plist carries instead of a name.
     "unknown", "untitled", "n/a",
+    // What executables are often called instead of their product: a release channel (Warp's is
+    // "stable"), the framework's default ("Electron") or the entry point ("main").
+    "stable", "beta", "nightly", "electron", "main",
     // Makers' umbrella folders: "Google" holds Chrome's, Drive's and Earth's data, "Microsoft"
     // Office's and Teams', "Adobe" every Creative Cloud product's, "JetBrains" every IDE's,
     // "Mozilla" Firefox's and Thunderbird's, "Apple" the system's own.

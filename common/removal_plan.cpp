@@ -279,6 +279,19 @@ class Builder {
         std::stable_sort(items.begin() + 1, items.end(), [](const Item& a, const Item& b) {
             return a.path.size() < b.path.size();
         });
+        // A folder that holds what must stay (a file another package installed, a job whose
+        // program stays) cannot go whole: it stays, and what of it goes is listed on its own.
+        for (auto& item : items) {
+            if (item.isAction() || item.kind == Kind::Bundle || !item.checked)
+                continue;
+            for (const auto& c : plan_.registered) {
+                if (!c.checked && c.path.starts_with("/") && isWithin(c.path, item.path, true)) {
+                    item.checked = false;
+                    item.reason = "it holds " + c.path + ", which stays: " + c.reason;
+                    break;
+                }
+            }
+        }
         std::vector<Item> kept;
         kept.reserve(items.size());
         std::unordered_set<std::string> registeredPaths;

@@ -68,8 +68,9 @@ TEST_F(VendrelLeftovers, AnalyzeSaysOfEachFindingWhatThePlanDoesWithIt) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     auto planned = vendrel({"plan", "Foo", "--json"});
     ASSERT_EQ(planned.exitCode, 0) << planned.out;
+    const auto plan = test::jsonOutput(planned.out);
     std::map<std::string, nlohmann::json> byPath;
-    for (const auto& item : test::jsonOutput(planned.out).at("items")) {
+    for (const auto& item : plan.at("items")) {
         std::string path = item.at("path");
         if (path.starts_with("~/"))
             path = vol.home() + path.substr(1);
@@ -79,6 +80,7 @@ TEST_F(VendrelLeftovers, AnalyzeSaysOfEachFindingWhatThePlanDoesWithIt) {
     ASSERT_EQ(findings.size(), 4u) << run.out;
     for (const auto& f : findings) {
         SCOPED_TRACE(f.dump());
+        ASSERT_TRUE(byPath.count(f.at("path").get<std::string>())) << planned.out;
         const auto& item = byPath.at(f.at("path").get<std::string>());
         EXPECT_EQ(f.at("checked"), item.at("checked"));
         EXPECT_EQ(f.at("reason"), item.at("reason"));

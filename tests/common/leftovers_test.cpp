@@ -800,6 +800,7 @@ TEST(OwnFolders, ANameAnotherApplicationBearsOrEveryProductUsesIsNoEvidence) {
          true},
         {"a generic word", "Helper", {}, false},
         {"a generic word in capitals", "DATA", {}, false},
+        {"a release channel an executable is called by", "stable", {}, false},
         {"a maker's umbrella folder", "Google", {}, false},
         {"another maker's umbrella folder", "JetBrains", {}, false},
     };
