@@ -173,10 +173,11 @@ std::vector<std::string> wordsOf(std::string_view text) {
 }
 
 // A word that may tell one product of a maker from another: at least three characters, not only
-// digits (a version tells nothing), not a word every product or identifier uses.
+// digits (a version tells nothing), not a word every product or identifier uses: a generic name,
+// an identifier's top-level domain, the platform, a word that joins others ("NTFS for Mac").
 bool isDistinctiveWord(std::string_view word) {
-    static constexpr std::string_view kIdentifierWords[] = {"com", "org", "net",
-                                                            "mac", "osx", "macos"};
+    static constexpr std::string_view kIdentifierWords[] = {
+        "com", "org", "net", "dev", "edu", "info", "mac", "osx", "macos", "for", "the", "and"};
     if (word.size() < 3 ||
         std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;

@@ -101,7 +101,8 @@ struct AppIdentity {
     std::vector<std::string> applicationGroups;
     // The names were guessed from the identifier ("Steam" of "com.valvesoftware.steam"), not
     // read from a bundle: the finder then matches them whole only, without variants or
-    // versions (a guess names a product far less surely than its bundle does).
+    // versions, and never takes a folder as the application's own by them (a guess names a
+    // product far less surely than its bundle does).
     bool namesGuessed = false;
 };
 

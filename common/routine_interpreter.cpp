@@ -57,22 +57,6 @@ bool sharedWithAnotherApp(RemovalContext& context, const std::string& path) {
     return true;
 }
 
-// The entries a path a routine names reaches on a Mac: a default macOS volume ignores case, so
-// "~/Library/Caches/Foo" there is also "foo" and "FOO". This volume may hold several of them
-// side by side; each is the row's. The path itself when none is there.
-std::vector<std::string> entriesNamed(const std::string& path) {
-    const std::string folder = platform::deletingLastPathComponent(path);
-    const std::string wanted = platform::lowercaseString(platform::lastPathComponent(path));
-    std::vector<std::string> found;
-    if (!folder.empty() && !wanted.empty())
-        for (const auto& entry : platform::fs::contentsOfDirectory(folder))
-            if (platform::lowercaseString(entry) == wanted)
-                found.push_back(platform::appendPathComponent(folder, entry));
-    if (found.empty())
-        found.push_back(path);
-    return found;
-}
-
 void runScan(RemovalContext& context, Scanner scanner, const std::string& fragment) {
     // The routine's fragment keeps its reach; what another installed application fits more
     // specifically still stays (leftovers::belongsToRemoval).
