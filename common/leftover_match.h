@@ -92,8 +92,8 @@ bool isSpecificIdentifier(std::string_view identifier);
 struct AppIdentity {
     std::string bundlePath;
     std::string identifier;          // CFBundleIdentifier, trimmed; empty when unusable
-    std::vector<std::string> names;  // CFBundleName and the bundle's file name without
-                                     // extension, when specific; no duplicates
+    std::vector<std::string> names;  // CFBundleName, CFBundleDisplayName and the bundle's file
+                                     // name without extension, when specific; no duplicates
     std::string executable;          // CFBundleExecutable, when usable as a name
     // From the main executable's code signature: what the developer's other applications
     // share with this one.
@@ -101,7 +101,8 @@ struct AppIdentity {
     std::vector<std::string> applicationGroups;
     // The names were guessed from the identifier ("Steam" of "com.valvesoftware.steam"), not
     // read from a bundle: the finder then matches them whole only, without variants or
-    // versions (a guess names a product far less surely than its bundle does).
+    // versions, and never takes a folder as the application's own by them (a guess names a
+    // product far less surely than its bundle does).
     bool namesGuessed = false;
 };
 
@@ -140,7 +141,11 @@ class Ownership {
     // fragment (or name) it was matched on, if any. With Reach::Containment (an entry a
     // routine's fragment took by containment) an identifier or name also fits where it occurs
     // in the entry, letters and digits compared ("com.vendor.Product-Pro-Installer" fits
-    // "Product Pro" and "com.vendor.productpro" better than "com.vendor.product").
+    // "Product Pro" and "com.vendor.productpro" better than "com.vendor.product"), and an entry
+    // that holds a word only another application's identifier or names have (not the removed
+    // application's, nor the fragment's) is that application's, wherever the word stands:
+    // "com.vendor.Installer.Studio" and "StudioHelper" are those of the installed
+    // "com.vendor.studio".
     const AppIdentity* claimant(std::string_view entryName, std::string_view matchedOn,
                                 Reach reach = Reach::Boundaries) const;
     // The other application whose data lies directly inside the folder at `path` (an entry
@@ -167,6 +172,9 @@ class Ownership {
         std::vector<std::pair<std::string, size_t>> groups;  // likewise
         std::string foldedIdentifier;                        // for containment
         std::vector<std::string> foldedNames;
+        // The words of its identifier, names and executable that may tell it from another
+        // product of its maker (lowercased; "studio" of "com.vendor.Studio"): for containment.
+        std::vector<std::string> words;
     };
     Ownership() = default;
     static Forms formsOf(const AppIdentity& app);

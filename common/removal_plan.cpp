@@ -279,6 +279,19 @@ class Builder {
         std::stable_sort(items.begin() + 1, items.end(), [](const Item& a, const Item& b) {
             return a.path.size() < b.path.size();
         });
+        // A folder that holds what must stay (a file another package installed, a job whose
+        // program stays) cannot go whole: it stays, and what of it goes is listed on its own.
+        for (auto& item : items) {
+            if (item.isAction() || item.kind == Kind::Bundle || !item.checked)
+                continue;
+            for (const auto& c : plan_.registered) {
+                if (!c.checked && c.path.starts_with("/") && isWithin(c.path, item.path, true)) {
+                    item.checked = false;
+                    item.reason = "it holds " + c.path + ", which stays: " + c.reason;
+                    break;
+                }
+            }
+        }
         std::vector<Item> kept;
         kept.reserve(items.size());
         std::unordered_set<std::string> registeredPaths;
@@ -357,6 +370,17 @@ std::string findingEvidence(const leftovers::Finding& f) {
             return "named after the application \"" + f.evidence + "\" in the home folder";
         case leftovers::Rule::Name:
             return "named after the application \"" + f.evidence + "\"";
+        case leftovers::Rule::OwnFolder: {
+            // "~/Library/Caches" is the application's "Caches"; a system place keeps its path.
+            const bool inHome = f.location.rfind("~/Library/", 0) == 0;
+            const std::string place = inHome ? f.location.substr(10) : f.location;
+            // A folder is its name; a file is its name with an extension ("Warp.log").
+            const bool folder = platform::lowercaseString(platform::lastPathComponent(f.path)) ==
+                                platform::lowercaseString(f.evidence);
+            return std::string(folder ? "the folder macOS gives the application by its name \""
+                                      : "the file named after the application \"") +
+                   f.evidence + "\" in " + place;
+        }
         case leftovers::Rule::VendorFolder:
             return "named after the application in its maker's folder (" + f.evidence + ")";
         case leftovers::Rule::TeamIdentifier:

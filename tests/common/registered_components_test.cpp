@@ -212,6 +212,11 @@ TEST_F(Registered, AnotherPackageClaimsAFileOnlyWhereItsPayloadListsIt) {
     for (const char* ours :
          {"/Library/Application Support/Foo/data/x.dat", "/Library/Foo Tools/tool"})
         EXPECT_TRUE(plan.find(ours) && plan.find(ours)->checked) << ours;
+    // The application's own folder holds the other package's file: it cannot go whole.
+    const plan::Item* own = plan.find("/Library/Application Support/Foo");
+    ASSERT_TRUE(own);
+    EXPECT_FALSE(own->checked);
+    EXPECT_NE(own->reason.find("Foo/engine.dylib, which stays"), std::string::npos) << own->reason;
     removeAsRoot(vol, plan);
     EXPECT_TRUE(vol.exists("/Library/Application Support/Foo/engine.dylib"));
     EXPECT_FALSE(vol.exists("/Library/Application Support/Foo/data/x.dat"));
