@@ -422,7 +422,11 @@ TEST_F(Registered, AProfileOfTheApplicationIsNamedWithItsStepsAndNoOtherIs) {
         {"apple-mdm.plist", "<string>com.apple.mdm</string><string>com.apple.security</string>",
          false},
         {"other.plist", "<string>org.other.Other</string><string>OTHERTEAM1</string>", false},
+        // Not of the application's family, but under its maker's prefix com.foo, which no other
+        // installed application uses: named on that evidence.
         {"longer-id.plist", "<string>" + kId + "bar.filter</string><string>x" + kId + "</string>",
+         true},
+        {"other-maker.plist", "<string>com.foobar.filter</string><string>xcom.foo.x</string>",
          false},
         {"longer-team.plist", "<string>FOOTEAM1234</string>", false},
     };
