@@ -61,13 +61,14 @@ std::string stem(const std::string& fileName) {
 // Platform vendors' and code hosts' prefixes: many makers' applications live under each, so
 // none of them names one maker.
 constexpr std::string_view kSharedPrefixes[] = {
-    "com.apple",  "com.github", "io.github",      "com.gitlab",     "io.gitlab",
+    "com.apple",  "com.github",      "io.github",       "com.gitlab",      "io.gitlab",
     "org.github", "com.google.code", "net.sourceforge", "org.sourceforge", "com.example",
 };
 
 // Where the system's own programs live: a job that runs one (a shell, "open") does not own it.
 constexpr std::string_view kSystemPrograms[] = {
-    "/bin", "/sbin", "/usr/bin", "/usr/sbin", "/usr/libexec", "/usr/lib", "/System", "/Library/Apple",
+    "/bin",         "/sbin",    "/usr/bin", "/usr/sbin",
+    "/usr/libexec", "/usr/lib", "/System",  "/Library/Apple",
 };
 
 bool isSystemProgram(std::string_view program) {
@@ -343,7 +344,8 @@ class Finder {
             c.evidence += "; its program " + program +
                           " climbs out of its folder or runs through a link and is "
                           "not followed";
-        const leftovers::AppIdentity* programsApp = programUsable ? applicationHolding(program) : nullptr;
+        const leftovers::AppIdentity* programsApp =
+            programUsable ? applicationHolding(program) : nullptr;
         if (programsApp) {
             c.checked = false;
             c.reason = "its program " + program + " is part of " + programsApp->bundlePath +
@@ -414,8 +416,8 @@ class Finder {
                 if (const auto it = listed_.find(c.pair); it != listed_.end()) {
                     Component& program = out_[it->second];
                     program.checked = false;
-                    program.reason = "also run by the launch job " + otherJob + " (" + path +
-                                     "), which stays";
+                    program.reason =
+                        "also run by the launch job " + otherJob + " (" + path + "), which stays";
                 }
                 break;
             }
@@ -840,8 +842,7 @@ class Finder {
                     const std::string path = appendPathComponent(where, name);
                     if (fs::isSymbolicLink(path))
                         continue;
-                    judgePlugIn(path, name, folder == "Extensions",
-                                folder == "Safari/Extensions");
+                    judgePlugIn(path, name, folder == "Extensions", folder == "Safari/Extensions");
                 }
             }
         }
@@ -1168,7 +1169,7 @@ class Finder {
     const leftovers::AppIdentity& app_;
     const std::string home_;
     const Search& search_;
-    const std::string maker_;  // the maker's prefix, when it is evidence
+    const std::string maker_;                  // the maker's prefix, when it is evidence
     std::map<std::string, JobFile> jobFiles_;  // every readable job of the three folders
     std::vector<Component> out_;
     std::unordered_map<std::string, size_t> listed_;  // path: its index in out_

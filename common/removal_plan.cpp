@@ -240,7 +240,8 @@ class Builder {
     void addRegistered(const registered::Component& c) {
         nameOnly_ = false;
         const auto known = listed_.find(c.path);
-        // A job listed on another remover's evidence alone keeps that evidence, as strong as it was.
+        // A job listed on another remover's evidence alone keeps that evidence, as strong as it
+        // was.
         if (c.onOthersEvidence && known != listed_.end()) {
             Item& item = plan_.items[known->second];
             if (!c.checked && item.kind != Kind::Bundle) {
