@@ -103,7 +103,7 @@ class Finder {
           maker_(prefixOf(ownership)) {}
 
     std::vector<Component> run() {
-        if (search_.everything)
+        if (search_.everything && search_.packages)
             findPackages();
         findJobs();
         if (search_.everything) {
@@ -735,11 +735,28 @@ class Finder {
         });
     }
 
+    // Whether the payload installs another application: its Info.plist or its programs, or the
+    // bundle itself with nothing below it listed. A payload that only adds a file inside another
+    // bundle (an extension in a browser's "distribution" folder) lists the bundle's folders as
+    // the parents of that file, and does not install it.
     bool holdsOtherApplication(const std::vector<receipts::PayloadEntry>& entries) const {
-        for (const auto& other : own_.others())
-            for (const auto& e : entries)
-                if (e.path == other.bundlePath)
-                    return true;
+        for (const auto& other : own_.others()) {
+            if (other.bundlePath.empty())
+                continue;
+            bool bundle = false, below = false;
+            for (const auto& e : entries) {
+                if (e.path == other.bundlePath) {
+                    bundle = true;
+                } else if (isWithin(e.path, other.bundlePath, true)) {
+                    below = true;
+                    if (e.path == other.bundlePath + "/Contents/Info.plist" ||
+                        isWithin(e.path, other.bundlePath + "/Contents/MacOS", true))
+                        return true;
+                }
+            }
+            if (bundle && !below)
+                return true;
+        }
         return false;
     }
 

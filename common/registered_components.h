@@ -87,6 +87,9 @@ struct Search {
     // False: only the jobs of `foundElsewhere` are judged (a plan without the finder's items
     // still handles its launch jobs whole).
     bool everything = true;
+    // False: package receipts are not read (a look for registrations after the removal, which
+    // needs no payload).
+    bool packages = true;
     std::vector<FoundJob> foundElsewhere;
     // The plan's other items: a job's program that one of them is, or lies in, was found for the
     // application already, and goes with its job.
