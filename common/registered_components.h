@@ -16,6 +16,19 @@
 // network extension's configuration) is listed with the steps that remove it and is reported as
 // remaining until it is gone.
 //
+// A launch job is one thing whoever finds it: a property list that a product routine, the maker's
+// removal list or the sweep put in the plan is read here like the finder's own (label, program),
+// so that it is unloaded first and goes with its program or stays with it. A program that a job
+// outside the plan also runs, or that lies in another installed application, keeps the job and
+// itself, with the reason.
+//
+// Evidence beyond the application's own identifiers: its maker's identifier prefix (see
+// makerPrefix) for system registrations (kernel and system extensions, profiles, network
+// configurations, jobs and privileged helpers, input methods, plug-ins), never for the user's
+// data; and for browser extensions, a Chromium "External Extensions" file whose crx lies in the
+// bundle, a Safari extension named exactly like the application, a Firefox extension the
+// application's package installed or that points into the bundle.
+//
 // Rules that keep other software safe: a payload file another receipt also lists stays (listed,
 // unchecked, with the other package); a folder goes only when everything in it is the package's and
 // it is the package's own (a bundle, or named after the application); the guard's places stay; a
