@@ -381,5 +381,52 @@ TEST(PlanThroughTheDaemon, AJobOnlyTheRemovalListNamesIsStoppedAndGoesWithItsPro
     }
 }
 
+// The look again asks launchd too: a job of the application that is still loaded although its
+// property list is gone (the plan had nothing to unload it by) is reported as remaining, and the
+// removal is no success; another application's loaded job is not the application's to report.
+TEST(PlanThroughTheDaemon, AJobStillLoadedAfterTheRemovalIsReportedAsRemaining) {
+    DaemonVolume d;
+    const std::string stray = "com.example.foo.stray";
+    const std::string other = "org.other.agent";
+    d.startLaunchd({stray, other});
+    TempVolume& v = d.vol();
+    v.makeBundle("/Applications/Foo.app",
+                 {{"CFBundleName", "Foo"}, {"CFBundleIdentifier", "com.example.foo"}});
+    v.mkdir("/Library/LaunchDaemons");
+    for (const std::string& label : {stray, other}) {
+        const std::string program = "/opt/" + label + "/run";
+        const std::string plist = "/Library/LaunchDaemons/" + label + ".plist";
+        installProgram(v, program);
+        ASSERT_TRUE(platform::plist::writeXmlFile(
+            plist,
+            platform::plist::Dictionary{
+                {"Label", label}, {"ProgramArguments", platform::plist::Array{program, "60"}}}));
+        ASSERT_TRUE(platform::launchd::load(plist).ok);
+        ASSERT_TRUE(std::filesystem::remove(v.host(plist)));
+    }
+
+    auto record = std::make_shared<InstalledApp>();
+    record->name.set("Foo");
+    record->installPath.set("/Applications/Foo.app");
+    record->bundleId.set("com.example.foo");
+    dispatch::MainQueue mainQueue;
+    RemovalServices services;
+    RemovalFlow flow(mainQueue, services, "Mac OS X 10.12.x later");
+    flow.removesSystemItemsItself = true;
+    flow.selected = record;
+    flow.plan = RemovalFlow::planFor(*record);
+    flow.confirmationEnded(RemovalFlow::kAlertYes);
+
+    EXPECT_FALSE(v.exists("/Applications/Foo.app"));
+    ASSERT_EQ(flow.outcome.remaining.size(), 1u);
+    EXPECT_EQ(flow.outcome.remaining[0].kind, outcome::Remaining::Kind::LoadedJob);
+    EXPECT_EQ(flow.outcome.remaining[0].label, stray);
+    EXPECT_FALSE(flow.outcome.success);
+    EXPECT_EQ(flow.resultName.find("successfully"), std::string::npos) << flow.resultName;
+    EXPECT_NE(flow.resultName.find("registrations"), std::string::npos) << flow.resultName;
+    for (const std::string& label : {stray, other})
+        platform::launchd::unload(label);
+}
+
 }  // namespace
 }  // namespace vendrel::test
