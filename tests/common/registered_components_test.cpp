@@ -400,10 +400,53 @@ TEST_F(Registered, LinksPlugInsManifestsAndSystemComponentsAreFoundWithWhatHappe
     EXPECT_TRUE(vol.exists("/Library/Preferences/com.apple.networkextension.plist"));
 }
 
+// A plan without the finder's items (engine only) still reads every property list its removers
+// found as a job: a daemon only the maker's list names gets its label and its own helper as its
+// pair; one that runs a shell gets its label and leaves the shell alone.
+TEST_F(Registered, AJobFoundByTheRemovalListIsAJobInAnEngineOnlyPlan) {
+    const std::string tunnel = "/Library/LaunchDaemons/net.tunnelworks.tunneld.plist";
+    const std::string helper = "/Library/PrivilegedHelperTools/net.tunnelworks.tunneld";
+    const std::string shell = "/Library/LaunchDaemons/net.tunnelworks.cleanup.plist";
+    vol.write(helper, "helper");
+    vol.write(tunnel, jobPlist("net.tunnelworks.tunneld", helper));
+    vol.write("/bin/sh", "the system's shell");
+    vol.write(shell, jobPlist("net.tunnelworks.cleanup", "/bin/sh"));
+    plan::Inputs in;
+    in.installPath = kApp;
+    in.appName = "Foo";
+    in.bundleId = kId;
+    in.userHome = vol.home();
+    in.withFinder = false;
+    in.commandList = "rm -f " + tunnel + ";rm -f " + shell;
+    const plan::Plan plan = plan::build(in);
+    const auto component = [&](const std::string& path) {
+        return std::find_if(plan.registered.begin(), plan.registered.end(),
+                            [&](const registered::Component& c) { return c.path == path; });
+    };
+    ASSERT_NE(component(tunnel), plan.registered.end());
+    EXPECT_EQ(component(tunnel)->kind, registered::Kind::LaunchJob);
+    EXPECT_EQ(component(tunnel)->label, "net.tunnelworks.tunneld");
+    EXPECT_EQ(component(tunnel)->pair, helper);
+    ASSERT_TRUE(plan.find(helper));
+    EXPECT_TRUE(plan.find(helper)->checked);
+    ASSERT_NE(component(shell), plan.registered.end());
+    EXPECT_EQ(component(shell)->label, "net.tunnelworks.cleanup");
+    EXPECT_TRUE(component(shell)->pair.empty());
+    EXPECT_FALSE(plan.find("/bin/sh"));
+    ASSERT_TRUE(plan.find(shell));
+    EXPECT_TRUE(plan.find(shell)->checked);
+
+    removeAsRoot(vol, plan);
+    for (const auto& gone : {tunnel, helper, shell})
+        EXPECT_FALSE(vol.exists(gone)) << gone;
+    EXPECT_TRUE(vol.exists("/bin/sh"));
+}
+
 // Configuration profiles: only the system removes one, so a profile that names the application's
 // identifier (or one of its family) or its developer's team is named in the plan with its steps and
-// reported as remaining; Apple's own, another maker's and a longer identifier's are not named, and
-// no profile file is ever removed.
+// reported as remaining; Apple's own and another maker's are not named (a longer identifier is only
+// by the maker's prefix, which no other installed application shares here), and no profile file is
+// ever removed.
 TEST_F(Registered, AProfileOfTheApplicationIsNamedWithItsStepsAndNoOtherIs) {
     vol.write(kApp + "/Contents/MacOS/Foo", test::signedMachO(kId, "FOOTEAM123"));
     vol.makeBundle(
