@@ -87,11 +87,25 @@ class Builder {
             plan_.findings = leftovers::findLeftovers(*ownership_, in_.userHome);
             for (const auto& f : plan_.findings)
                 addFinding(f);
-            plan_.registered = registered::find(*ownership_, in_.userHome);
+        }
+        // Every launchd property list the plan holds, whoever found it, is handled as a job.
+        registered::Search search;
+        search.everything = in_.withFinder;
+        for (const auto& item : plan_.items) {
+            if (item.isAction() || item.kind == Kind::Bundle)
+                continue;
+            search.plannedPaths.push_back(item.path);
+            if (registered::isLaunchJobPlist(item.path, in_.userHome))
+                search.foundElsewhere.push_back({item.path, item.evidence});
+        }
+        if (in_.withFinder || !search.foundElsewhere.empty()) {
+            plan_.registered = registered::find(*ownership_, in_.userHome, search);
             for (const auto& c : plan_.registered)
                 addRegistered(c);
         }
         finish();
+        // A job whose program starts unchecked (or the reverse) starts unchecked whole.
+        keepJobsWhole(plan_);
         return std::move(plan_);
     }
 
@@ -225,6 +239,17 @@ class Builder {
     // one says it must stay (a job whose program stays, a file another package installed).
     void addRegistered(const registered::Component& c) {
         nameOnly_ = false;
+        const auto known = listed_.find(c.path);
+        // A job listed on another remover's evidence alone keeps that evidence, as strong as it
+        // was.
+        if (c.onOthersEvidence && known != listed_.end()) {
+            Item& item = plan_.items[known->second];
+            if (!c.checked && item.kind != Kind::Bundle) {
+                item.checked = false;
+                item.reason = c.reason;
+            }
+            return;
+        }
         if (strengthen(c.path, c.source, c.evidence)) {
             Item& item = plan_.items[listed_.at(c.path)];
             if (!c.checked && item.kind != Kind::Bundle) {

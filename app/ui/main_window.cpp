@@ -1202,6 +1202,13 @@ void MainWindow::fillResult() {
         for (int column = 0; column < 3; ++column)
             row->setToolTip(column, row->text(column));
     }
+    for (const auto& remaining : outcome.remaining) {
+        const auto words = outcome_words::explain(remaining);
+        auto* row =
+            new QTreeWidgetItem(stayed, {qs(remaining.path), qs(words.reason), qs(words.advice)});
+        for (int column = 0; column < 3; ++column)
+            row->setToolTip(column, row->text(column));
+    }
     for (const auto& process : outcome.running) {
         auto* row = new QTreeWidgetItem(
             stayed, {qs(outcome_words::running(process)), tr("it is still running"),
