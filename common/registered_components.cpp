@@ -76,6 +76,62 @@ bool isSystemProgram(std::string_view program) {
                        [&](std::string_view folder) { return isWithin(program, folder); });
 }
 
+// Package managers' trees: what lies there is the package manager's, whatever job runs it.
+constexpr std::string_view kPackageManagerTrees[] = {
+    "/usr/local/Cellar", "/usr/local/Homebrew", "/usr/local/opt", "/usr/local/Caskroom",
+    "/opt/homebrew",     "/opt/local",          "/nix",
+};
+
+// Interpreters and launchers a job may run its own script with ("node server.js"): the job's
+// program in the plist, but the machine's tool, never the job's own.
+constexpr std::string_view kInterpreters[] = {
+    "sh",  "bash", "zsh", "env",  "osascript", "node",   "deno",
+    "bun", "java", "php", "ruby", "perl",      "python",
+};
+
+// A program a job merely calls, which other programs of the machine call too: the system's,
+// a package manager's, or an interpreter. It never goes with a job; the job goes alone.
+bool isSharedTool(std::string_view program) {
+    if (isSystemProgram(program) ||
+        std::any_of(std::begin(kPackageManagerTrees), std::end(kPackageManagerTrees),
+                    [&](std::string_view tree) { return isWithin(program, tree); }))
+        return true;
+    std::string name = platform::lastPathComponent(std::string(program));
+    // "python3", "python3.12", "perl5.30": the interpreter with its version.
+    while (!name.empty() &&
+           (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == '.'))
+        name.pop_back();
+    return std::any_of(std::begin(kInterpreters), std::end(kInterpreters),
+                       [&](std::string_view tool) { return name == tool; });
+}
+
+// A Firefox extension id in the form of an address ("sync@maker.com") names its maker by its
+// domain, reversed as identifiers are ("com.maker"). Empty when the id is not of that form.
+std::string reversedDomainOf(std::string_view extensionId) {
+    const size_t at = extensionId.rfind('@');
+    if (at == std::string_view::npos || at == 0)
+        return {};
+    std::string_view domain = extensionId.substr(at + 1);
+    std::vector<std::string_view> labels;
+    while (!domain.empty()) {
+        const size_t dot = domain.find('.');
+        labels.push_back(domain.substr(0, dot));
+        if (dot == std::string_view::npos)
+            break;
+        domain.remove_prefix(dot + 1);
+    }
+    if (labels.size() < 2 ||
+        std::any_of(labels.begin(), labels.end(), [](std::string_view l) { return l.empty(); }))
+        return {};
+    std::string reversed;
+    for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
+        if (!reversed.empty())
+            reversed += '.';
+        reversed += *it;
+    }
+    return reversed;
+}
+
 std::string prefixOf(const leftovers::Ownership& ownership) {
     const std::string id = leftovers::preparedIdentifier(ownership.removed().identifier);
     const size_t last = id.rfind('.');
@@ -84,8 +140,9 @@ std::string prefixOf(const leftovers::Ownership& ownership) {
     const std::string prefix = id.substr(0, last);
     if (prefix.find('.') == std::string::npos || !leftovers::isSpecificIdentifier(prefix))
         return {};
+    // By the text: the identifier rule never matches a bare vendor's prefix ("com.apple").
     for (std::string_view shared : kSharedPrefixes)
-        if (identifierMatches(prefix, shared))
+        if (prefix == shared || prefix.starts_with(std::string(shared) + "."))
             return {};
     for (const auto& other : ownership.others())
         if (!other.identifier.empty() && identifierMatches(other.identifier, prefix))
@@ -269,28 +326,13 @@ class Finder {
         return file;
     }
 
-    // Whether the program a job of the application runs is that job's own, to go with it: a
-    // program of the application's family (its folders, its identifier or its maker's, its
-    // package), one named like the job, or one the plan holds already. A shell, "open" or a tool
-    // the job merely calls stays.
-    bool ownsProgram(const std::string& program, const std::string& label,
-                     const std::string& jobPath) const {
-        if (isSystemProgram(program))
-            return false;
-        const std::string name = platform::lastPathComponent(program);
-        const std::string jobStem = stem(platform::lastPathComponent(jobPath));
-        if (inOwnFolders(program) || idMatches(name) || makerMatches(name) ||
-            payloadOwner_.count(program))
-            return true;
-        if ((!label.empty() && identifierMatches(name, label)) ||
-            (leftovers::isSpecificIdentifier(jobStem) && identifierMatches(name, jobStem)))
-            return true;
-        return std::any_of(search_.plannedPaths.begin(), search_.plannedPaths.end(),
-                           [&](const std::string& planned) {
-                               return !planned.empty() && planned.front() == '/' &&
-                                      planned != app_.bundlePath && isWithin(program, planned);
-                           });
-    }
+    // Whether the program a job of the application runs is that job's own, to go with it. A
+    // shell, "open", an interpreter or a package manager's tool the job merely calls stays and
+    // the job goes alone. Any other program goes with its job: a job's program is evidence (the
+    // job is the application's), and a program left behind its removed job is a stray, which
+    // is what users find after other uninstallers. What must stay despite that (another
+    // application's, another package's, another job's, a protected place) keeps the job too.
+    bool ownsProgram(const std::string& program) const { return !isSharedTool(program); }
 
     void judgeJob(const std::string& path, const std::string& fileName, const FoundJob* found) {
         const auto file = readJobFile(path);
@@ -351,7 +393,7 @@ class Finder {
             c.reason = "its program " + program + " is part of " + programsApp->bundlePath +
                        ", which stays: removing the job alone would leave it half removed";
         } else if (programUsable && !inBundle(program) && fs::attributesOfItem(program) &&
-                   ownsProgram(program, label, path)) {
+                   ownsProgram(program)) {
             // The program goes with its job when it is the job's own and outside the bundle.
             std::optional<std::string> why;
             if (auto refusal = guard::refusal(program)) {
@@ -968,7 +1010,9 @@ class Finder {
     void findFirefoxExtensions() {
         std::vector<std::string> folders;
         for (const auto& other : own_.others())
-            if (identifierMatches(other.identifier, "org.mozilla"))
+            // By the text: "org.mozilla" alone is a vendor's prefix, which the identifier rule
+            // never matches.
+            if (platform::lowercaseString(other.identifier).starts_with("org.mozilla."))
                 folders.push_back(other.bundlePath + "/Contents/Resources/distribution/extensions");
         for (const std::string& base :
              {std::string("/Library"), home_.empty() ? std::string() : home_ + "/Library"}) {
@@ -992,6 +1036,12 @@ class Finder {
                 else if (idMatches(extensionId) || holdsIdentifier(extensionId, app_.identifier))
                     evidence = "its extension id " + extensionId + " carries the identifier " +
                                app_.identifier;
+                else if (const std::string domain = reversedDomainOf(extensionId);
+                         !domain.empty() && (idMatches(domain) || makerMatches(domain)))
+                    evidence =
+                        makerMatches(domain)
+                            ? makerEvidence("its extension id " + extensionId + ", by its domain,")
+                            : "its extension id " + extensionId + " names the application's domain";
                 else if (!fs::isDirectory(path) && !name.ends_with(".xpi"))
                     if (auto text = fs::readFile(path, kMaxManifestBytes);
                         text && !app_.bundlePath.empty() &&

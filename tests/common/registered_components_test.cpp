@@ -447,6 +447,35 @@ TEST_F(Registered, AJobFoundByTheRemovalListIsAJobInAnEngineOnlyPlan) {
     EXPECT_TRUE(vol.exists("/bin/sh"));
 }
 
+// A job of the application takes its program along wherever it lies, but never a tool it merely
+// calls: an interpreter or what a package manager installed stays, and the job goes alone.
+TEST_F(Registered, AJobsProgramGoesWithItUnlessItIsAToolOthersCall) {
+    struct Case {
+        std::string label;
+        std::string program;
+        bool programGoes;
+    };
+    const std::vector<Case> cases = {
+        {"com.foo.Foo.updater", "/usr/local/libexec/fooupdated", true},
+        {"com.foo.Foo.vmnet", "/Library/Application Support/Foo Labs/vmnet-daemon", true},
+        {"com.foo.Foo.server", "/usr/local/bin/node", false},
+        {"com.foo.Foo.script", "/usr/local/bin/python3.12", false},
+        {"com.foo.Foo.brewed", "/opt/homebrew/Cellar/footool/1.0/bin/footool", false},
+        {"com.foo.Foo.ported", "/opt/local/bin/footool", false},
+    };
+    for (const Case& c : cases) {
+        vol.write(c.program, "#!/bin/sh\n");
+        vol.write("/Library/LaunchDaemons/" + c.label + ".plist", jobPlist(c.label, c.program));
+    }
+    const plan::Plan plan = planOf(vol);
+    removeAsRoot(vol, plan);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        EXPECT_FALSE(vol.exists("/Library/LaunchDaemons/" + c.label + ".plist"));
+        EXPECT_EQ(vol.exists(c.program), !c.programGoes);
+    }
+}
+
 // Configuration profiles: only the system removes one, so a profile that names the application's
 // identifier (or one of its family) or its developer's team is named in the plan with its steps and
 // reported as remaining; Apple's own and another maker's are not named (a longer identifier is only
@@ -664,6 +693,9 @@ TEST_F(Registered, BrowserExtensionsTheApplicationInstalledGoAndOthersStay) {
         {safari + "Foo Tools.safariextz", "xar!", false},
         {distribution + "{0b7e3a52-7b7a-4d0c-9a0b-3f7a0e0c1d11}.xpi", "PK", true},
         {distribution + "other@example.org.xpi", "PK", false},
+        // An id in the form of an address names its maker by the domain ("com.foo").
+        {distribution + "sync@foo.com.xpi", "PK", true},
+        {distribution + "sync@foobar.com.xpi", "PK", false},
         {mozilla + "foo@foo.example", kApp + "/Contents/Resources/firefox-extension\n", true},
         {mozilla + "other@example.org", "/Applications/Other.app/Contents/Resources/ext\n", false},
     };
