@@ -298,11 +298,17 @@ class Search {
         const std::string prefix = vendorPrefix(app_.identifier);
         // A vendor prefix names this application alone only when no other installed
         // application carries it.
+        // An application in the Trash counts: a sibling a removal beside this one has just
+        // moved there still names what its job and files are.
         if (!prefix.empty() && isSpecificIdentifier(prefix)) {
             bool shared = false;
             for (const auto& other : own_.others())
                 shared = shared || platform::lowercaseString(vendorPrefix(other.identifier)) ==
                                        platform::lowercaseString(prefix);
+            for (const auto& trashed : trashedIdentifiers(home_))
+                shared = shared || (!platform::equals65(trashed, app_.identifier) &&
+                                    platform::lowercaseString(vendorPrefix(trashed)) ==
+                                        platform::lowercaseString(prefix));
             if (!shared)
                 soleVendorPrefix_ = prefix;
         }

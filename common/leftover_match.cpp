@@ -406,6 +406,33 @@ std::vector<AppIdentity> installedApplications(const std::string& home) {
     return apps;
 }
 
+std::vector<std::string> trashedIdentifiers(const std::string& home) {
+    std::vector<std::string> ids;
+    if (!sweep::isUsableHome(home))
+        return ids;
+    std::vector<AppIdentity> trashed;
+    addBundles(trashed, platform::appendPathComponent(home, ".Trash"), "app");
+    for (auto& app : trashed)
+        if (!app.identifier.empty())
+            ids.push_back(std::move(app.identifier));
+    return ids;
+}
+
+bool prefixSharedWithAnother(std::string_view prefix, const AppIdentity& removed,
+                             const std::vector<AppIdentity>& others, const std::string& home) {
+    const auto under = [&](const std::string& id) {
+        return !id.empty() && !platform::equals65(id, removed.identifier) &&
+               identifierMatches(id, prefix);
+    };
+    if (std::any_of(others.begin(), others.end(),
+                    [&](const AppIdentity& other) { return under(other.identifier); }))
+        return true;
+    if (home.empty())
+        return false;
+    const auto trashed = trashedIdentifiers(home);
+    return std::any_of(trashed.begin(), trashed.end(), under);
+}
+
 Ownership::Ownership(AppIdentity removed, std::vector<AppIdentity> others)
     : removed_(std::move(removed)) {
     removedForms_ = formsOf(removed_);

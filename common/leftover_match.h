@@ -117,6 +117,16 @@ AppIdentity identityOf(const std::string& bundlePath, const std::string& fallbac
 // not searched. `home` is the user's home folder (the running account's when empty).
 std::vector<AppIdentity> installedApplications(const std::string& home = {});
 
+// The identifiers of the applications lying at the top of `home`'s Trash (links not
+// followed): moved there by a removal in progress or by the user, they may come back, and what
+// is named after them is still theirs. A maker's prefix they share names no single application.
+std::vector<std::string> trashedIdentifiers(const std::string& home);
+
+// Whether an application other than `removed` has an identifier under `prefix` (the identifier
+// rule): one of `others`, or one in `home`'s Trash (none looked for when `home` is empty).
+bool prefixSharedWithAnother(std::string_view prefix, const AppIdentity& removed,
+                             const std::vector<AppIdentity>& others, const std::string& home);
+
 // The removal in progress: the application that goes, and every other installed one.
 class Ownership {
   public:

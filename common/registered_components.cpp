@@ -132,7 +132,7 @@ std::string reversedDomainOf(std::string_view extensionId) {
     return reversed;
 }
 
-std::string prefixOf(const leftovers::Ownership& ownership) {
+std::string prefixOf(const leftovers::Ownership& ownership, const std::string& home) {
     const std::string id = leftovers::preparedIdentifier(ownership.removed().identifier);
     const size_t last = id.rfind('.');
     if (id.empty() || last == std::string::npos)
@@ -144,9 +144,10 @@ std::string prefixOf(const leftovers::Ownership& ownership) {
     for (std::string_view shared : kSharedPrefixes)
         if (prefix == shared || prefix.starts_with(std::string(shared) + "."))
             return {};
-    for (const auto& other : ownership.others())
-        if (!other.identifier.empty() && identifierMatches(other.identifier, prefix))
-            return {};
+    // Another installed application, or one in the Trash (a sibling that a removal beside this
+    // one has just moved there still names its jobs and files), shares it.
+    if (leftovers::prefixSharedWithAnother(prefix, ownership.removed(), ownership.others(), home))
+        return {};
     return prefix;
 }
 
@@ -157,7 +158,7 @@ class Finder {
           app_(ownership.removed()),
           home_(std::move(home)),
           search_(search),
-          maker_(prefixOf(ownership)) {}
+          maker_(prefixOf(ownership, home_)) {}
 
     std::vector<Component> run() {
         if (search_.everything && search_.packages)
@@ -1310,8 +1311,8 @@ bool isLaunchJobPlist(std::string_view path, std::string_view home) {
            (!home.empty() && parent == std::string(home) + "/Library/LaunchAgents");
 }
 
-std::string makerPrefix(const leftovers::Ownership& ownership) {
-    return prefixOf(ownership);
+std::string makerPrefix(const leftovers::Ownership& ownership, const std::string& home) {
+    return prefixOf(ownership, home);
 }
 
 void stopJobs(RemovalContext& context, const plan::Plan& plan, bool asRoot) {

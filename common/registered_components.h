@@ -121,8 +121,8 @@ bool isLaunchJobPlist(std::string_view path, std::string_view home);
 // The maker's identifier prefix that is evidence for the application's system registrations: its
 // identifier without the last part ("com.maker" of "com.maker.vpn"), when that keeps at least two
 // parts, is specific, is not a platform vendor's or a code host's own, and no other installed
-// application's identifier lies under it. Empty otherwise.
-std::string makerPrefix(const leftovers::Ownership& ownership);
+// application's identifier lies under it, nor one's in `home`'s Trash. Empty otherwise.
+std::string makerPrefix(const leftovers::Ownership& ownership, const std::string& home);
 
 // Step 1: unloads the checked launch jobs of the plan that this remover takes (the user's agents in
 // the application; with `asRoot`, every job) and stops their programs' processes.

@@ -501,7 +501,7 @@ class Execution {
         // Jobs launchd still has loaded under the application's identifier or its maker's
         // prefix, beyond those reported already (running, or found on disk above) and those
         // the user kept.
-        const std::string maker = registered::makerPrefix(*ownership);
+        const std::string maker = registered::makerPrefix(*ownership, context_.userHome);
         const auto ours = [&](const std::string& label) {
             return (!plan_.bundleId.empty() &&
                     leftovers::identifierMatches(label, plan_.bundleId)) ||

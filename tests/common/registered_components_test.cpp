@@ -612,10 +612,14 @@ TEST_F(Registered, TheMakersPrefixIsEvidenceOnlyWhileNoOtherApplicationShareIt) 
     vol.write(daemonJob, jobPlist("com.foo.netd", daemonProgram));
     vol.makeBundle(inputMethod, {{"CFBundleIdentifier", "com.foo.keys"}});
 
-    for (const bool sibling : {false, true}) {
-        SCOPED_TRACE(sibling ? "a sibling com.foo.Bar is installed" : "no other com.foo");
+    // A sibling in the Trash counts too: a removal beside this one has just moved it there.
+    for (const std::string& siblingAt :
+         {std::string(), vol.home() + "/.Trash/Bar.app", std::string("/Applications/Bar.app")}) {
+        SCOPED_TRACE(siblingAt.empty() ? "no other com.foo"
+                                       : "a sibling com.foo.Bar at " + siblingAt);
+        const bool sibling = !siblingAt.empty();
         if (sibling)
-            vol.makeBundle("/Applications/Bar.app",
+            vol.makeBundle(siblingAt,
                            {{"CFBundleName", "Bar"}, {"CFBundleIdentifier", "com.foo.Bar"}});
         const plan::Plan plan = planOf(vol);
         const auto component = [&](const std::string& path) -> const registered::Component* {
