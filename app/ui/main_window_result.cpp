@@ -153,6 +153,12 @@ void MainWindow::fillResult() {
         for (int column = 0; column < 3; ++column)
             row->setToolTip(column, row->text(column));
     }
+    for (const auto& remaining : outcome.remaining) {
+        const auto words = OutcomeText::explain(remaining);
+        auto* row = new QTreeWidgetItem(stayed, {qs(remaining.path), words.reason, words.advice});
+        for (int column = 0; column < 3; ++column)
+            row->setToolTip(column, row->text(column));
+    }
     for (const auto& process : outcome.running) {
         auto* row =
             new QTreeWidgetItem(stayed, {OutcomeText::running(process), tr("It is still running."),

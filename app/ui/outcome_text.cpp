@@ -245,6 +245,43 @@ OutcomeText::Explained OutcomeText::explain(const outcome::Stayed& s) {
     return e;
 }
 
+OutcomeText::Explained OutcomeText::explain(const outcome::Remaining& r) {
+    using K = outcome::Remaining::Kind;
+    // The steps the finder named come from the system's own settings pages (English).
+    const auto withSteps = [&r](QString advice) { return r.steps.empty() ? advice : qs(r.steps); };
+    switch (r.kind) {
+        case K::LaunchJob:
+            return {tr("A launch job of the application is still installed."),
+                    tr("Unload it (\"sudo launchctl bootout system %1\" for a daemon, "
+                       "\"launchctl bootout gui/$(id -u) %1\" for an agent), then move it and the "
+                       "program it runs to the Trash.")
+                        .arg(qs(r.path))};
+        case K::LoadedJob:
+            return {tr("The launch job %1 is still loaded.").arg(qs(r.label)),
+                    tr("Unload it with \"sudo launchctl remove %1\", or restart your Mac.")
+                        .arg(qs(r.label))};
+        case K::PrivilegedHelper:
+            return {tr("A privileged helper of the application is still installed."),
+                    tr("Move it to the Trash as an administrator once no launch job runs it.")};
+        case K::KernelExtension:
+            return {tr("A kernel extension of the application is still installed."),
+                    withSteps(tr("Move it to the Trash as an administrator, then restart your "
+                                 "Mac."))};
+        case K::SystemExtension:
+            return {tr("A system extension of the application is still active."),
+                    withSteps(tr("Open System Settings > General > Login Items & Extensions > "
+                                 "Extensions and turn it off, then restart your Mac."))};
+        case K::InputMethod:
+            return {tr("An input method of the application is still installed."),
+                    tr("Remove it from System Settings > Keyboard > Input Sources, then move it "
+                       "to the Trash.")};
+        case K::CommandLineLink:
+            return {tr("A command-line link into the removed application is still there."),
+                    tr("Delete the link (\"rm %1\"); it runs nothing any more.").arg(qs(r.path))};
+    }
+    return {tr("It is still there."), tr("Remove it yourself.")};
+}
+
 QString OutcomeText::running(const outcome::Running& r) {
     if (r.kind == outcome::Running::Kind::LaunchJob)
         return tr("the launch job %1 (%2)").arg(qs(r.label), qs(r.path));
@@ -256,7 +293,8 @@ QString OutcomeText::resultTitle(const QString& name, const outcome::Removal& re
         return notRemovedTitle(name);
     if (removal.success)
         return tr("%1 has been successfully removed.").arg(name);
-    const size_t left = removal.left.size();
+    // What the look-again found still registered counts among what is still there.
+    const size_t left = removal.left.size() + removal.remaining.size();
     const bool runs = !removal.running.empty();
     if (left == 0)
         return tr("%1 was removed, but some of it is still running.").arg(name);

@@ -34,6 +34,8 @@ class OutcomeText {
         QString advice;  // what the user can do about this cause
     };
     static Explained explain(const outcome::Stayed& stayed);
+    // What the look-again found still registered with the system after the removal.
+    static Explained explain(const outcome::Remaining& remaining);
     // A process or a launch job of the application that still runs after the removal.
     static QString running(const outcome::Running& running);
 

@@ -1416,6 +1416,66 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
         <source>package receipt</source>
         <translation>Paketbeleg</translation>
     </message>
+    <message>
+        <source>A launch job of the application is still installed.</source>
+        <translation>Ein Launch-Job des Programms ist noch installiert.</translation>
+    </message>
+    <message>
+        <source>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</source>
+        <translation>Entladen Sie ihn („sudo launchctl bootout system %1“ für einen Daemon, „launchctl bootout gui/$(id -u) %1“ für einen Agenten) und legen Sie ihn und das Programm, das er ausführt, in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>The launch job %1 is still loaded.</source>
+        <translation>Der Launch-Job %1 ist noch geladen.</translation>
+    </message>
+    <message>
+        <source>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</source>
+        <translation>Entladen Sie ihn mit „sudo launchctl remove %1“ oder starten Sie den Mac neu.</translation>
+    </message>
+    <message>
+        <source>A privileged helper of the application is still installed.</source>
+        <translation>Ein privilegiertes Hilfsprogramm des Programms ist noch installiert.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator once no launch job runs it.</source>
+        <translation>Legen Sie es als Administrator in den Papierkorb, sobald kein Launch-Job es mehr ausführt.</translation>
+    </message>
+    <message>
+        <source>A kernel extension of the application is still installed.</source>
+        <translation>Eine Kernel-Erweiterung des Programms ist noch installiert.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator, then restart your Mac.</source>
+        <translation>Legen Sie sie als Administrator in den Papierkorb und starten Sie den Mac neu.</translation>
+    </message>
+    <message>
+        <source>A system extension of the application is still active.</source>
+        <translation>Eine Systemerweiterung des Programms ist noch aktiv.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</source>
+        <translation>Öffnen Sie Systemeinstellungen &gt; Allgemein &gt; Anmeldeobjekte &amp; Erweiterungen &gt; Erweiterungen, schalten Sie sie aus und starten Sie den Mac neu.</translation>
+    </message>
+    <message>
+        <source>An input method of the application is still installed.</source>
+        <translation>Eine Eingabemethode des Programms ist noch installiert.</translation>
+    </message>
+    <message>
+        <source>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</source>
+        <translation>Entfernen Sie sie unter Systemeinstellungen &gt; Tastatur &gt; Eingabequellen und legen Sie sie dann in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>A command-line link into the removed application is still there.</source>
+        <translation>Ein Befehlszeilen-Link in das entfernte Programm ist noch vorhanden.</translation>
+    </message>
+    <message>
+        <source>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</source>
+        <translation>Löschen Sie den Link („rm %1“); er führt nichts mehr aus.</translation>
+    </message>
+    <message>
+        <source>Remove it yourself.</source>
+        <translation>Entfernen Sie es selbst.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

@@ -1416,6 +1416,66 @@ The application itself always goes.</translation>
         <source>package receipt</source>
         <translation>package receipt</translation>
     </message>
+    <message>
+        <source>A launch job of the application is still installed.</source>
+        <translation>A launch job of the application is still installed.</translation>
+    </message>
+    <message>
+        <source>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</source>
+        <translation>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</translation>
+    </message>
+    <message>
+        <source>The launch job %1 is still loaded.</source>
+        <translation>The launch job %1 is still loaded.</translation>
+    </message>
+    <message>
+        <source>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</source>
+        <translation>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</translation>
+    </message>
+    <message>
+        <source>A privileged helper of the application is still installed.</source>
+        <translation>A privileged helper of the application is still installed.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator once no launch job runs it.</source>
+        <translation>Move it to the Trash as an administrator once no launch job runs it.</translation>
+    </message>
+    <message>
+        <source>A kernel extension of the application is still installed.</source>
+        <translation>A kernel extension of the application is still installed.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator, then restart your Mac.</source>
+        <translation>Move it to the Trash as an administrator, then restart your Mac.</translation>
+    </message>
+    <message>
+        <source>A system extension of the application is still active.</source>
+        <translation>A system extension of the application is still active.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</source>
+        <translation>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</translation>
+    </message>
+    <message>
+        <source>An input method of the application is still installed.</source>
+        <translation>An input method of the application is still installed.</translation>
+    </message>
+    <message>
+        <source>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</source>
+        <translation>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</translation>
+    </message>
+    <message>
+        <source>A command-line link into the removed application is still there.</source>
+        <translation>A command-line link into the removed application is still there.</translation>
+    </message>
+    <message>
+        <source>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</source>
+        <translation>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</translation>
+    </message>
+    <message>
+        <source>Remove it yourself.</source>
+        <translation>Remove it yourself.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

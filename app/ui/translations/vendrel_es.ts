@@ -1416,6 +1416,66 @@ Reinicie su Mac para completar la configuración.</translation>
         <source>package receipt</source>
         <translation>recibo de paquete</translation>
     </message>
+    <message>
+        <source>A launch job of the application is still installed.</source>
+        <translation>Una tarea de launchd de la aplicación sigue instalada.</translation>
+    </message>
+    <message>
+        <source>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</source>
+        <translation>Descárguela (&quot;sudo launchctl bootout system %1&quot; para un daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; para un agente) y mueva a la Papelera la tarea y el programa que ejecuta.</translation>
+    </message>
+    <message>
+        <source>The launch job %1 is still loaded.</source>
+        <translation>La tarea de launchd %1 sigue cargada.</translation>
+    </message>
+    <message>
+        <source>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</source>
+        <translation>Descárguela con &quot;sudo launchctl remove %1&quot; o reinicie el Mac.</translation>
+    </message>
+    <message>
+        <source>A privileged helper of the application is still installed.</source>
+        <translation>Un asistente privilegiado de la aplicación sigue instalado.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator once no launch job runs it.</source>
+        <translation>Muévalo a la Papelera como administrador cuando ninguna tarea de launchd lo ejecute.</translation>
+    </message>
+    <message>
+        <source>A kernel extension of the application is still installed.</source>
+        <translation>Una extensión del kernel de la aplicación sigue instalada.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator, then restart your Mac.</source>
+        <translation>Muévala a la Papelera como administrador y reinicie el Mac.</translation>
+    </message>
+    <message>
+        <source>A system extension of the application is still active.</source>
+        <translation>Una extensión del sistema de la aplicación sigue activa.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</source>
+        <translation>Abra Ajustes del Sistema &gt; General &gt; Ítems de inicio y extensiones &gt; Extensiones, desactívela y reinicie el Mac.</translation>
+    </message>
+    <message>
+        <source>An input method of the application is still installed.</source>
+        <translation>Un método de entrada de la aplicación sigue instalado.</translation>
+    </message>
+    <message>
+        <source>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</source>
+        <translation>Elimínelo en Ajustes del Sistema &gt; Teclado &gt; Fuentes de entrada y muévalo a la Papelera.</translation>
+    </message>
+    <message>
+        <source>A command-line link into the removed application is still there.</source>
+        <translation>Sigue existiendo un enlace de línea de comandos a la aplicación eliminada.</translation>
+    </message>
+    <message>
+        <source>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</source>
+        <translation>Elimine el enlace (&quot;rm %1&quot;); ya no ejecuta nada.</translation>
+    </message>
+    <message>
+        <source>Remove it yourself.</source>
+        <translation>Elimínelo usted mismo.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

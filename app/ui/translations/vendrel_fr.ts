@@ -1416,6 +1416,66 @@ Redémarrez votre Mac pour terminer sa configuration.</translation>
         <source>package receipt</source>
         <translation>reçu de paquet</translation>
     </message>
+    <message>
+        <source>A launch job of the application is still installed.</source>
+        <translation>Une tâche launchd de l’application est toujours installée.</translation>
+    </message>
+    <message>
+        <source>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</source>
+        <translation>Déchargez-la (« sudo launchctl bootout system %1 » pour un démon, « launchctl bootout gui/$(id -u) %1 » pour un agent), puis placez-la dans la Corbeille avec le programme qu’elle exécute.</translation>
+    </message>
+    <message>
+        <source>The launch job %1 is still loaded.</source>
+        <translation>La tâche launchd %1 est toujours chargée.</translation>
+    </message>
+    <message>
+        <source>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</source>
+        <translation>Déchargez-la avec « sudo launchctl remove %1 » ou redémarrez votre Mac.</translation>
+    </message>
+    <message>
+        <source>A privileged helper of the application is still installed.</source>
+        <translation>Un outil d’assistance privilégié de l’application est toujours installé.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator once no launch job runs it.</source>
+        <translation>Placez-le dans la Corbeille en tant qu’administrateur dès qu’aucune tâche launchd ne l’exécute.</translation>
+    </message>
+    <message>
+        <source>A kernel extension of the application is still installed.</source>
+        <translation>Une extension du noyau de l’application est toujours installée.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator, then restart your Mac.</source>
+        <translation>Placez-la dans la Corbeille en tant qu’administrateur, puis redémarrez votre Mac.</translation>
+    </message>
+    <message>
+        <source>A system extension of the application is still active.</source>
+        <translation>Une extension système de l’application est toujours active.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</source>
+        <translation>Ouvrez Réglages Système &gt; Général &gt; Ouverture et extensions &gt; Extensions, désactivez-la, puis redémarrez votre Mac.</translation>
+    </message>
+    <message>
+        <source>An input method of the application is still installed.</source>
+        <translation>Une méthode de saisie de l’application est toujours installée.</translation>
+    </message>
+    <message>
+        <source>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</source>
+        <translation>Retirez-la dans Réglages Système &gt; Clavier &gt; Méthodes de saisie, puis placez-la dans la Corbeille.</translation>
+    </message>
+    <message>
+        <source>A command-line link into the removed application is still there.</source>
+        <translation>Un lien de ligne de commande vers l’application supprimée est toujours présent.</translation>
+    </message>
+    <message>
+        <source>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</source>
+        <translation>Supprimez le lien (« rm %1 ») ; il n’exécute plus rien.</translation>
+    </message>
+    <message>
+        <source>Remove it yourself.</source>
+        <translation>Supprimez-le vous-même.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

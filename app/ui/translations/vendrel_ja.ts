@@ -1413,6 +1413,66 @@ Please reboot your macOS to complete its configurations.</source>
         <source>package receipt</source>
         <translation>パッケージのレシート</translation>
     </message>
+    <message>
+        <source>A launch job of the application is still installed.</source>
+        <translation>アプリケーションの launchd ジョブがまだインストールされています。</translation>
+    </message>
+    <message>
+        <source>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</source>
+        <translation>アンロードしてから（デーモンは「sudo launchctl bootout system %1」、エージェントは「launchctl bootout gui/$(id -u) %1」）、ジョブと実行するプログラムをゴミ箱に入れてください。</translation>
+    </message>
+    <message>
+        <source>The launch job %1 is still loaded.</source>
+        <translation>launchd ジョブ %1 はまだ読み込まれています。</translation>
+    </message>
+    <message>
+        <source>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</source>
+        <translation>「sudo launchctl remove %1」でアンロードするか、Mac を再起動してください。</translation>
+    </message>
+    <message>
+        <source>A privileged helper of the application is still installed.</source>
+        <translation>アプリケーションの特権ヘルパーがまだインストールされています。</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator once no launch job runs it.</source>
+        <translation>launchd ジョブが実行していないことを確認してから、管理者としてゴミ箱に入れてください。</translation>
+    </message>
+    <message>
+        <source>A kernel extension of the application is still installed.</source>
+        <translation>アプリケーションのカーネル拡張がまだインストールされています。</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator, then restart your Mac.</source>
+        <translation>管理者としてゴミ箱に入れてから、Mac を再起動してください。</translation>
+    </message>
+    <message>
+        <source>A system extension of the application is still active.</source>
+        <translation>アプリケーションのシステム拡張がまだ有効です。</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</source>
+        <translation>システム設定 &gt; 一般 &gt; ログイン項目と機能拡張 &gt; 機能拡張 を開いてオフにし、Mac を再起動してください。</translation>
+    </message>
+    <message>
+        <source>An input method of the application is still installed.</source>
+        <translation>アプリケーションの入力メソッドがまだインストールされています。</translation>
+    </message>
+    <message>
+        <source>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</source>
+        <translation>システム設定 &gt; キーボード &gt; 入力ソース から削除してから、ゴミ箱に入れてください。</translation>
+    </message>
+    <message>
+        <source>A command-line link into the removed application is still there.</source>
+        <translation>削除したアプリケーションを指すコマンドライン用リンクがまだ残っています。</translation>
+    </message>
+    <message>
+        <source>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</source>
+        <translation>リンクを削除してください（「rm %1」）。もう何も実行しません。</translation>
+    </message>
+    <message>
+        <source>Remove it yourself.</source>
+        <translation>ご自身で削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

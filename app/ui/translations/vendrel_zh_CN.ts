@@ -1413,6 +1413,66 @@ Please reboot your macOS to complete its configurations.</source>
         <source>package receipt</source>
         <translation>安装包收据</translation>
     </message>
+    <message>
+        <source>A launch job of the application is still installed.</source>
+        <translation>该应用程序的 launchd 任务仍已安装。</translation>
+    </message>
+    <message>
+        <source>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</source>
+        <translation>先卸载它（守护进程用“sudo launchctl bootout system %1”，代理用“launchctl bootout gui/$(id -u) %1”），再将它和它运行的程序移到废纸篓。</translation>
+    </message>
+    <message>
+        <source>The launch job %1 is still loaded.</source>
+        <translation>launchd 任务 %1 仍处于加载状态。</translation>
+    </message>
+    <message>
+        <source>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</source>
+        <translation>用“sudo launchctl remove %1”卸载它，或重新启动 Mac。</translation>
+    </message>
+    <message>
+        <source>A privileged helper of the application is still installed.</source>
+        <translation>该应用程序的特权辅助工具仍已安装。</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator once no launch job runs it.</source>
+        <translation>在没有 launchd 任务运行它之后，以管理员身份将它移到废纸篓。</translation>
+    </message>
+    <message>
+        <source>A kernel extension of the application is still installed.</source>
+        <translation>该应用程序的内核扩展仍已安装。</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator, then restart your Mac.</source>
+        <translation>以管理员身份将它移到废纸篓，然后重新启动 Mac。</translation>
+    </message>
+    <message>
+        <source>A system extension of the application is still active.</source>
+        <translation>该应用程序的系统扩展仍处于活动状态。</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</source>
+        <translation>打开“系统设置 &gt; 通用 &gt; 登录项与扩展 &gt; 扩展”，将其关闭，然后重新启动 Mac。</translation>
+    </message>
+    <message>
+        <source>An input method of the application is still installed.</source>
+        <translation>该应用程序的输入法仍已安装。</translation>
+    </message>
+    <message>
+        <source>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</source>
+        <translation>先在“系统设置 &gt; 键盘 &gt; 输入法”中移除它，再将它移到废纸篓。</translation>
+    </message>
+    <message>
+        <source>A command-line link into the removed application is still there.</source>
+        <translation>指向已移除应用程序的命令行链接仍然存在。</translation>
+    </message>
+    <message>
+        <source>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</source>
+        <translation>删除该链接（“rm %1”）；它已不再运行任何程序。</translation>
+    </message>
+    <message>
+        <source>Remove it yourself.</source>
+        <translation>请自行移除。</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>
