@@ -1,18 +1,23 @@
-// Precision and recall of a removal, per location, on the fixture of real applications
-// (tests/data/real_apps.json): for each application, a fresh volume with all of them
-// installed, the application removed as "remove" does it (bundle to the Trash, the extended
-// delete engine, then the leftover finder's findings), and a count of what went; with the
-// finder, also how many findings each rule made (and how the bundle tied them).
+// Precision and recall of a removal, per location, on a fixture of real applications
+// (tests/data/real_apps.json, or tests/data/other_apps.json: the applications the matching rules
+// were not written against): for each application, a fresh volume with all of them installed,
+// and the application removed as "remove --yes" removes it: the removal plan is built
+// (plan::build), launch jobs are kept whole, and the one executor carries out the plan's checked
+// items, the system ones as root. What the plan lists unchecked stays, as it does for the user.
 //
 //   build-dev/bench/bench_leftovers_bench [--engine-only] [--verbose] [fixture.json]
 //   build-dev/bench/bench_leftovers_bench --make <folder> [fixture.json]
 //
 // --make writes one volume with every application of the fixture installed into <folder>
 // (the user's home is "/Users/bench") and ends, so that whole commands can be timed on it.
+// --engine-only builds the plan without the leftover finder and the registered components.
 // "left" is a leftover of the removed application still in place; "taken" is an item of
 // another application or a trap that went. Precision = removed / (removed + taken),
-// recall = removed / leftovers. The finder's system items are removed as root, as the
-// daemon does; the time is the removal's own (engine and finder), without the volume build.
+// recall = removed / leftovers. "Well-known places" are the folders every uninstaller is judged
+// on: Application Support, Caches, Logs, Preferences (ByHost included), Saved Application State,
+// HTTPStorages, WebKit, Containers, Group Containers, LaunchAgents and LaunchDaemons, in the
+// home and in /Library. --verbose lists every leftover left in place, by location. The time is
+// the plan's and the removal's, without the volume build.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -24,67 +29,40 @@
 #include <vector>
 
 #include "../tests/support/real_apps.h"
-#include "common/extended_delete.h"
-#include "common/files.h"
-#if __has_include("common/leftover_finder.h")
-#include "common/leftover_finder.h"
-#define VENDREL_HAS_FINDER 1
-#endif
-#if __has_include("common/identifier_family.h")
-#define VENDREL_HAS_FAMILY 1
-#endif
-#if __has_include("common/removal_context.h")
 #include "common/removal_context.h"
-#define VENDREL_HAS_CONTEXT 1
-#endif
+#include "common/removal_executor.h"
+#include "common/removal_plan.h"
 
 namespace {
 
 namespace stdfs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// One removal's calls, as "remove" makes them. The benchmark also builds on trees from before
-// the removal context, which kept a removal's state in the process, so that a change can be
-// measured side by side with the build of its time.
-class Removal {
-  public:
-    void trash(const std::string& path) {
-#ifdef VENDREL_HAS_CONTEXT
-        vendrel::files::moveToTrash(context_, path);
-#else
-        vendrel::files::moveToTrash(path);
-#endif
-    }
-    void engine(const std::string& bundle, const std::string& name, const std::string& id) {
-#ifdef VENDREL_HAS_CONTEXT
-        vendrel::extended_delete::run(context_, bundle, name, id, std::nullopt);
-#else
-        vendrel::extended_delete::run(bundle, name, id, std::nullopt, vendrel::Mode::User);
-#endif
-    }
-#ifdef VENDREL_HAS_FINDER
-    void findings(const std::vector<vendrel::leftovers::Finding>& findings) {
-#ifdef VENDREL_HAS_CONTEXT
-        vendrel::leftovers::removeFindings(context_, findings, true);
-#else
-        vendrel::leftovers::removeFindings(findings, true);
-#endif
-    }
-#endif
-
-  private:
-#ifdef VENDREL_HAS_CONTEXT
-    vendrel::RemovalContext context_ = vendrel::RemovalContext::forProcess(vendrel::Mode::User);
-#endif
-};
-
 struct Counts {
     size_t leftovers = 0, removed = 0, taken = 0;
+    void add(const Counts& c) {
+        leftovers += c.leftovers;
+        removed += c.removed;
+        taken += c.taken;
+    }
 };
 
 bool exists(const std::string& host) {
     std::error_code ec;
     return stdfs::symlink_status(host, ec).type() != stdfs::file_type::not_found;
+}
+
+// `location` as fixture::locationOf() writes it ("~/Library/Caches", "/Library/LaunchDaemons").
+bool isWellKnown(std::string location) {
+    if (location.rfind("~", 0) == 0)
+        location.erase(0, 1);
+    for (const char* place :
+         {"Application Support", "Caches", "Logs", "Preferences", "Preferences/ByHost",
+          "Saved Application State", "HTTPStorages", "WebKit", "Containers", "Group Containers",
+          "LaunchAgents", "LaunchDaemons"})
+        if (location == std::string("/Library/") + place)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -105,9 +83,6 @@ int main(int argc, char** argv) {
         else
             fixture = arg;
     }
-#ifndef VENDREL_HAS_FINDER
-    engineOnly = true;
-#endif
     const std::string home = "/Users/bench";
     if (!makeFolder.empty()) {
         vendrel::fixture::buildRealAppsVolume(fixture, makeFolder, home);
@@ -120,7 +95,8 @@ int main(int argc, char** argv) {
     setenv("VENDREL_HOME", home.c_str(), 1);
 
     std::map<std::string, Counts> byLocation;
-    std::map<std::string, size_t> byEvidence;  // the finder's findings by rule and tie
+    std::map<std::string, std::vector<std::string>> missed;     // by location
+    std::map<std::string, std::pair<size_t, size_t>> bySource;  // plan items: checked, unchecked
     std::vector<double> millis;
     double buildMillis = 0;
     const auto apps = vendrel::fixture::loadRealApps(fixture, home).apps;
@@ -134,45 +110,36 @@ int main(int argc, char** argv) {
         const auto& app = volume.apps[target];
 
         const auto start = Clock::now();
-        Removal removal;
-#ifdef VENDREL_HAS_FINDER
-        // The finder reads the bundle (its nested bundles, its signature), so it runs while
-        // the bundle is in place, as the plan is built before a removal.
-        std::vector<vendrel::leftovers::Finding> findings;
-        if (!engineOnly) {
-            const auto ownership = vendrel::leftovers::Ownership::forRemoval(
-                app.bundle, app.bundleName, app.identifier);
-            findings = vendrel::leftovers::findLeftovers(*ownership);
-#ifdef VENDREL_HAS_FAMILY
-            for (const auto& f : findings) {
-                std::string kind(vendrel::leftovers::toString(f.rule));
-                if (!f.tie.empty())
-                    kind += " (" + f.tie + ")";
-                else if (f.rule == vendrel::leftovers::Rule::Name && f.evidence != app.bundleName &&
-                         f.evidence != app.name)
-                    kind += " (variant)";
-                ++byEvidence[kind];
-            }
-#endif
+        vendrel::plan::Inputs in;
+        in.installPath = app.bundle;
+        in.appName = app.name;
+        in.bundleId = app.identifier;
+        in.userHome = home;
+        in.withFinder = !engineOnly;
+        auto plan = vendrel::plan::build(in);
+        vendrel::plan::keepJobsWhole(plan);
+        for (const auto& item : plan.items) {
+            auto& [checked, unchecked] =
+                bySource[item.source.rfind("command list: ", 0) == 0 ? std::string("command list")
+                                                                     : item.source];
+            ++(item.checked ? checked : unchecked);
         }
-#endif
-        removal.trash(app.bundle);
-        removal.engine(app.bundle, app.bundleName, app.identifier);
-#ifdef VENDREL_HAS_FINDER
-        if (!engineOnly)
-            removal.findings(findings);
-#endif
+        vendrel::RemovalContext context(vendrel::Mode::User, home, home);
+        vendrel::executor::Options options;
+        options.asRoot = true;  // the system items as the daemon removes them
+        vendrel::executor::execute(plan, context, options);
         millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 
         for (size_t other = 0; other < volume.apps.size(); ++other) {
             for (const auto& item : volume.apps[other].items) {
-                auto& c = byLocation[vendrel::fixture::locationOf(item, home)];
+                const std::string location = vendrel::fixture::locationOf(item, home);
+                auto& c = byLocation[location];
                 const bool gone = !exists(volumeRoot + item);
                 if (other == target) {
                     ++c.leftovers;
                     c.removed += gone ? 1 : 0;
-                    if (!gone && verbose)
-                        std::printf("LEFT removing %s: %s\n", app.name.c_str(), item.c_str());
+                    if (!gone)
+                        missed[location].push_back(app.name + ": " + item);
                 } else if (gone) {
                     ++c.taken;
                     std::printf("TAKEN removing %s: %s\n", app.name.c_str(), item.c_str());
@@ -188,11 +155,17 @@ int main(int argc, char** argv) {
     }
     stdfs::remove_all(root);
 
-    std::printf("\n%s, %zu applications\n", engineOnly ? "engine only" : "engine and finder",
-                apps.size());
+    if (verbose) {
+        for (const auto& [location, items] : missed) {
+            std::printf("\nleft in %s (%zu)\n", location.c_str(), items.size());
+            for (const auto& item : items)
+                std::printf("  %s\n", item.c_str());
+        }
+    }
+    std::printf("\n%s, %s, %zu applications\n", stdfs::path(fixture).filename().c_str(),
+                engineOnly ? "plan without the finder" : "plan with the finder", apps.size());
     std::printf("%-52s %9s %8s %6s %6s %10s %8s\n", "location", "leftovers", "removed", "left",
                 "taken", "precision", "recall");
-    Counts total;
     auto row = [](const std::string& name, const Counts& c) {
         const double precision = c.removed + c.taken == 0
                                      ? 100.0
@@ -202,21 +175,22 @@ int main(int argc, char** argv) {
         std::printf("%-52s %9zu %8zu %6zu %6zu %9.1f%% %7.1f%%\n", name.c_str(), c.leftovers,
                     c.removed, c.leftovers - c.removed, c.taken, precision, recall);
     };
+    Counts total;
+    Counts wellKnown;
     for (const auto& [location, c] : byLocation) {
         row(location, c);
-        total.leftovers += c.leftovers;
-        total.removed += c.removed;
-        total.taken += c.taken;
+        total.add(c);
+        if (isWellKnown(location))
+            wellKnown.add(c);
     }
-    row("all", total);
-    if (!byEvidence.empty()) {
-        std::printf("\nfindings by rule (and how the bundle ties them)\n");
-        for (const auto& [kind, count] : byEvidence)
-            std::printf("%-60s %6zu\n", kind.c_str(), count);
-    }
+    row("well-known places", wellKnown);
+    row("all documented leftovers", total);
+    std::printf("\nplan items by source %39s %9s\n", "checked", "unchecked");
+    for (const auto& [source, counts] : bySource)
+        std::printf("%-60s %6zu %9zu\n", source.c_str(), counts.first, counts.second);
     std::sort(millis.begin(), millis.end());
     std::printf(
-        "\nremoval time per application: median %.1f ms, slowest %.1f ms "
+        "\nplan and removal time per application: median %.1f ms, slowest %.1f ms "
         "(building the volumes: %.0f ms in all)\n",
         millis[millis.size() / 2], millis.back(), buildMillis);
     return 0;

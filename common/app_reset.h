@@ -6,8 +6,9 @@
 // included), Containers, Group Containers, Application Scripts, Saved Application State, Logs,
 // HTTPStorages, WebKit and Cookies. Never the bundle, its receipts, its launch jobs, its helper
 // tools or anything outside the home: those make the application run, and taking them would
-// break it rather than reset it. As in a removal, what only the application's name links to it
-// starts unchecked, and what another installed application claims stays out.
+// break it rather than reset it. As in a removal, the application's own folders by its name are
+// taken, what only a variant of its name links to it starts unchecked, and what another
+// installed application claims stays out.
 #pragma once
 
 #include <string>

@@ -309,12 +309,16 @@ void refuse(RemovalContext& context, const std::string& line, const std::string&
 
 void removePath(RemovalContext& context, const std::string& path, bool recursive,
                 std::string_view home, const std::string& line) {
-    std::vector<std::string> targets{path};
+    std::vector<std::string> targets;
     if (hasWildcard(platform::lastPathComponent(path))) {
         auto matches = patternMatches(context, path);
         if (!matches)
             return;
         targets = std::move(*matches);
+    } else {
+        // A path written whole is found as on a Mac, case aside (each spelling this volume
+        // holds).
+        targets = entriesNamed(path);
     }
     for (const auto& target : targets) {
         // A match is a new path: it passes the same rules as a path written in the list.

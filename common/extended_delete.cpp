@@ -232,11 +232,12 @@ void removeSelf(RemovalContext& context) {
     removeFile(context, job);
     logLine(context, "NSXPC Listener: MSG KillSelf Delete plist...");
 
-    // The user's own support folder, reached through the context's user home. Without a
-    // usable one the path would be "/Library/Application Support/Vendrel" (or relative).
+    // The user's own support folder and the lists kept between runs in the user's cache
+    // folder, reached through the context's user home. Without a usable one the paths would be
+    // "/Library/..." (or relative): both are skipped, said once.
     if (sweep::isUsableHome(context.userHome)) {
-        forceRemove(context, platform::appendPathComponent(context.userHome,
-                                                           "/Library/Application Support/Vendrel"));
+        for (const char* own : {"/Library/Application Support/Vendrel", "/Library/Caches/Vendrel"})
+            forceRemove(context, platform::appendPathComponent(context.userHome, own));
     } else {
         context.record(JournalAction::Skipped, "<home>/Library/Application Support/Vendrel",
                        "the requesting user's home folder is not usable");

@@ -9,6 +9,7 @@
 #include "platform/child.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
+#include "platform/strings.h"
 #include "platform/syslog.h"
 
 namespace vendrel {
@@ -71,6 +72,19 @@ std::optional<std::vector<std::string>> patternMatches(RemovalContext& context,
             matches.push_back(platform::appendPathComponent(folder, name));
     }
     return matches;
+}
+
+std::vector<std::string> entriesNamed(const std::string& logicalPath) {
+    const std::string folder = platform::deletingLastPathComponent(logicalPath);
+    const std::string wanted = platform::lowercaseString(platform::lastPathComponent(logicalPath));
+    std::vector<std::string> found;
+    if (!folder.empty() && !wanted.empty())
+        for (const auto& entry : platform::fs::contentsOfDirectory(folder))
+            if (platform::lowercaseString(entry) == wanted)
+                found.push_back(platform::appendPathComponent(folder, entry));
+    if (found.empty())
+        found.push_back(logicalPath);
+    return found;
 }
 
 namespace {

@@ -32,6 +32,11 @@ void removePattern(RemovalContext& context, const std::string& flags,
 // not confined to the last component. The matches have not passed the guard yet.
 std::optional<std::vector<std::string>> patternMatches(RemovalContext& context,
                                                        const std::string& logicalPattern);
+// The entries a fixed path reaches on a Mac: a default macOS volume ignores case, so a routine's
+// or the maker's "~/Library/Caches/Foo" there is also "foo" and "FOO". This volume may hold
+// several of them side by side; each is the path's. The path itself when none is there. Only the
+// last component is compared so; the guard has not judged the entries yet.
+std::vector<std::string> entriesNamed(const std::string& logicalPath);
 // Runs one fixed root-only shell line through /bin/bash -c, waited for (journalled).
 void runShellLine(RemovalContext& context, const std::string& line);
 // rm -f on one file (not a folder), through the guard, by descriptor.

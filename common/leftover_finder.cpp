@@ -1,15 +1,13 @@
 // The places the finder searches, and which rules apply in each:
 //
-//   ~/Library/Application Support, /Library/Application Support   identifier, name, vendor
-//   ~/Library/Caches                                               identifier, name, vendor
-//   /Library/Caches, ~/Library/Preferences                         identifier, name
-//   /Library/Preferences, ~/Library/Preferences/ByHost,
-//   ~/Library/Saved Application State, Containers, HTTPStorages,
-//   WebKit, Cookies, receipts,
+//   ~/Library/Application Support, /Library/Application Support   identifier, own, name, vendor
+//   ~/Library/Caches, ~/Library/Logs                               identifier, own, name, vendor
+//   /Library/Caches, ~/Library/Preferences, /Library/Logs          identifier, own, name
+//   /Library/Preferences, ~/Library/Saved Application State,
+//   ~/Library/HTTPStorages, ~/Library/WebKit                       identifier, own
+//   ~/Library/Preferences/ByHost, Containers, Cookies, receipts,
 //   the recent-documents lists                                     identifier
 //   ~/Library/Group Containers, ~/Library/Application Scripts      identifier, team
-//   ~/Library/Logs                                                 identifier, name, vendor
-//   /Library/Logs                                                  identifier, name
 //   DiagnosticReports (both)                                       crash reports by name
 //   /Library/PrivilegedHelperTools                                 identifier, vendor
 //   "/Users/Shared"                                                name
@@ -32,6 +30,13 @@
 // and "product-desktop"); a name that another installed
 // application, or a receipt or container of another identifier, carries as well says nothing
 // about whose a folder is, and matches nothing.
+//
+// "own" is the folder macOS gives an application by its name: an entry named exactly like the
+// application (its bundle name, display name, bundle file name or executable, case aside) that no
+// other installed application, receipt or container bears, and that is no generic word or maker's
+// umbrella folder (isSpecificName); or a plain file of that name with an extension ("Warp.log").
+// Not for a name guessed from an identifier. It is evidence enough for a removal plan to check
+// it; "name" alone, with its variants, is not.
 //
 // "vendor" is the identifier's vendor prefix ("us.zoom" of "us.zoom.xos"), used only when
 // no other installed application's identifier carries it.
@@ -68,6 +73,7 @@ enum RuleSet : unsigned {
     kCrashReporter = 128,  // "<Name>_<anything>.plist"
     kDot = 256,            // "." followed by a name (the home folder itself)
     kDotConfig = 512,      // a name (~/.config)
+    kOwnFolder = 1024,     // a per-application place: a child named exactly like the application
 };
 
 struct Place {
@@ -77,22 +83,22 @@ struct Place {
 };
 
 constexpr Place kPlaces[] = {
-    {true, "/Library/Application Support", kId | kName | kVendor},
-    {false, "/Library/Application Support", kId | kName | kVendor},
-    {true, "/Library/Caches", kId | kName | kVendor},
-    {false, "/Library/Caches", kId | kName},
-    {true, "/Library/Preferences", kId | kName},
-    {false, "/Library/Preferences", kId},
+    {true, "/Library/Application Support", kId | kName | kVendor | kOwnFolder},
+    {false, "/Library/Application Support", kId | kName | kVendor | kOwnFolder},
+    {true, "/Library/Caches", kId | kName | kVendor | kOwnFolder},
+    {false, "/Library/Caches", kId | kName | kOwnFolder},
+    {true, "/Library/Preferences", kId | kName | kOwnFolder},
+    {false, "/Library/Preferences", kId | kOwnFolder},
     {true, "/Library/Preferences/ByHost", kId},
-    {true, "/Library/Saved Application State", kId},
+    {true, "/Library/Saved Application State", kId | kOwnFolder},
     {true, "/Library/Containers", kId},
     {true, "/Library/Group Containers", kId | kTeam},
     {true, "/Library/Application Scripts", kId | kTeam},
-    {true, "/Library/HTTPStorages", kId},
-    {true, "/Library/WebKit", kId},
+    {true, "/Library/HTTPStorages", kId | kOwnFolder},
+    {true, "/Library/WebKit", kId | kOwnFolder},
     {true, "/Library/Cookies", kId},
-    {true, "/Library/Logs", kId | kName | kVendor},
-    {false, "/Library/Logs", kId | kName},
+    {true, "/Library/Logs", kId | kName | kVendor | kOwnFolder},
+    {false, "/Library/Logs", kId | kName | kOwnFolder},
     {true, "/Library/Logs/DiagnosticReports", kCrash},
     {false, "/Library/Logs/DiagnosticReports", kCrash},
     {false, "/Library/PrivilegedHelperTools", kId | kVendorId},
@@ -292,11 +298,17 @@ class Search {
         const std::string prefix = vendorPrefix(app_.identifier);
         // A vendor prefix names this application alone only when no other installed
         // application carries it.
+        // An application in the Trash counts: a sibling a removal beside this one has just
+        // moved there still names what its job and files are.
         if (!prefix.empty() && isSpecificIdentifier(prefix)) {
             bool shared = false;
             for (const auto& other : own_.others())
                 shared = shared || platform::lowercaseString(vendorPrefix(other.identifier)) ==
                                        platform::lowercaseString(prefix);
+            for (const auto& trashed : trashedIdentifiers(home_))
+                shared = shared || (!platform::equals65(trashed, app_.identifier) &&
+                                    platform::lowercaseString(vendorPrefix(trashed)) ==
+                                        platform::lowercaseString(prefix));
             if (!shared)
                 soleVendorPrefix_ = prefix;
         }
@@ -309,6 +321,7 @@ class Search {
         vendorLower_ = platform::lowercaseString(vendorPrefix(app_.identifier));
         for (const auto& name : app_.names)
             appNamesFolded_.push_back(folded(name));
+        collectOwnFolderNames();
     }
 
     std::vector<Finding> run() {
@@ -407,6 +420,35 @@ class Search {
             }
         }
         push(app_.executable, false);
+    }
+
+    // The names macOS gives the application's own folders by: its bundle name, display name,
+    // bundle file name and executable, exactly. Not a name guessed from the identifier, which
+    // says far less surely what the application is called.
+    void collectOwnFolderNames() {
+        if (app_.namesGuessed)
+            return;
+        auto push = [this](const std::string& n) {
+            if (!isSpecificName(n))
+                return;
+            std::string lower = platform::lowercaseString(platform::trimWhitespaceAndNewlines(n));
+            for (const auto& [known, raw] : ownFolderNames_)
+                if (known == lower)
+                    return;
+            ownFolderNames_.emplace_back(std::move(lower), n);
+        };
+        for (const auto& n : app_.names)
+            push(n);
+        push(app_.executable);
+    }
+
+    // The application's name `lowerEntry` (lowercased) is, exactly, when that name is the
+    // application's alone (no other installed application, receipt or container bears it).
+    const std::string* ownFolderName(std::string_view lowerEntry) const {
+        for (const auto& [lower, raw] : ownFolderNames_)
+            if (lowerEntry == lower)
+                return nameIsShared(raw) ? nullptr : &raw;
+        return nullptr;
     }
 
     // Names that another installed application, or a receipt or container of another
@@ -557,6 +599,23 @@ class Search {
             }
             if ((rules & kTeam) != 0 && matchesTeam(folder, entry, label))
                 continue;
+            if ((rules & kOwnFolder) != 0) {
+                const std::string* name = ownFolderName(lower);
+                // A file of its name with an extension ("Warp.log", "Foo.plist") is its own
+                // too; a folder or bundle so named ("Foo.app", "Foo.backup") may be anyone's.
+                if (const auto dot = lower.rfind('.');
+                    !name && dot != std::string::npos && dot > 0 && dot + 1 < lower.size()) {
+                    name = ownFolderName(std::string_view(lower).substr(0, dot));
+                    const auto attributes = name ? platform::fs::attributesOfItem(path())
+                                                 : std::optional<platform::fs::Attributes>();
+                    if (!attributes || attributes->type != platform::fs::FileType::Regular)
+                        name = nullptr;
+                }
+                if (name) {
+                    add(path(), label, Rule::OwnFolder, *name);
+                    continue;
+                }
+            }
             bool matched = false;
             if ((rules & kName) != 0) {
                 for (const auto& n : names_) {
@@ -726,6 +785,8 @@ class Search {
     std::string vendorLower_;            // the identifier's vendor prefix, lowercased
     std::vector<LowerIdentifier> familyLower_;
     std::vector<std::string> appNamesFolded_;  // parallel to app_.names
+    // The names of its own folders: lowercased and trimmed, as given.
+    std::vector<std::pair<std::string, std::string>> ownFolderNames_;
     std::set<std::string> teams_;
     std::vector<Finding> found_;
     std::vector<JobCandidate> jobs_;
@@ -739,6 +800,8 @@ std::string_view toString(Rule rule) {
             return "identifier";
         case Rule::Name:
             return "name";
+        case Rule::OwnFolder:
+            return "own folder";
         case Rule::VendorFolder:
             return "vendor folder";
         case Rule::TeamIdentifier:

@@ -24,7 +24,12 @@ namespace vendrel::leftovers {
 
 enum class Rule {
     Identifier,        // the entry's name carries the bundle identifier
-    Name,              // the entry is named after the application
+    Name,              // the entry is named after the application (or a variant of its name)
+    OwnFolder,         // the folder macOS gives the application by its name: a direct child of
+                       // a per-application place (Application Support, Caches, Logs,
+                       // Preferences, Saved Application State, HTTPStorages, WebKit) named
+                       // exactly like the application, a name no other application bears (a
+                       // plain file: with an extension too)
     VendorFolder,      // named after the application inside a vendor's folder ("Google/Chrome")
     TeamIdentifier,    // a container named by the developer's team identifier
     ProgramPath,       // a launchd job whose program lies in the bundle, a support folder or a

@@ -53,25 +53,32 @@ std::string trimmedFragment(std::string_view s) {
     return t;
 }
 
-// Words every product uses for a folder; as a display name they name no product.
-constexpr std::array kGenericNames = {"app",          "application",  "applications",
-                                      "helper",       "agent",        "daemon",
-                                      "updater",      "update",       "support",
-                                      "library",      "data",         "cache",
-                                      "caches",       "logs",         "log",
-                                      "tools",        "utilities",    "preferences",
-                                      "settings",     "launcher",     "installer",
-                                      "uninstaller",  "setup",        "service",
-                                      "services",     "plugin",       "plugins",
-                                      "extension",    "extensions",   "framework",
-                                      "frameworks",   "shared",       "common",
-                                      "temp",         "tmp",          "default",
-                                      "unknown",      "untitled",     "n/a",
-                                      "apple",        "google",       "microsoft",
-                                      "adobe",        "documents",    "desktop",
-                                      "downloads",    "users",        "user",
-                                      "system",       "containers",   "group containers",
-                                      "launchagents", "launchdaemons"};
+// The one list of names that name no single product, so that no name rule (the finder's, the
+// engine's, the application's own folders) ever takes a folder by them. Small on purpose: each
+// word is here for a reason, and a real product's name must not be.
+// clang-format off
+constexpr std::array kGenericNames = {
+    // What a product calls its parts: every product has a "Helper", an "Updater", a "Launcher".
+    "app", "application", "applications", "helper", "agent", "daemon", "updater", "update",
+    "launcher", "installer", "uninstaller", "setup", "service", "services", "plugin", "plugins",
+    "extension", "extensions", "framework", "frameworks", "tools", "utilities",
+    // What a product keeps in a folder of that name: "Data", "Cache", "Logs" say what, not whose.
+    "support", "library", "data", "cache", "caches", "logs", "log", "preferences", "settings",
+    "shared", "common", "temp", "tmp", "default",
+    // Placeholders a careless Info.plist carries instead of a name.
+    "unknown", "untitled", "n/a",
+    // What executables are often called instead of their product: a release channel (Warp's is
+    // "stable"), the framework's default ("Electron") or the entry point ("main").
+    "stable", "beta", "nightly", "electron", "main",
+    // Makers' umbrella folders: "Google" holds Chrome's, Drive's and Earth's data, "Microsoft"
+    // Office's and Teams', "Adobe" every Creative Cloud product's, "JetBrains" every IDE's,
+    // "Mozilla" Firefox's and Thunderbird's, "Apple" the system's own.
+    "apple", "google", "microsoft", "adobe", "jetbrains", "mozilla",
+    // The user's own folders and the system's places, which an application named like one
+    // would otherwise reach.
+    "documents", "desktop", "downloads", "users", "user", "system", "containers",
+    "group containers", "launchagents", "launchdaemons"};
+// clang-format on
 
 // Letters and digits only, lower case: "Product-Pro" and "Product Pro" compare equal.
 std::string foldedText(std::string_view s) {
@@ -131,6 +138,64 @@ std::string foldedLower(std::string_view lower) {
         if (isWordByte(static_cast<unsigned char>(c)))
             out.push_back(c);
     return out;
+}
+
+bool isGenericWord(std::string_view lower) {
+    return std::find(kGenericNames.begin(), kGenericNames.end(), lower) != kGenericNames.end();
+}
+
+// The words a name or identifier is made of, lowercased: runs of letters and digits, split
+// where a lower-case letter is followed by an upper-case one ("com.vendor.Installer.ProEdition":
+// "com", "vendor", "installer", "pro", "edition").
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    char previous = 0;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!isWordByte(u)) {
+            if (!word.empty())
+                words.push_back(std::move(word));
+            word.clear();
+            previous = 0;
+            continue;
+        }
+        if (c >= 'A' && c <= 'Z' && previous >= 'a' && previous <= 'z' && !word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+        word.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c);
+        previous = c;
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+    return words;
+}
+
+// A word that may tell one product of a maker from another: at least three characters, not only
+// digits (a version tells nothing), not a word every product or identifier uses: a generic name,
+// an identifier's top-level domain, the platform, a word that joins others ("NTFS for Mac").
+bool isDistinctiveWord(std::string_view word) {
+    static constexpr std::string_view kIdentifierWords[] = {
+        "com", "org", "net", "dev", "edu", "info", "mac", "osx", "macos", "for", "the", "and"};
+    if (word.size() < 3 ||
+        std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    return !isGenericWord(word) &&
+           std::find(std::begin(kIdentifierWords), std::end(kIdentifierWords), word) ==
+               std::end(kIdentifierWords);
+}
+
+// The entry's word is `mark`, or `mark` joined to a word every product uses ("ProHelper",
+// "proagent", "InstallerPro" written as one word).
+bool wordNamesMark(std::string_view word, std::string_view mark) {
+    if (word == mark)
+        return true;
+    if (word.size() <= mark.size())
+        return false;
+    if (word.starts_with(mark) && isGenericWord(word.substr(mark.size())))
+        return true;
+    return word.ends_with(mark) && isGenericWord(word.substr(0, word.size() - mark.size()));
 }
 
 }  // namespace
@@ -252,7 +317,7 @@ bool isSpecificName(std::string_view name) {
     if (platform::utf16Length(t) < 3)
         return false;
     const std::string lower = platform::lowercaseString(t);
-    return std::find(kGenericNames.begin(), kGenericNames.end(), lower) == kGenericNames.end();
+    return !isGenericWord(lower);
 }
 
 bool isSpecificIdentifier(std::string_view identifier) {
@@ -275,7 +340,10 @@ AppIdentity identityOf(const std::string& bundlePath, const std::string& fallbac
     app.bundlePath = bundlePath;
     std::string name = fallbackName;
     std::string identifier = fallbackIdentifier;
+    std::optional<std::string> displayName;
     if (auto info = platform::plist::readDictionary(bundlePath + "/Contents/Info.plist")) {
+        if (const auto* n = platform::plist::stringForKey(*info, "CFBundleDisplayName"))
+            displayName = *n;
         if (const auto* id = platform::plist::stringForKey(*info, "CFBundleIdentifier"))
             identifier = *id;
         if (const auto* n = platform::plist::stringForKey(*info, "CFBundleName"))
@@ -305,6 +373,10 @@ AppIdentity identityOf(const std::string& bundlePath, const std::string& fallbac
         app.names.push_back(std::move(n));
     };
     addName(name);
+    // The name the Finder and the Dock show, when the bundle names itself otherwise ("Code" is
+    // shown "Visual Studio Code"): applications name their folders by it as often.
+    if (displayName)
+        addName(*displayName);
     addName(platform::deletingPathExtension(platform::lastPathComponent(bundlePath)));
     return app;
 }
@@ -332,6 +404,33 @@ std::vector<AppIdentity> installedApplications(const std::string& home) {
     if (auto folder = homeJoin("/Library/PreferencePanes"))
         addBundles(apps, *folder, "prefPane");
     return apps;
+}
+
+std::vector<std::string> trashedIdentifiers(const std::string& home) {
+    std::vector<std::string> ids;
+    if (!sweep::isUsableHome(home))
+        return ids;
+    std::vector<AppIdentity> trashed;
+    addBundles(trashed, platform::appendPathComponent(home, ".Trash"), "app");
+    for (auto& app : trashed)
+        if (!app.identifier.empty())
+            ids.push_back(std::move(app.identifier));
+    return ids;
+}
+
+bool prefixSharedWithAnother(std::string_view prefix, const AppIdentity& removed,
+                             const std::vector<AppIdentity>& others, const std::string& home) {
+    const auto under = [&](const std::string& id) {
+        return !id.empty() && !platform::equals65(id, removed.identifier) &&
+               identifierMatches(id, prefix);
+    };
+    if (std::any_of(others.begin(), others.end(),
+                    [&](const AppIdentity& other) { return under(other.identifier); }))
+        return true;
+    if (home.empty())
+        return false;
+    const auto trashed = trashedIdentifiers(home);
+    return std::any_of(trashed.begin(), trashed.end(), under);
 }
 
 Ownership::Ownership(AppIdentity removed, std::vector<AppIdentity> others)
@@ -436,6 +535,16 @@ Ownership::Forms Ownership::formsOf(const AppIdentity& app) {
         if (!g.empty() && isSpecificIdentifier(g))
             f.groups.emplace_back(g, group.size());
     }
+    auto addWords = [&f](std::string_view text) {
+        for (auto& word : wordsOf(text))
+            if (isDistinctiveWord(word) &&
+                std::find(f.words.begin(), f.words.end(), word) == f.words.end())
+                f.words.push_back(std::move(word));
+    };
+    addWords(app.identifier);
+    for (const auto& name : app.names)
+        addWords(name);
+    addWords(app.executable);
     return f;
 }
 
@@ -493,6 +602,36 @@ const AppIdentity* Ownership::claimant(std::string_view entryName, std::string_v
         if (s > bestStrength) {
             best = &others_[i];
             bestStrength = s;
+        }
+    }
+    if (best || reach != Reach::Containment)
+        return best;
+    // A fragment written for a whole product line ("com.vendor", "Vendor") reaches the entries
+    // of every product of the maker, where the identifier or name of a sibling that is
+    // installed need not stand whole: "com.vendor.Installer.Studio", "StudioHelper". What tells
+    // the sibling from the removed application (a word of its identifier or names that the
+    // removed application's and the fragment's do not have) keeps the entry the sibling's.
+    const auto entryWords = wordsOf(entryName);
+    if (entryWords.empty())
+        return nullptr;
+    const auto fragmentWords = wordsOf(matchedOn);
+    auto isOwn = [&](const std::string& word) {
+        return std::find(removedForms_.words.begin(), removedForms_.words.end(), word) !=
+                   removedForms_.words.end() ||
+               std::find(fragmentWords.begin(), fragmentWords.end(), word) != fragmentWords.end();
+    };
+    size_t bestMark = 0;
+    for (size_t i = 0; i < others_.size(); ++i) {
+        for (const auto& mark : otherForms_[i].words) {
+            if (mark.size() <= bestMark || isOwn(mark))
+                continue;
+            for (const auto& word : entryWords) {
+                if (wordNamesMark(word, mark)) {
+                    best = &others_[i];
+                    bestMark = mark.size();
+                    break;
+                }
+            }
         }
     }
     return best;

@@ -92,8 +92,8 @@ bool isSpecificIdentifier(std::string_view identifier);
 struct AppIdentity {
     std::string bundlePath;
     std::string identifier;          // CFBundleIdentifier, trimmed; empty when unusable
-    std::vector<std::string> names;  // CFBundleName and the bundle's file name without
-                                     // extension, when specific; no duplicates
+    std::vector<std::string> names;  // CFBundleName, CFBundleDisplayName and the bundle's file
+                                     // name without extension, when specific; no duplicates
     std::string executable;          // CFBundleExecutable, when usable as a name
     // From the main executable's code signature: what the developer's other applications
     // share with this one.
@@ -101,7 +101,8 @@ struct AppIdentity {
     std::vector<std::string> applicationGroups;
     // The names were guessed from the identifier ("Steam" of "com.valvesoftware.steam"), not
     // read from a bundle: the finder then matches them whole only, without variants or
-    // versions (a guess names a product far less surely than its bundle does).
+    // versions, and never takes a folder as the application's own by them (a guess names a
+    // product far less surely than its bundle does).
     bool namesGuessed = false;
 };
 
@@ -115,6 +116,16 @@ AppIdentity identityOf(const std::string& bundlePath, const std::string& fallbac
 // Applications and Desktop, and both PreferencePanes folders. Linked folders are
 // not searched. `home` is the user's home folder (the running account's when empty).
 std::vector<AppIdentity> installedApplications(const std::string& home = {});
+
+// The identifiers of the applications lying at the top of `home`'s Trash (links not
+// followed): moved there by a removal in progress or by the user, they may come back, and what
+// is named after them is still theirs. A maker's prefix they share names no single application.
+std::vector<std::string> trashedIdentifiers(const std::string& home);
+
+// Whether an application other than `removed` has an identifier under `prefix` (the identifier
+// rule): one of `others`, or one in `home`'s Trash (none looked for when `home` is empty).
+bool prefixSharedWithAnother(std::string_view prefix, const AppIdentity& removed,
+                             const std::vector<AppIdentity>& others, const std::string& home);
 
 // The removal in progress: the application that goes, and every other installed one.
 class Ownership {
@@ -140,7 +151,11 @@ class Ownership {
     // fragment (or name) it was matched on, if any. With Reach::Containment (an entry a
     // routine's fragment took by containment) an identifier or name also fits where it occurs
     // in the entry, letters and digits compared ("com.vendor.Product-Pro-Installer" fits
-    // "Product Pro" and "com.vendor.productpro" better than "com.vendor.product").
+    // "Product Pro" and "com.vendor.productpro" better than "com.vendor.product"), and an entry
+    // that holds a word only another application's identifier or names have (not the removed
+    // application's, nor the fragment's) is that application's, wherever the word stands:
+    // "com.vendor.Installer.Studio" and "StudioHelper" are those of the installed
+    // "com.vendor.studio".
     const AppIdentity* claimant(std::string_view entryName, std::string_view matchedOn,
                                 Reach reach = Reach::Boundaries) const;
     // The other application whose data lies directly inside the folder at `path` (an entry
@@ -167,6 +182,9 @@ class Ownership {
         std::vector<std::pair<std::string, size_t>> groups;  // likewise
         std::string foldedIdentifier;                        // for containment
         std::vector<std::string> foldedNames;
+        // The words of its identifier, names and executable that may tell it from another
+        // product of its maker (lowercased; "studio" of "com.vendor.Studio"): for containment.
+        std::vector<std::string> words;
     };
     Ownership() = default;
     static Forms formsOf(const AppIdentity& app);

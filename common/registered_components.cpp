@@ -58,19 +58,122 @@ std::string stem(const std::string& fileName) {
     return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
 }
 
+// Platform vendors' and code hosts' prefixes: many makers' applications live under each, so
+// none of them names one maker.
+constexpr std::string_view kSharedPrefixes[] = {
+    "com.apple",  "com.github",      "io.github",       "com.gitlab",      "io.gitlab",
+    "org.github", "com.google.code", "net.sourceforge", "org.sourceforge", "com.example",
+};
+
+// Where the system's own programs live: a job that runs one (a shell, "open") does not own it.
+constexpr std::string_view kSystemPrograms[] = {
+    "/bin",         "/sbin",    "/usr/bin", "/usr/sbin",
+    "/usr/libexec", "/usr/lib", "/System",  "/Library/Apple",
+};
+
+bool isSystemProgram(std::string_view program) {
+    return std::any_of(std::begin(kSystemPrograms), std::end(kSystemPrograms),
+                       [&](std::string_view folder) { return isWithin(program, folder); });
+}
+
+// Package managers' trees: what lies there is the package manager's, whatever job runs it.
+constexpr std::string_view kPackageManagerTrees[] = {
+    "/usr/local/Cellar", "/usr/local/Homebrew", "/usr/local/opt", "/usr/local/Caskroom",
+    "/opt/homebrew",     "/opt/local",          "/nix",
+};
+
+// Interpreters and launchers a job may run its own script with ("node server.js"): the job's
+// program in the plist, but the machine's tool, never the job's own.
+constexpr std::string_view kInterpreters[] = {
+    "sh",  "bash", "zsh", "env",  "osascript", "node",   "deno",
+    "bun", "java", "php", "ruby", "perl",      "python",
+};
+
+// A program a job merely calls, which other programs of the machine call too: the system's,
+// a package manager's, or an interpreter. It never goes with a job; the job goes alone.
+bool isSharedTool(std::string_view program) {
+    if (isSystemProgram(program) ||
+        std::any_of(std::begin(kPackageManagerTrees), std::end(kPackageManagerTrees),
+                    [&](std::string_view tree) { return isWithin(program, tree); }))
+        return true;
+    std::string name = platform::lastPathComponent(std::string(program));
+    // "python3", "python3.12", "perl5.30": the interpreter with its version.
+    while (!name.empty() &&
+           (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == '.'))
+        name.pop_back();
+    return std::any_of(std::begin(kInterpreters), std::end(kInterpreters),
+                       [&](std::string_view tool) { return name == tool; });
+}
+
+// A Firefox extension id in the form of an address ("sync@maker.com") names its maker by its
+// domain, reversed as identifiers are ("com.maker"). Empty when the id is not of that form.
+std::string reversedDomainOf(std::string_view extensionId) {
+    const size_t at = extensionId.rfind('@');
+    if (at == std::string_view::npos || at == 0)
+        return {};
+    std::string_view domain = extensionId.substr(at + 1);
+    std::vector<std::string_view> labels;
+    while (!domain.empty()) {
+        const size_t dot = domain.find('.');
+        labels.push_back(domain.substr(0, dot));
+        if (dot == std::string_view::npos)
+            break;
+        domain.remove_prefix(dot + 1);
+    }
+    if (labels.size() < 2 ||
+        std::any_of(labels.begin(), labels.end(), [](std::string_view l) { return l.empty(); }))
+        return {};
+    std::string reversed;
+    for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
+        if (!reversed.empty())
+            reversed += '.';
+        reversed += *it;
+    }
+    return reversed;
+}
+
+std::string prefixOf(const leftovers::Ownership& ownership, const std::string& home) {
+    const std::string id = leftovers::preparedIdentifier(ownership.removed().identifier);
+    const size_t last = id.rfind('.');
+    if (id.empty() || last == std::string::npos)
+        return {};
+    const std::string prefix = id.substr(0, last);
+    if (prefix.find('.') == std::string::npos || !leftovers::isSpecificIdentifier(prefix))
+        return {};
+    // By the text: the identifier rule never matches a bare vendor's prefix ("com.apple").
+    for (std::string_view shared : kSharedPrefixes)
+        if (prefix == shared || prefix.starts_with(std::string(shared) + "."))
+            return {};
+    // Another installed application, or one in the Trash (a sibling that a removal beside this
+    // one has just moved there still names its jobs and files), shares it.
+    if (leftovers::prefixSharedWithAnother(prefix, ownership.removed(), ownership.others(), home))
+        return {};
+    return prefix;
+}
+
 class Finder {
   public:
-    Finder(const leftovers::Ownership& ownership, std::string home)
-        : own_(ownership), app_(ownership.removed()), home_(std::move(home)) {}
+    Finder(const leftovers::Ownership& ownership, std::string home, const Search& search)
+        : own_(ownership),
+          app_(ownership.removed()),
+          home_(std::move(home)),
+          search_(search),
+          maker_(prefixOf(ownership, home_)) {}
 
     std::vector<Component> run() {
-        findPackages();
+        if (search_.everything && search_.packages)
+            findPackages();
         findJobs();
-        findLinks();
-        findPlugIns();
-        findManifests();
-        findSystemComponents();
-        findLoginItems();
+        if (search_.everything) {
+            findHelpers();
+            findLinks();
+            findPlugIns();
+            findManifests();
+            findFirefoxExtensions();
+            findSystemComponents();
+            findLoginItems();
+        }
+        keepSharedProgramsWhole();
         return std::move(out_);
     }
 
@@ -79,6 +182,14 @@ class Finder {
 
     bool idMatches(std::string_view entry) const {
         return !app_.identifier.empty() && identifierMatches(entry, app_.identifier);
+    }
+    // The maker's prefix (see makerPrefix): evidence for system registrations only.
+    bool makerMatches(std::string_view entry) const {
+        return !maker_.empty() && identifierMatches(entry, maker_);
+    }
+    std::string makerEvidence(std::string_view what) const {
+        return std::string(what) + " carries the maker's identifier prefix " + maker_ + " (of " +
+               app_.identifier + "; no other installed application's identifier begins with it)";
     }
     bool nameMatchesApp(std::string_view entry) const {
         return std::any_of(app_.names.begin(), app_.names.end(),
@@ -160,7 +271,18 @@ class Finder {
 
     // --- launch jobs ---
 
+    // Every launchd property list of the three folders is read once: the jobs the application
+    // has, and the others, which may run the same program.
+    struct JobFile {
+        std::string path;
+        std::string label;
+        std::string program;
+    };
+
     void findJobs() {
+        std::unordered_map<std::string, const FoundJob*> elsewhere;
+        for (const auto& found : search_.foundElsewhere)
+            elsewhere.emplace(found.path, &found);
         std::vector<std::string> folders = {"/Library/LaunchDaemons", "/Library/LaunchAgents"};
         if (!home_.empty())
             folders.push_back(home_ + "/Library/LaunchAgents");
@@ -168,25 +290,60 @@ class Finder {
             for (const auto& name : fs::contentsOfDirectory(folder)) {
                 if (!name.ends_with(".plist"))
                     continue;
-                judgeJob(appendPathComponent(folder, name), name);
+                const std::string path = appendPathComponent(folder, name);
+                const auto found = elsewhere.find(path);
+                if (!search_.everything && found == elsewhere.end())
+                    continue;
+                judgeJob(path, name, found == elsewhere.end() ? nullptr : found->second);
             }
         }
+        // Jobs found elsewhere that were not read above: only the other jobs' programs are
+        // wanted of the folders then.
+        if (!search_.everything)
+            for (const auto& folder : folders)
+                for (const auto& name : fs::contentsOfDirectory(folder))
+                    if (name.ends_with(".plist"))
+                        readJobFile(appendPathComponent(folder, name));
     }
 
-    void judgeJob(const std::string& path, const std::string& fileName) {
+    // The job's label and program, when its property list reads; remembered among all jobs.
+    std::optional<JobFile> readJobFile(const std::string& path) {
+        if (auto known = jobFiles_.find(path); known != jobFiles_.end())
+            return known->second;
         if (fs::isSymbolicLink(path))
+            return std::nullopt;
+        const auto job = platform::plist::readDictionary(path);
+        if (!job)
+            return std::nullopt;
+        JobFile file{path, {}, {}};
+        if (const std::string* label = platform::plist::stringForKey(*job, "Label"))
+            file.label = *label;
+        if (const std::string* p = platform::plist::stringForKey(*job, "Program"))
+            file.program = *p;
+        else if (const auto* args = platform::plist::valueForKey(*job, "ProgramArguments"))
+            if (const auto* a = args->array(); a && !a->empty() && (*a)[0].string())
+                file.program = *(*a)[0].string();
+        jobFiles_.emplace(path, file);
+        return file;
+    }
+
+    // Whether the program a job of the application runs is that job's own, to go with it. A
+    // shell, "open", an interpreter or a package manager's tool the job merely calls stays and
+    // the job goes alone. Any other program goes with its job: a job's program is evidence (the
+    // job is the application's), and a program left behind its removed job is a stray, which
+    // is what users find after other uninstallers. What must stay despite that (another
+    // application's, another package's, another job's, a protected place) keeps the job too.
+    bool ownsProgram(const std::string& program) const { return !isSharedTool(program); }
+
+    void judgeJob(const std::string& path, const std::string& fileName, const FoundJob* found) {
+        const auto file = readJobFile(path);
+        if (!file)
             return;
         const auto job = platform::plist::readDictionary(path);
         if (!job)
             return;
-        const std::string* labelValue = platform::plist::stringForKey(*job, "Label");
-        const std::string label = labelValue ? *labelValue : std::string();
-        std::string program;
-        if (const std::string* p = platform::plist::stringForKey(*job, "Program"))
-            program = *p;
-        else if (const auto* args = platform::plist::valueForKey(*job, "ProgramArguments"))
-            if (const auto* a = args->array(); a && !a->empty() && (*a)[0].string())
-                program = *(*a)[0].string();
+        const std::string& label = file->label;
+        const std::string& program = file->program;
         const bool programUsable = !program.empty() && program.front() == '/' &&
                                    !hasDotComponent(program) && !fs::linkAmongParents(program) &&
                                    !fs::isSymbolicLink(program);
@@ -204,9 +361,18 @@ class Finder {
             evidence = "names " + app_.identifier + " among its associated bundles";
         else if (const auto it = payloadOwner_.find(path); it != payloadOwner_.end())
             evidence = "installed by package " + it->second;
+        else if (!label.empty() && makerMatches(label))
+            evidence = makerEvidence("its label " + label);
+        else if (makerMatches(stem(fileName)))
+            evidence = makerEvidence("its name");
+        // Another remover of the plan lists the property list already, on its own evidence: it
+        // is handled as a job whatever this finder would say of it.
+        const bool onOthersEvidence = evidence.empty() && found;
+        if (onOthersEvidence)
+            evidence = found->evidence;
         if (evidence.empty())
             return;
-        if (claimant(label.empty() ? stem(fileName) : label))
+        if (!found && claimant(label.empty() ? stem(fileName) : label))
             return;
 
         Component c;
@@ -215,15 +381,21 @@ class Finder {
         c.source = "launch job";
         c.evidence = evidence;
         c.label = label;
+        c.onOthersEvidence = onOthersEvidence;
         c.program = programUsable ? program : std::string();
         if (!program.empty() && !programUsable)
             c.evidence += "; its program " + program +
                           " climbs out of its folder or runs through a link and is "
                           "not followed";
-        // The program goes with its job when it is the application's and outside the bundle.
-        if (programUsable && !inBundle(program) && fs::attributesOfItem(program) &&
-            (inOwnFolders(program) || idMatches(platform::lastPathComponent(program)) ||
-             payloadOwner_.count(program))) {
+        const leftovers::AppIdentity* programsApp =
+            programUsable ? applicationHolding(program) : nullptr;
+        if (programsApp) {
+            c.checked = false;
+            c.reason = "its program " + program + " is part of " + programsApp->bundlePath +
+                       ", which stays: removing the job alone would leave it half removed";
+        } else if (programUsable && !inBundle(program) && fs::attributesOfItem(program) &&
+                   ownsProgram(program)) {
+            // The program goes with its job when it is the job's own and outside the bundle.
             std::optional<std::string> why;
             if (auto refusal = guard::refusal(program)) {
                 why = "its program " + program + " is a protected place (" + *refusal + ")";
@@ -256,6 +428,43 @@ class Finder {
             }
         }
         add(std::move(c));
+    }
+
+    // The other installed application whose bundle holds `path`.
+    const leftovers::AppIdentity* applicationHolding(std::string_view path) const {
+        for (const auto& other : own_.others())
+            if (!other.bundlePath.empty() && isWithin(path, other.bundlePath))
+                return &other;
+        return nullptr;
+    }
+
+    // A program that a job outside the application's also runs is that job's too: neither the
+    // program nor the application's job that runs it goes (removing the job would leave the
+    // program a stray; removing the program would break the other job).
+    void keepSharedProgramsWhole() {
+        std::unordered_set<std::string> ours;
+        for (const auto& c : out_)
+            if (c.kind == Kind::LaunchJob)
+                ours.insert(c.path);
+        for (auto& c : out_) {
+            if (c.kind != Kind::LaunchJob || c.pair.empty())
+                continue;
+            for (const auto& [path, other] : jobFiles_) {
+                if (ours.count(path) || other.program != c.pair)
+                    continue;
+                const std::string otherJob = other.label.empty() ? path : other.label;
+                c.checked = false;
+                c.reason = "its program " + c.pair + " is also run by the launch job " + otherJob +
+                           " (" + path + "), which stays: job and program stay together";
+                if (const auto it = listed_.find(c.pair); it != listed_.end()) {
+                    Component& program = out_[it->second];
+                    program.checked = false;
+                    program.reason =
+                        "also run by the launch job " + otherJob + " (" + path + "), which stays";
+                }
+                break;
+            }
+        }
     }
 
     bool associates(const platform::plist::Dictionary& job) const {
@@ -569,11 +778,28 @@ class Finder {
         });
     }
 
+    // Whether the payload installs another application: its Info.plist or its programs, or the
+    // bundle itself with nothing below it listed. A payload that only adds a file inside another
+    // bundle (an extension in a browser's "distribution" folder) lists the bundle's folders as
+    // the parents of that file, and does not install it.
     bool holdsOtherApplication(const std::vector<receipts::PayloadEntry>& entries) const {
-        for (const auto& other : own_.others())
-            for (const auto& e : entries)
-                if (e.path == other.bundlePath)
-                    return true;
+        for (const auto& other : own_.others()) {
+            if (other.bundlePath.empty())
+                continue;
+            bool bundle = false, below = false;
+            for (const auto& e : entries) {
+                if (e.path == other.bundlePath) {
+                    bundle = true;
+                } else if (isWithin(e.path, other.bundlePath, true)) {
+                    below = true;
+                    if (e.path == other.bundlePath + "/Contents/Info.plist" ||
+                        isWithin(e.path, other.bundlePath + "/Contents/MacOS", true))
+                        return true;
+                }
+            }
+            if (bundle && !below)
+                return true;
+        }
         return false;
     }
 
@@ -657,6 +883,7 @@ class Finder {
                                                         "Spotlight",
                                                         "Screen Savers",
                                                         "Audio/Plug-Ins/HAL",
+                                                        "Audio/Plug-Ins/Components",
                                                         "CoreMediaIO/Plug-Ins/DAL",
                                                         "PreferencePanes",
                                                         "Services",
@@ -675,13 +902,13 @@ class Finder {
                     const std::string path = appendPathComponent(where, name);
                     if (fs::isSymbolicLink(path))
                         continue;
-                    judgePlugIn(path, name, folder == "Extensions");
+                    judgePlugIn(path, name, folder == "Extensions", folder == "Safari/Extensions");
                 }
             }
         }
     }
 
-    void judgePlugIn(const std::string& path, const std::string& name, bool kext) {
+    void judgePlugIn(const std::string& path, const std::string& name, bool kext, bool safari) {
         std::string id;
         if (auto info = platform::plist::readStringsForKeys(
                 path + "/Contents/Info.plist",
@@ -695,6 +922,14 @@ class Finder {
             evidence = "named with the identifier " + app_.identifier;
         else if (auto owner = payloadOwner_.find(path); owner != payloadOwner_.end())
             evidence = "installed by package " + owner->second;
+        else if (!id.empty() && makerMatches(id))
+            evidence = makerEvidence("its identifier " + id);
+        else if (makerMatches(stem(name)))
+            evidence = makerEvidence("its name");
+        // A legacy Safari extension is a signed archive without an Info.plist that Safari keeps
+        // under the name its maker gave it: the application's exact name is what ties it.
+        else if (safari && name.ends_with(".safariextz") && nameMatchesApp(stem(name)))
+            evidence = "a Safari extension named exactly like the application";
         if (evidence.empty() || claimant(id.empty() ? stem(name) : id))
             return;
         Component c;
@@ -736,22 +971,127 @@ class Finder {
                 if (fs::isSymbolicLink(path))
                     continue;
                 std::string evidence;
+                const bool external = folder.ends_with("/External Extensions");
                 if (idMatches(stem(name))) {
                     evidence = "named with the identifier " + app_.identifier;
-                } else if (auto text = fs::readFile(path, kMaxManifestBytes);
-                           text && !app_.bundlePath.empty() &&
-                           text->find("\"" + app_.bundlePath + "/") != std::string::npos) {
-                    evidence = "names a program inside the application";
+                } else if (auto owner = payloadOwner_.find(path); owner != payloadOwner_.end()) {
+                    evidence = "installed by package " + owner->second;
+                } else if (auto text = fs::readFile(path, kMaxManifestBytes); text) {
+                    // JSON may write "/" as "\/": both spellings of the bundle's path count.
+                    std::string escaped;
+                    for (char ch : app_.bundlePath + "/") {
+                        if (ch == '/')
+                            escaped += '\\';
+                        escaped += ch;
+                    }
+                    if (!app_.bundlePath.empty() &&
+                        (text->find("\"" + app_.bundlePath + "/") != std::string::npos ||
+                         text->find("\"" + escaped) != std::string::npos))
+                        evidence = external ? "its \"external_crx\" lies inside the application"
+                                            : "names a program inside the application";
+                    else if (external && holdsIdentifier(*text, app_.identifier))
+                        evidence = "names the identifier " + app_.identifier;
                 }
                 if (evidence.empty())
                     continue;
                 Component c;
                 c.path = path;
                 c.kind = Kind::PlugIn;
-                c.source = "browser manifest";
+                c.source = external ? "browser extension" : "browser manifest";
                 c.evidence = evidence;
                 add(std::move(c));
             }
+        }
+    }
+
+    // Firefox's extensions from outside its profiles: the "distribution/extensions" folder of an
+    // installed Firefox bundle (an .xpi an installer put there), and the global extension folders
+    // of ~/Library/Application Support/Mozilla/Extensions/<application id>/, whose entries are
+    // the extension itself or a file holding the path of its folder.
+    void findFirefoxExtensions() {
+        std::vector<std::string> folders;
+        for (const auto& other : own_.others())
+            // By the text: "org.mozilla" alone is a vendor's prefix, which the identifier rule
+            // never matches.
+            if (platform::lowercaseString(other.identifier).starts_with("org.mozilla."))
+                folders.push_back(other.bundlePath + "/Contents/Resources/distribution/extensions");
+        for (const std::string& base :
+             {std::string("/Library"), home_.empty() ? std::string() : home_ + "/Library"}) {
+            if (base.empty())
+                continue;
+            const std::string mozilla = base + "/Application Support/Mozilla/Extensions";
+            for (const auto& browser : fs::contentsOfDirectory(mozilla))
+                folders.push_back(appendPathComponent(mozilla, browser));
+        }
+        for (const auto& folder : folders) {
+            if (fs::isSymbolicLink(folder) || fs::linkAmongParents(folder))
+                continue;
+            for (const auto& name : fs::contentsOfDirectory(folder)) {
+                const std::string path = appendPathComponent(folder, name);
+                if (fs::isSymbolicLink(path))
+                    continue;
+                const std::string extensionId = name.ends_with(".xpi") ? stem(name) : name;
+                std::string evidence;
+                if (auto owner = payloadOwner_.find(path); owner != payloadOwner_.end())
+                    evidence = "installed by package " + owner->second;
+                else if (idMatches(extensionId) || holdsIdentifier(extensionId, app_.identifier))
+                    evidence = "its extension id " + extensionId + " carries the identifier " +
+                               app_.identifier;
+                else if (const std::string domain = reversedDomainOf(extensionId);
+                         !domain.empty() && (idMatches(domain) || makerMatches(domain)))
+                    evidence =
+                        makerMatches(domain)
+                            ? makerEvidence("its extension id " + extensionId + ", by its domain,")
+                            : "its extension id " + extensionId + " names the application's domain";
+                else if (!fs::isDirectory(path) && !name.ends_with(".xpi"))
+                    if (auto text = fs::readFile(path, kMaxManifestBytes);
+                        text && !app_.bundlePath.empty() &&
+                        isWithin(platform::trimWhitespaceAndNewlines(*text), app_.bundlePath))
+                        evidence = "points Firefox to an extension inside the application";
+                if (evidence.empty())
+                    continue;
+                Component c;
+                c.path = path;
+                c.kind = Kind::PlugIn;
+                c.source = "browser extension";
+                c.evidence = evidence;
+                add(std::move(c));
+            }
+        }
+    }
+
+    // Privileged helpers without a job of the application's (its job went, or never was): a
+    // program in /Library/PrivilegedHelperTools named with the application's identifier or its
+    // maker's prefix. One a job still runs is that job's half, found with the job.
+    void findHelpers() {
+        const std::string folder = "/Library/PrivilegedHelperTools";
+        for (const auto& name : fs::contentsOfDirectory(folder)) {
+            const std::string path = appendPathComponent(folder, name);
+            if (listed_.count(path) || fs::isSymbolicLink(path))
+                continue;
+            std::string evidence;
+            if (idMatches(name))
+                evidence = "a privileged helper named with the identifier " + app_.identifier;
+            else if (makerMatches(name))
+                evidence = makerEvidence("the privileged helper's name");
+            else
+                continue;
+            if (claimant(name))
+                continue;
+            Component c;
+            c.path = path;
+            c.kind = Kind::PlugIn;
+            c.source = "privileged helper";
+            c.evidence = evidence;
+            for (const auto& [job, file] : jobFiles_) {
+                if (file.program != path)
+                    continue;
+                c.checked = false;
+                c.reason = "the launch job " + (file.label.empty() ? job : file.label) + " (" +
+                           job + ") runs it and stays";
+                break;
+            }
+            add(std::move(c));
         }
     }
 
@@ -764,13 +1104,16 @@ class Finder {
         for (const auto& uuid : fs::contentsOfDirectory("/Library/SystemExtensions")) {
             const std::string folder = appendPathComponent("/Library/SystemExtensions", uuid);
             for (const auto& name : fs::contentsOfDirectory(folder)) {
-                if (!name.ends_with(".systemextension") || !idMatches(stem(name)))
+                if (!name.ends_with(".systemextension") ||
+                    (!idMatches(stem(name)) && !makerMatches(stem(name))) || claimant(stem(name)))
                     continue;
                 Component c;
                 c.path = appendPathComponent(folder, name);
                 c.kind = Kind::SystemComponent;
                 c.source = "system extension";
-                c.evidence = "the system extension " + stem(name) + " of the application";
+                c.evidence = idMatches(stem(name))
+                                 ? "the system extension " + stem(name) + " of the application"
+                                 : makerEvidence("the system extension " + stem(name));
                 c.steps =
                     "The system removes an activated system extension, not the "
                     "Finder: run "
@@ -786,12 +1129,15 @@ class Finder {
         // every application's; it is never removed, the configuration is named.
         const std::string network = "/Library/Preferences/com.apple.networkextension.plist";
         if (auto bytes = fs::readFile(network, kMaxSettingsBytes);
-            bytes && holdsIdentifier(*bytes, app_.identifier)) {
+            bytes && (holdsIdentifier(*bytes, app_.identifier) ||
+                      (!maker_.empty() && holdsIdentifier(*bytes, maker_)))) {
+            const bool own = holdsIdentifier(*bytes, app_.identifier);
             Component c;
-            c.path = "network extension configuration of " + app_.identifier;
+            c.path = "network extension configuration of " + (own ? app_.identifier : maker_);
             c.kind = Kind::SystemComponent;
             c.source = "network extension";
-            c.evidence = network + " holds a configuration of " + app_.identifier;
+            c.evidence = own ? network + " holds a configuration of " + app_.identifier
+                             : makerEvidence(network + " holds a configuration that");
             c.steps =
                 "Open System Settings > Network > VPN & Filters (or VPN), select the "
                 "application's configuration and click Remove (-).";
@@ -810,17 +1156,22 @@ class Finder {
             if (!bytes)
                 continue;
             std::string named;
+            std::string evidence;
             if (holdsIdentifier(*bytes, app_.identifier))
                 named = app_.identifier;
             else if (!app_.teamIdentifier.empty() && holdsIdentifier(*bytes, app_.teamIdentifier))
                 named = "the team " + app_.teamIdentifier;
+            else if (!maker_.empty() && holdsIdentifier(*bytes, maker_)) {
+                named = maker_;
+                evidence = makerEvidence(path + " names what");
+            }
             if (named.empty())
                 continue;
             Component c;
             c.path = "configuration profile " + stem(name) + " naming " + named;
             c.kind = Kind::SystemComponent;
             c.source = "configuration profile";
-            c.evidence = path + " names " + named;
+            c.evidence = evidence.empty() ? path + " names " + named : evidence;
             c.steps =
                 "Open System Settings > General > Device Management (Profiles), select the "
                 "profile \"" +
@@ -885,6 +1236,9 @@ class Finder {
     const leftovers::Ownership& own_;
     const leftovers::AppIdentity& app_;
     const std::string home_;
+    const Search& search_;
+    const std::string maker_;                  // the maker's prefix, when it is evidence
+    std::map<std::string, JobFile> jobFiles_;  // every readable job of the three folders
     std::vector<Component> out_;
     std::unordered_map<std::string, size_t> listed_;  // path: its index in out_
     std::map<std::string, ReadReceipt> receipts_;     // every receipt of the volume
@@ -944,8 +1298,21 @@ void withhold(RemovalContext& context, const Withheld& withheld) {
 
 }  // namespace
 
-std::vector<Component> find(const leftovers::Ownership& ownership, const std::string& home) {
-    return Finder(ownership, home).run();
+std::vector<Component> find(const leftovers::Ownership& ownership, const std::string& home,
+                            const Search& search) {
+    return Finder(ownership, home, search).run();
+}
+
+bool isLaunchJobPlist(std::string_view path, std::string_view home) {
+    if (!path.ends_with(".plist"))
+        return false;
+    const std::string parent = platform::deletingLastPathComponent(std::string(path));
+    return parent == "/Library/LaunchDaemons" || parent == "/Library/LaunchAgents" ||
+           (!home.empty() && parent == std::string(home) + "/Library/LaunchAgents");
+}
+
+std::string makerPrefix(const leftovers::Ownership& ownership, const std::string& home) {
+    return prefixOf(ownership, home);
 }
 
 void stopJobs(RemovalContext& context, const plan::Plan& plan, bool asRoot) {

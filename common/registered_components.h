@@ -16,6 +16,19 @@
 // network extension's configuration) is listed with the steps that remove it and is reported as
 // remaining until it is gone.
 //
+// A launch job is one thing whoever finds it: a property list that a product routine, the maker's
+// removal list or the sweep put in the plan is read here like the finder's own (label, program),
+// so that it is unloaded first and goes with its program or stays with it. A program that a job
+// outside the plan also runs, or that lies in another installed application, keeps the job and
+// itself, with the reason.
+//
+// Evidence beyond the application's own identifiers: its maker's identifier prefix (see
+// makerPrefix) for system registrations (kernel and system extensions, profiles, network
+// configurations, jobs and privileged helpers, input methods, plug-ins), never for the user's
+// data; and for browser extensions, a Chromium "External Extensions" file whose crx lies in the
+// bundle, a Safari extension named exactly like the application, a Firefox extension the
+// application's package installed or that points into the bundle.
+//
 // Rules that keep other software safe: a payload file another receipt also lists stays (listed,
 // unchecked, with the other package); a folder goes only when everything in it is the package's and
 // it is the package's own (a bundle, or named after the application); the guard's places stay; a
@@ -27,6 +40,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/leftover_match.h"
@@ -68,11 +82,47 @@ struct Component {
     // Another package installed it too (`reason` names that package): it stays by design, and
     // its package's receipt is forgotten without it.
     bool alsoInstalledByAnother = false;
+    // A launch job this finder has no evidence of its own for: it carries the evidence of the
+    // remover that found it (see FoundJob), no stronger than that remover's.
+    bool onOthersEvidence = false;
+};
+
+// A launchd property list that another remover of a plan found (a product routine, the maker's
+// removal list, the sweep by identifier or by program), with that remover's evidence. A job is one
+// thing whoever finds it: each becomes a launch job here, with its label and program read before it
+// moves, so that it is unloaded first and goes with its program, or stays with it.
+struct FoundJob {
+    std::string path;  // logical, directly in one of the LaunchAgents or LaunchDaemons folders
+    std::string evidence;
+};
+
+struct Search {
+    // False: only the jobs of `foundElsewhere` are judged (a plan without the finder's items
+    // still handles its launch jobs whole).
+    bool everything = true;
+    // False: package receipts are not read (a look for registrations after the removal, which
+    // needs no payload).
+    bool packages = true;
+    std::vector<FoundJob> foundElsewhere;
+    // The plan's other items: a job's program that one of them is, or lies in, was found for the
+    // application already, and goes with its job.
+    std::vector<std::string> plannedPaths;
 };
 
 // Everything the application registered, found on the volume. `home` is the user's home folder
 // whose Library is searched. Reads; changes nothing.
-std::vector<Component> find(const leftovers::Ownership& ownership, const std::string& home);
+std::vector<Component> find(const leftovers::Ownership& ownership, const std::string& home,
+                            const Search& search = {});
+
+// Whether `path` is a launchd property list: a ".plist" directly in /Library/LaunchDaemons,
+// /Library/LaunchAgents or the LaunchAgents folder of `home`'s Library.
+bool isLaunchJobPlist(std::string_view path, std::string_view home);
+
+// The maker's identifier prefix that is evidence for the application's system registrations: its
+// identifier without the last part ("com.maker" of "com.maker.vpn"), when that keeps at least two
+// parts, is specific, is not a platform vendor's or a code host's own, and no other installed
+// application's identifier lies under it, nor one's in `home`'s Trash. Empty otherwise.
+std::string makerPrefix(const leftovers::Ownership& ownership, const std::string& home);
 
 // Step 1: unloads the checked launch jobs of the plan that this remover takes (the user's agents in
 // the application; with `asRoot`, every job) and stops their programs' processes.

@@ -10,6 +10,7 @@
 #include "common/command_list.h"
 #include "common/extended_delete.h"
 #include "common/files.h"
+#include "common/leftover_match.h"
 #include "common/processes.h"
 #include "common/registered_components.h"
 #include "common/removal_context.h"
@@ -473,7 +474,84 @@ class Execution {
                     {outcome::Running::Kind::Process, process.pid, process.bundlePath, {}});
         if (!out_.running.empty())
             out_.needsRestart = true;
-        out_.success = out_.bundleGone && out_.left.empty() && out_.running.empty();
+        lookForRegistrations();
+        out_.success =
+            out_.bundleGone && out_.left.empty() && out_.running.empty() && out_.remaining.empty();
+    }
+
+    // After the application went (not after a reset, which keeps it): what it registered with
+    // the system is looked for once more, on the volume as it is now, and whatever of it is still
+    // there beyond what the plan reports already (and what the user kept) is reported: a job or
+    // helper the plan did not hold, a kernel or system extension, an input method, a link into
+    // the removed bundle, a job launchd still has loaded.
+    void lookForRegistrations() {
+        if (options_.isHelper || plan_.installPath.empty() || present(plan_.installPath))
+            return;
+        const auto ownership = leftovers::Ownership::forRemoval(plan_.installPath, plan_.appName,
+                                                                plan_.bundleId, context_.userHome);
+        registered::Search search;
+        search.packages = false;
+        const auto found = registered::find(*ownership, context_.userHome, search);
+        std::vector<std::string> reported = out_.unchecked;
+        for (const auto& l : out_.left)
+            reported.push_back(l.path);
+        const auto isReported = [&](const std::string& path) {
+            return std::any_of(reported.begin(), reported.end(), [&](const std::string& r) {
+                return !r.empty() && r.front() == '/' && platform::isWithin(path, r);
+            });
+        };
+        std::set<std::string> labels;
+        for (const auto& c : found) {
+            if (!c.checked || isReported(c.path))
+                continue;
+            using K = outcome::Remaining::Kind;
+            std::optional<K> kind;
+            if (c.kind == registered::Kind::LaunchJob)
+                kind = K::LaunchJob;
+            else if (c.kind == registered::Kind::Link)
+                kind = K::CommandLineLink;
+            else if (platform::isWithin(c.path, "/Library/PrivilegedHelperTools", true))
+                kind = K::PrivilegedHelper;
+            else if (c.kind == registered::Kind::SystemComponent && c.path.ends_with(".kext"))
+                kind = K::KernelExtension;
+            else if (c.kind == registered::Kind::SystemComponent &&
+                     c.path.ends_with(".systemextension"))
+                kind = K::SystemExtension;
+            else if (c.kind == registered::Kind::PlugIn &&
+                     c.path.find("/Input Methods/") != std::string::npos)
+                kind = K::InputMethod;
+            if (!kind)
+                continue;
+            if (!c.label.empty())
+                labels.insert(c.label);
+            out_.remaining.push_back({*kind, c.path, c.label, c.steps});
+        }
+        // Jobs launchd still has loaded under the application's identifier or its maker's
+        // prefix, beyond those reported already (running, or found on disk above) and those
+        // the user kept.
+        const std::string maker = registered::makerPrefix(*ownership, context_.userHome);
+        const auto ours = [&](const std::string& label) {
+            return (!plan_.bundleId.empty() &&
+                    leftovers::identifierMatches(label, plan_.bundleId)) ||
+                   (!maker.empty() && leftovers::identifierMatches(label, maker));
+        };
+        for (const auto& r : out_.running)
+            labels.insert(r.label);
+        for (const auto& c : plan_.registered)
+            if (const plan::Item* item = plan_.find(c.path);
+                c.kind == registered::Kind::LaunchJob && item && !item->checked)
+                labels.insert(c.label);
+        const auto loaded = platform::launchd::list();
+        if (!loaded.reached || !loaded.ok)
+            return;
+        std::istringstream lines(loaded.text);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string label = line.substr(0, line.find('\t'));
+            if (label.empty() || labels.count(label) || !ours(label))
+                continue;
+            labels.insert(label);
+            out_.remaining.push_back({outcome::Remaining::Kind::LoadedJob, label, label, {}});
+        }
     }
 
     const plan::Plan& plan_;

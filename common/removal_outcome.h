@@ -68,6 +68,26 @@ struct Running {
     std::string label;  // a launch job's label
 };
 
+// A registration of the application's family that the look-again finds on the Mac after the
+// removal, beyond the plan's checked items (those still there are in `left`) and what the user
+// kept: the plan did not hold it, or something put it back. Each keeps the removal from being a
+// success until it is gone.
+struct Remaining {
+    enum class Kind : uint8_t {
+        LaunchJob,         // a launchd property list on disk
+        LoadedJob,         // a job launchd still has loaded, whose property list is not listed
+        PrivilegedHelper,  // a program in /Library/PrivilegedHelperTools
+        KernelExtension,
+        SystemExtension,
+        InputMethod,
+        CommandLineLink,  // a link into the removed bundle
+    };
+    Kind kind = Kind::LaunchJob;
+    std::string path;   // logical; a loaded job's label when it has no property list listed
+    std::string label;  // a launch job's label
+    std::string steps;  // what the system needs the user to do, when the finder named it
+};
+
 // How the helper (the root daemon) took part in a removal.
 enum class HelperPart : uint8_t {
     NotNeeded,    // nothing of the plan was the helper's, or this process runs as root
@@ -85,8 +105,11 @@ struct Removal {
     std::vector<Stayed> left;
     std::vector<std::string> unchecked;  // what the user chose to keep
     std::vector<Running> running;
+    // Found again after the removal: the application's registrations still on the Mac.
+    std::vector<Remaining> remaining;
     bool needsRestart = false;
-    // Nothing checked is left and nothing of the application runs.
+    // Nothing checked is left, nothing of the application runs and none of its registrations
+    // remains.
     bool success = false;
     std::string historyId;  // the user's record of the removal, for restore --id
     HelperPart helper = HelperPart::NotNeeded;

@@ -88,11 +88,25 @@ class Builder {
             plan_.findings = leftovers::findLeftovers(*ownership_, in_.userHome);
             for (const auto& f : plan_.findings)
                 addFinding(f);
-            plan_.registered = registered::find(*ownership_, in_.userHome);
+        }
+        // Every launchd property list the plan holds, whoever found it, is handled as a job.
+        registered::Search search;
+        search.everything = in_.withFinder;
+        for (const auto& item : plan_.items) {
+            if (item.isAction() || item.kind == Kind::Bundle)
+                continue;
+            search.plannedPaths.push_back(item.path);
+            if (registered::isLaunchJobPlist(item.path, in_.userHome))
+                search.foundElsewhere.push_back({item.path, item.evidence});
+        }
+        if (in_.withFinder || !search.foundElsewhere.empty()) {
+            plan_.registered = registered::find(*ownership_, in_.userHome, search);
             for (const auto& c : plan_.registered)
                 addRegistered(c);
         }
         finish();
+        // A job whose program starts unchecked (or the reverse) starts unchecked whole.
+        keepJobsWhole(plan_);
         if (in_.withFinder)
             shared_entries::addTo(
                 plan_, {in_.installPath, plan_.bundleId, in_.userHome, ownership_.get()});
@@ -229,6 +243,17 @@ class Builder {
     // one says it must stay (a job whose program stays, a file another package installed).
     void addRegistered(const registered::Component& c) {
         nameOnly_ = false;
+        const auto known = listed_.find(c.path);
+        // A job listed on another remover's evidence alone keeps that evidence, as strong as it
+        // was.
+        if (c.onOthersEvidence && known != listed_.end()) {
+            Item& item = plan_.items[known->second];
+            if (!c.checked && item.kind != Kind::Bundle) {
+                item.checked = false;
+                item.reason = c.reason;
+            }
+            return;
+        }
         if (strengthen(c.path, c.source, c.evidence)) {
             Item& item = plan_.items[listed_.at(c.path)];
             if (!c.checked && item.kind != Kind::Bundle) {
@@ -283,6 +308,19 @@ class Builder {
         std::stable_sort(items.begin() + 1, items.end(), [](const Item& a, const Item& b) {
             return a.path.size() < b.path.size();
         });
+        // A folder that holds what must stay (a file another package installed, a job whose
+        // program stays) cannot go whole: it stays, and what of it goes is listed on its own.
+        for (auto& item : items) {
+            if (item.isAction() || item.kind == Kind::Bundle || !item.checked)
+                continue;
+            for (const auto& c : plan_.registered) {
+                if (!c.checked && c.path.starts_with("/") && isWithin(c.path, item.path, true)) {
+                    item.checked = false;
+                    item.reason = "it holds " + c.path + ", which stays: " + c.reason;
+                    break;
+                }
+            }
+        }
         std::vector<Item> kept;
         kept.reserve(items.size());
         std::unordered_set<std::string> registeredPaths;
@@ -361,6 +399,17 @@ std::string findingEvidence(const leftovers::Finding& f) {
             return "named after the application \"" + f.evidence + "\" in the home folder";
         case leftovers::Rule::Name:
             return "named after the application \"" + f.evidence + "\"";
+        case leftovers::Rule::OwnFolder: {
+            // "~/Library/Caches" is the application's "Caches"; a system place keeps its path.
+            const bool inHome = f.location.rfind("~/Library/", 0) == 0;
+            const std::string place = inHome ? f.location.substr(10) : f.location;
+            // A folder is its name; a file is its name with an extension ("Warp.log").
+            const bool folder = platform::lowercaseString(platform::lastPathComponent(f.path)) ==
+                                platform::lowercaseString(f.evidence);
+            return std::string(folder ? "the folder macOS gives the application by its name \""
+                                      : "the file named after the application \"") +
+                   f.evidence + "\" in " + place;
+        }
         case leftovers::Rule::VendorFolder:
             return "named after the application in its maker's folder (" + f.evidence + ")";
         case leftovers::Rule::TeamIdentifier:

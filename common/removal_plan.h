@@ -11,7 +11,9 @@
 // (kind) and whether it starts checked. Items start unchecked, with the reason, when they are
 // the user's own data (Documents, Desktop, Downloads, /Users/Shared, ...), when nothing but the
 // application's name links them to it (no identifier, routine row, removal-list line or
-// program), or when they also fit another installed application.
+// program; the folder macOS gives the application by its exact name in a per-application place
+// is evidence, a variant of the name is not), when they also fit another installed application,
+// or when they hold something that stays.
 //
 // Items that are not files (a command list's "launchctl unload ..." or "killall ..." line) are
 // listed under the line's own text as their path; such a path never starts with "/".

@@ -300,9 +300,10 @@ void run(RemovalContext& context, const Routine& routine, const std::string& ins
                 stopByFolders(context, step.a, folderArgument);
                 break;
             case StepKind::Trash:
-                if (auto path = resolveOrSkip(context, step.a);
-                    path && !sharedWithAnotherApp(context, *path))
-                    files::moveToTrash(context, *path);
+                if (auto path = resolveOrSkip(context, step.a))
+                    for (const auto& entry : entriesNamed(*path))
+                        if (!sharedWithAnotherApp(context, entry))
+                            files::moveToTrash(context, entry);
                 break;
             case StepKind::Scan: {
                 const std::string fragment(step.a);
@@ -318,9 +319,10 @@ void run(RemovalContext& context, const Routine& routine, const std::string& ins
             case StepKind::RootForce:
                 if (userMode)
                     break;
-                if (auto path = resolveOrSkip(context, step.a);
-                    path && !sharedWithAnotherApp(context, *path))
-                    forceRemove(context, *path);
+                if (auto path = resolveOrSkip(context, step.a))
+                    for (const auto& entry : entriesNamed(*path))
+                        if (!sharedWithAnotherApp(context, entry))
+                            forceRemove(context, entry);
                 break;
             case StepKind::RootPattern:
                 if (userMode)

@@ -2,7 +2,8 @@
 // application (same stages, without the window's wait) and prints what step 2 shows. It
 // writes nothing: the removal command list it finds is reported, not stored for a removal.
 // With --leftovers it also lists what the leftover finder finds beyond the bundle, each item
-// with its size and the evidence that ties it to the application; nothing is removed.
+// with its size, the evidence that ties it to the application and the removal plan's check
+// state (with the reason when it starts unchecked); nothing is removed.
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "app/cli/leftovers_view.h"
 #include "app/cli/printable.h"
 #include "app/dispatch.h"
+#include "app/removal/removal_flow.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/plist.h"
@@ -56,12 +58,12 @@ int analyze(const AnalyzeOptions& opt) {
     dispatch::MainQueue mainQueue;
     FileTable files;
     const AnalysisResult r = analyse(*record, mainQueue, opt.files ? &files : nullptr);
-    std::vector<leftovers::Finding> findings;
-    if (opt.leftovers) {
-        const auto ownership = leftovers::Ownership::forRemoval(
-            (*record)->installPath.get(), (*record)->name.get(), (*record)->bundleId.get());
-        findings = leftovers::findLeftovers(*ownership);
-    }
+    // The findings as the removal plan holds them, with its check state: what `plan` and
+    // `remove` would do with each, not a second opinion.
+    plan::Plan plan;
+    if (opt.leftovers)
+        plan = RemovalFlow::planFor(**record);
+    const std::vector<leftovers::Finding>& findings = plan.findings;
 
     if (opt.json) {
         using nlohmann::json;
@@ -85,7 +87,7 @@ int analyze(const AnalyzeOptions& opt) {
             out["files"] = std::move(table);
         }
         if (opt.leftovers) {
-            out["leftovers"] = findingsJson(findings);
+            out["leftovers"] = findingsJson(findings, plan);
             out["leftoversSizeBytes"] = leftovers::totalSize(findings);
         }
         // File names need not be valid UTF-8; replace what is not instead of failing.
@@ -102,7 +104,7 @@ int analyze(const AnalyzeOptions& opt) {
     }
     if (opt.leftovers) {
         std::cout << "\nLeftovers beyond the bundle: " << findingsSummary(findings) << '\n';
-        printFindings(std::cout, findings);
+        printFindings(std::cout, findings, plan);
     }
     return 0;
 }

@@ -82,9 +82,15 @@ json outcomeJson(const plan::Plan& plan, const outcome::Removal& o) {
                          {"trashedPath", r.trashedPath}});
     for (const auto& l : o.left)
         left.push_back({{"path", l.path}, {"reason", outcome_words::explain(l).reason}});
-    return {{"identifier", plan.bundleId}, {"name", plan.appName},    {"success", o.success},
-            {"moved", std::move(moved)},   {"left", std::move(left)}, {"unchecked", o.unchecked},
-            {"history", o.historyId}};
+    json remaining = json::array();
+    for (const auto& r : o.remaining) {
+        const auto words = outcome_words::explain(r);
+        remaining.push_back({{"path", r.path}, {"reason", words.reason}, {"advice", words.advice}});
+    }
+    return {
+        {"identifier", plan.bundleId},       {"name", plan.appName},    {"success", o.success},
+        {"moved", std::move(moved)},         {"left", std::move(left)}, {"unchecked", o.unchecked},
+        {"remaining", std::move(remaining)}, {"history", o.historyId}};
 }
 
 void printOutcome(const plan::Plan& plan, const outcome::Removal& o) {
@@ -96,6 +102,11 @@ void printOutcome(const plan::Plan& plan, const outcome::Removal& o) {
     for (const auto& l : o.left)
         std::cout << "  still there: " << printable(l.path) << ": "
                   << printable(outcome_words::explain(l).reason) << '\n';
+    for (const auto& r : o.remaining) {
+        const auto words = outcome_words::explain(r);
+        std::cout << "  still registered: " << printable(r.path) << ": " << printable(words.reason)
+                  << "\n    " << printable(words.advice) << '\n';
+    }
     if (!o.historyId.empty() && !o.removed.empty())
         std::cout << "  To put it back: Vendrel restore --id " << o.historyId << '\n';
 }

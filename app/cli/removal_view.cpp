@@ -63,6 +63,11 @@ nlohmann::json outcomeJson(const RemovalFlow& flow) {
     nlohmann::json running = nlohmann::json::array();
     for (const auto& r : o.running)
         running.push_back(outcome_words::running(r));
+    nlohmann::json remaining = nlohmann::json::array();
+    for (const auto& r : o.remaining) {
+        const auto words = outcome_words::explain(r);
+        remaining.push_back({{"path", r.path}, {"reason", words.reason}, {"advice", words.advice}});
+    }
     return {{"removed", flow.lastRemovalCompleted},
             {"success", o.success},
             {"resultName", flow.resultName},
@@ -73,6 +78,7 @@ nlohmann::json outcomeJson(const RemovalFlow& flow) {
             {"left", std::move(left)},
             {"unchecked", o.unchecked},
             {"running", std::move(running)},
+            {"remaining", std::move(remaining)},
             {"needsRestart", o.needsRestart},
             {"history", o.historyId},
             {"journal", journalJson(o.journal)}};
@@ -94,6 +100,14 @@ void printOutcome(const RemovalFlow& flow) {
         for (const auto& l : o.left) {
             const auto words = outcome_words::explain(l);
             std::cout << "  " << printable(l.path) << ": " << printable(words.reason) << "\n    "
+                      << printable(words.advice) << '\n';
+        }
+    }
+    if (!o.remaining.empty()) {
+        std::cout << "\nStill registered with the system:\n";
+        for (const auto& r : o.remaining) {
+            const auto words = outcome_words::explain(r);
+            std::cout << "  " << printable(r.path) << ": " << printable(words.reason) << "\n    "
                       << printable(words.advice) << '\n';
         }
     }

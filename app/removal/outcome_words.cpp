@@ -75,6 +75,40 @@ Explained explain(const outcome::Stayed& s) {
     return {"it is still there", "Remove it again, or move it to the Trash yourself."};
 }
 
+Explained explain(const outcome::Remaining& r) {
+    using K = outcome::Remaining::Kind;
+    const auto withSteps = [&r](std::string advice) { return r.steps.empty() ? advice : r.steps; };
+    switch (r.kind) {
+        case K::LaunchJob:
+            return {"a launch job of the application is still installed",
+                    "Unload it (\"sudo launchctl bootout system " + r.path +
+                        "\" for a daemon, \"launchctl bootout gui/$(id -u) " + r.path +
+                        "\" for an agent), then move it and the program it runs to the Trash."};
+        case K::LoadedJob:
+            return {
+                "the launch job " + r.label + " is still loaded",
+                "Unload it with \"sudo launchctl remove " + r.label + "\", or restart the Mac."};
+        case K::PrivilegedHelper:
+            return {"a privileged helper of the application is still installed",
+                    "Move it to the Trash as an administrator once no launch job runs it."};
+        case K::KernelExtension:
+            return {"a kernel extension of the application is still installed",
+                    withSteps("Move it to the Trash as an administrator, then restart the Mac.")};
+        case K::SystemExtension:
+            return {"a system extension of the application is still active",
+                    withSteps("Open System Settings > General > Login Items & Extensions > "
+                              "Extensions and turn it off, then restart the Mac.")};
+        case K::InputMethod:
+            return {"an input method of the application is still installed",
+                    "Remove it from System Settings > Keyboard > Input Sources, then move it to "
+                    "the Trash."};
+        case K::CommandLineLink:
+            return {"a command-line link into the removed application is still there",
+                    "Delete the link (\"rm " + r.path + "\"); it runs nothing any more."};
+    }
+    return {"it is still there", "Remove it yourself."};
+}
+
 std::string running(const outcome::Running& r) {
     if (r.kind == outcome::Running::Kind::LaunchJob)
         return "the launch job " + r.label + " (" + r.path + ") is still loaded";

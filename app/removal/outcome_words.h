@@ -20,6 +20,9 @@ struct Explained {
 };
 Explained explain(const outcome::Stayed& stayed);
 
+// A registration still on the Mac after the removal: what it is, and what the user does.
+Explained explain(const outcome::Remaining& remaining);
+
 // "<program> (process <pid>)", or "the launch job <label> (<plist>) is still loaded".
 std::string running(const outcome::Running& running);
 

@@ -129,6 +129,10 @@ void RemovalFlow::removeSelected() {
                    " still there";
         if (!outcome.running.empty())
             what += std::string(what.empty() ? "" : " and ") + "some of it is still running";
+        if (const size_t remaining = outcome.remaining.size(); remaining > 0)
+            what += std::string(what.empty() ? "" : " and ") + std::to_string(remaining) +
+                    (remaining == 1 ? " of its registrations is" : " of its registrations are") +
+                    " still on the Mac";
         resultName = name + " was removed, but " + what + ".";
     }
     resultNote =

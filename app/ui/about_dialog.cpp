@@ -23,8 +23,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     if (info) {
         if (const std::string* v =
                 platform::plist::stringForKey(*info, "CFBundleShortVersionString"))
-            form_->versionLine->setText(
-                QStringLiteral("Version: %1").arg(QString::fromStdString(*v)));
+            form_->versionLine->setText(tr("Version: %1").arg(QString::fromStdString(*v)));
         if (const std::string* c = platform::plist::stringForKey(*info, "NSHumanReadableCopyright"))
             form_->copyrightLine->setText(QString::fromStdString(*c));
     }

@@ -1,17 +1,10 @@
 #include "app/ui/analysis_progress_dialog.h"
 
 #include "app/ui/form_style.h"
+#include "app/ui/outcome_text.h"
 #include "ui_analysis_progress_dialog.h"
 
 namespace vendrel::ui {
-
-namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 AnalysisProgressDialog::AnalysisProgressDialog(QWidget* parent)
     : QDialog(parent), form_(std::make_unique<Ui::AnalysisProgressDialog>()) {
@@ -27,11 +20,11 @@ void AnalysisProgressDialog::begin(const QString& appName) {
 }
 
 void AnalysisProgressDialog::showStageLine(std::string_view text) {
-    form_->stageLine->setText(fromUtf8(text));
+    form_->stageLine->setText(OutcomeText::progressLine(text));
 }
 
 void AnalysisProgressDialog::showCountsLine(std::string_view text) {
-    form_->countsLine->setText(fromUtf8(text));
+    form_->countsLine->setText(OutcomeText::progressLine(text));
 }
 
 QString AnalysisProgressDialog::stageLine() const {

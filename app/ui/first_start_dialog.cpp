@@ -1,8 +1,8 @@
 #include "app/ui/first_start_dialog.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/online/report_consent.h"
 #include "app/ui/form_style.h"
@@ -56,7 +56,8 @@ void FirstStartDialog::showPage(int index) {
     form_->allowButton->setVisible(question);
     form_->refuseButton->setVisible(question);
     form_->pageCount->setText(tr("%1 of %2").arg(index + 1).arg(pageCount()));
-    QPushButton* primary = question ? form_->allowButton : form_->nextButton;
+    // On the question, Return keeps the safe answer: nothing is sent unless the user clicks.
+    QPushButton* primary = question ? form_->refuseButton : form_->nextButton;
     primary->setDefault(true);
     primary->setFocus();
 }

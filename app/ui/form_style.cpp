@@ -1,7 +1,13 @@
 #include "app/ui/form_style.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOption>
 
 #include "app/ui/hover_image_button.h"
 
@@ -21,6 +27,59 @@ void finishForm(QWidget* window) {
             label->setFont(f);
         }
     }
+    translateStandardButtons(window);
+}
+
+void translateStandardButtons(QWidget* window) {
+    // Qt names its standard buttons from its own catalogues, which the window does not carry:
+    // they would stay English in every language.
+    // A standard button's text is reset by the box itself (at a language change, at a style
+    // change), so Close is replaced once by a button of the same role that keeps its words.
+    for (QDialogButtonBox* box : window->findChildren<QDialogButtonBox*>()) {
+        QPushButton* close = box->findChild<QPushButton*>(QStringLiteral("closeButton"));
+        if (QPushButton* standard = box->button(QDialogButtonBox::Close)) {
+            box->removeButton(standard);
+            delete standard;
+            close = box->addButton(QString(), QDialogButtonBox::RejectRole);
+            close->setObjectName(QStringLiteral("closeButton"));
+        }
+        if (close)
+            close->setText(QCoreApplication::translate("StandardButtons", "Close"));
+    }
+}
+
+namespace {
+
+// The desktop style draws a check box's frame a shade darker than the window: on a dark window
+// an unchecked box all but disappears. This draws the style's box, then a frame that keeps its
+// contrast on a dark palette.
+class OutlinedIndicators : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (!option ||
+            (element != PE_IndicatorItemViewItemCheck && element != PE_IndicatorCheckBox))
+            return;
+        const QPalette& palette = option->palette;
+        if (palette.color(QPalette::Window).lightness() >= 128)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(blend(palette.color(QPalette::Base), palette.color(QPalette::Text), 0.55));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+void outlineCheckBoxes(QWidget* widget) {
+    auto* style = new OutlinedIndicators();
+    style->setParent(widget);
+    widget->setStyle(style);
 }
 
 QColor blend(const QColor& a, const QColor& b, double t) {

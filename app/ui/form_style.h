@@ -18,6 +18,11 @@ class QWidget;
 namespace vendrel::ui {
 
 void finishForm(QWidget* window);
+// Names the standard buttons of `window`'s button boxes in the window's language; again after a
+// language switch.
+void translateStandardButtons(QWidget* window);
+// Check boxes of `widget` (a list's items, a box) keep a visible frame on a dark palette.
+void outlineCheckBoxes(QWidget* widget);
 
 // The window's colours, derived from a palette, so that a dark desktop scheme (a dark palette)
 // gives a dark window and every drawn control follows it. Nothing in the windows names a fixed

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTreeWidget>
 
+#include "app/ui/outcome_text.h"
 #include "common/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
@@ -71,18 +72,16 @@ void FormerAppsDialog::fill(std::vector<former_apps::FormerApp> apps, const QStr
         top->setText(1, text(files::sizeText(app.size())));
         QStringList evidence;
         for (const auto& [kind, what] : app.evidence)
-            evidence << tr("%1: %2").arg(text(std::string(former_apps::toString(kind))),
-                                         text(what));
+            evidence << tr("%1: %2").arg(OutcomeText::formerEvidence(kind), text(what));
         top->setText(2, evidence.join(QStringLiteral("; ")));
         top->setToolTip(2, evidence.join(QLatin1Char('\n')));
         for (const auto& item : app.items) {
             auto* row = new QTreeWidgetItem(top);
             row->setText(0, text(item.path));
             row->setText(1, text(files::sizeText(item.size)));
-            row->setText(
-                2, item.strong
-                       ? text(item.evidence)
-                       : tr("%1 — unchecked: the name alone is no proof").arg(text(item.evidence)));
+            row->setText(2, item.strong ? OutcomeText::planText(item.evidence)
+                                        : tr("%1 — unchecked: the name alone is no proof")
+                                              .arg(OutcomeText::planText(item.evidence)));
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
             row->setCheckState(0, item.strong ? Qt::Checked : Qt::Unchecked);
             row->setData(0, kAppIndexRole, static_cast<qulonglong>(i));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTextBrowser>
 
+#include "app/ui/form_style.h"
 #include "ui_help_dialog.h"
 
 namespace vendrel::ui {
@@ -31,6 +32,7 @@ void HelpDialog::find(const QString& text) {
 void HelpDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         form_->retranslateUi(this);
+        translateStandardButtons(this);
         form_->helpText->setHtml(helpHtml());
     }
     QDialog::changeEvent(event);

@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+
+#include "app/ui/form_style.h"
 
 namespace vendrel::ui {
 
@@ -55,6 +58,41 @@ std::unique_ptr<QSvgRenderer> HoverImageButton::loadWithoutCaption(const QString
     return std::make_unique<QSvgRenderer>(svg.toUtf8());
 }
 
+// A picture that is mostly an opaque, light grey shape: the light pill style.
+bool HoverImageButton::isLightPill(const QImage& picture) {
+    qsizetype opaque = 0, lightGrey = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = QColor::fromRgba(picture.pixel(x, y));
+            if (c.alpha() < 200)
+                continue;
+            ++opaque;
+            lightGrey += c.hslSaturation() < 40 && c.lightness() > 200 ? 1 : 0;
+        }
+    const qsizetype area = static_cast<qsizetype>(picture.width()) * picture.height();
+    return area > 0 && opaque * 2 > area && lightGrey * 10 > opaque * 6;
+}
+
+// Greys and muted colours become the palette's: the light fill its Button colour, the dark
+// glyph its ButtonText, in between blended; vivid pixels, the shadow and transparency stay.
+void HoverImageButton::recolourLightPill(QImage& picture, const QPalette& palette) {
+    const QColor fill = palette.color(QPalette::Button);
+    const QColor ink = palette.color(QPalette::ButtonText);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = QColor::fromRgba(picture.pixel(x, y));
+            // The faint dark shadow under the pill stays a shadow; an edge pixel's hue is noise
+            // after antialiasing; only a vivid colour keeps its own.
+            if (c.alpha() == 0 || (c.alpha() < 128 && c.lightnessF() < 0.5) ||
+                (c.alpha() == 255 && c.hslSaturation() >= 100))
+                continue;
+            const double t = c.lightnessF();
+            QColor out = blend(ink, fill, t);
+            out.setAlpha(c.alpha());
+            picture.setPixelColor(x, y, out);
+        }
+}
+
 void HoverImageButton::setImages(const QString& hoveredName, const QString& normalName) {
     hoveredName_ = hoveredName;
     normalName_ = normalName;
@@ -82,7 +120,29 @@ void HoverImageButton::paintEvent(QPaintEvent*) {
     // A disabled button (while a removal runs) is drawn faded and takes no clicks.
     if (!isEnabled())
         painter.setOpacity(0.45);
-    image->render(&painter, rect());
+    // The light pills (Refresh, Back) are drawn white on white in their pictures; on a dark
+    // window they take the palette's colours instead, so they do not glare. The coloured
+    // buttons and the top bar's glyphs keep their pictures' colours.
+    const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
+    QColor captionColour = caption.colour;
+    if (darkWindow) {
+        QImage picture(size() * devicePixelRatioF(), QImage::Format_ARGB32);
+        picture.setDevicePixelRatio(devicePixelRatioF());
+        picture.fill(Qt::transparent);
+        {
+            QPainter onPicture(&picture);
+            onPicture.setRenderHint(QPainter::Antialiasing);
+            image->render(&onPicture, rect());
+        }
+        if (isLightPill(picture)) {
+            recolourLightPill(picture, palette());
+            if (captionColour.lightness() < 128)
+                captionColour = palette().color(QPalette::ButtonText);
+        }
+        painter.drawImage(QPointF(0, 0), picture);
+    } else {
+        image->render(&painter, rect());
+    }
     if (!text().isEmpty()) {
         // The picture's coordinates are its default size; the widget has that size.
         QFont font = this->font();
@@ -92,7 +152,7 @@ void HoverImageButton::paintEvent(QPaintEvent*) {
         while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(text()) > room)
             font.setPixelSize(font.pixelSize() - 1);
         painter.setFont(font);
-        painter.setPen(caption.colour);
+        painter.setPen(captionColour);
         painter.drawText(caption.baseline, text());
     }
     if (hasFocus()) {

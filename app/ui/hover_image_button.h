@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QImage>
+#include <QPalette>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -60,6 +62,8 @@ class HoverImageButton : public QAbstractButton {
         bool bold = false;
         QColor colour = Qt::white;
     };
+    static bool isLightPill(const QImage& picture);
+    static void recolourLightPill(QImage& picture, const QPalette& palette);
     static std::unique_ptr<QSvgRenderer> loadWithoutCaption(const QString& name, Caption& caption);
     void runAction();
 

@@ -217,6 +217,9 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void configureControls();
     // Step 1's way to the leftovers of removed applications, the notice, and the Trash watch.
     void startTrashWatch();
+    void offerTrashNotice(const TrashWatch::Offer& offer);
+    bool movedByRemoval(const std::string& trashedPath) const;
+    void followTrashNotice();
     void styleWindow();
     // False when the application must quit (the authorization was cancelled).
     bool installHelper();
@@ -225,6 +228,7 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // The show-Apple toggle: rebuilds the catalogue, forgets the selection, shows the list's
     // top and, when allowed, the untrusted-applications tip.
     void rebuildCatalogue();
+    void updateCatalogueCount();
     void showUntrustedTipIfAny();
     // Asks the server for the malware list off this thread when the list is not fresh, or
     // anyway with `force`; malwareListArrived() takes the answer on this thread.
@@ -242,6 +246,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // is dropped.
     void requestPlan(const InstalledAppRef& record);
     void fillPlan();
+    QString runningWarning() const;
+    void showRunningWarning();
     void planItemChanged(QTreeWidgetItem* item, int column);
     // A location's box: checked, unchecked or partly, as its items are.
     void updateGroupCheck(QTreeWidgetItem* group);
@@ -271,7 +277,11 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // Counts the analyses; a plan built for an earlier one is not shown.
     unsigned planRequest_ = 0;
     bool restoring_ = false;
+    // The removed application's counts as the analysis measured them, for the result page
+    // (the flow forgets the selection once the bundle is gone).
+    std::string resultFolders_, resultFiles_, resultSize_;
     std::string restoreAppName_;
+    std::string restoringId_;  // the removal a restore under way puts back
 
     AnalysisProgressDialog* progress_ = nullptr;
     UntrustedAppsDialog* untrustedTip_ = nullptr;
@@ -293,6 +303,9 @@ class MainWindow : public QMainWindow, private AnalysisView {
     FormerAppsDialog* formerApps_ = nullptr;
     ResetDialog* reset_ = nullptr;
     TrashNotice* trashNotice_ = nullptr;
+    bool fontsSet_ = false;          // the headings' fonts, set once from the form's
+    std::string trashNoticeBundle_;  // the trashed bundle the notice speaks of
+    std::vector<TrashWatch::Offer> pendingTrashOffers_;  // arrived during a removal
     QPointer<QMessageBox> alert_;
 
     // Declared so that they go in this order: the analysis job (waits for its run), the

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "app/ui/outcome_text.h"
 #include "common/app_reset.h"
 #include "common/files.h"
 #include "platform/paths.h"
@@ -91,9 +92,10 @@ void ResetDialog::fill(plan::Plan plan) {
                                : text(item.path));
         row->setToolTip(0, text(item.path));
         row->setText(1, text(files::sizeText(item.size)));
-        row->setText(2, item.checked
-                            ? text(item.evidence)
-                            : tr("%1 — unchecked: %2").arg(text(item.evidence), text(item.reason)));
+        row->setText(2, item.checked ? OutcomeText::planText(item.evidence)
+                                     : tr("%1 — unchecked: %2")
+                                           .arg(OutcomeText::planText(item.evidence),
+                                                OutcomeText::planText(item.reason)));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);
         row->setData(0, kPathRole, text(item.path));

@@ -59,6 +59,44 @@ TEST_F(VendrelLeftovers, AnalyzeListsFindingsWithEvidenceAndSize) {
     EXPECT_NE(text.out.find("(identifier: org.foo.Foo)"), std::string::npos) << text.out;
 }
 
+// One listing: what `analyze --leftovers` lists carries the plan's check state and reason,
+// exactly as `plan` gives them.
+TEST_F(VendrelLeftovers, AnalyzeSaysOfEachFindingWhatThePlanDoesWithIt) {
+    vol.write(lib + "/Application Support/Foo/state", "its own folder");
+    vol.write(lib + "/Application Support/Foo 2/state", "a variant of its name");
+    auto run = vendrel({"analyze", "Foo", "--leftovers", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    auto planned = vendrel({"plan", "Foo", "--json"});
+    ASSERT_EQ(planned.exitCode, 0) << planned.out;
+    const auto plan = test::jsonOutput(planned.out);
+    std::map<std::string, nlohmann::json> byPath;
+    for (const auto& item : plan.at("items")) {
+        std::string path = item.at("path");
+        if (path.starts_with("~/"))
+            path = vol.home() + path.substr(1);
+        byPath[path] = item;
+    }
+    const auto findings = test::jsonOutput(run.out).at("leftovers");
+    ASSERT_EQ(findings.size(), 4u) << run.out;
+    for (const auto& f : findings) {
+        SCOPED_TRACE(f.dump());
+        ASSERT_TRUE(byPath.count(f.at("path").get<std::string>())) << planned.out;
+        const auto& item = byPath.at(f.at("path").get<std::string>());
+        EXPECT_EQ(f.at("checked"), item.at("checked"));
+        EXPECT_EQ(f.at("reason"), item.at("reason"));
+    }
+    EXPECT_EQ(byPath.at(lib + "/Application Support/Foo").at("checked"), true);
+    EXPECT_EQ(byPath.at(lib + "/Application Support/Foo 2").at("checked"), false);
+
+    auto text = vendrel({"analyze", "Foo", "--leftovers"});
+    ASSERT_EQ(text.exitCode, 0) << text.out;
+    EXPECT_NE(text.out.find("[x] "), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Foo 2  (name: Foo)\n        unchecked: matched by the "
+                            "application's name alone"),
+              std::string::npos)
+        << text.out;
+}
+
 TEST_F(VendrelLeftovers, ConfirmationSaysWhatGoesBeyondTheBundle) {
     auto run = vendrel({"remove", "Foo"});  // standard input is empty: the answer is NO
     EXPECT_EQ(run.exitCode, 1);

@@ -33,6 +33,7 @@ class VendrelOrphans : public ::testing::Test {
         vol.write(lib + "/Caches/org.foo.Foo/c", "foo");
         vol.write(lib + "/Preferences/org.foo.Foo.plist", "foo");
         vol.write(lib + "/Application Support/Foo/state", "foo");
+        vol.write(lib + "/Application Support/Foo 2/state", "another version's, maybe");
         vol.write(
             lib + "/LaunchAgents/org.foo.Foo.agent.plist",
             fixture::detail::plistXml({{"Label", "org.foo.Foo.agent"},
@@ -42,7 +43,7 @@ class VendrelOrphans : public ::testing::Test {
                        {{"CFBundleName", "Bar"}, {"CFBundleIdentifier", "com.example.bar"}});
         for (const char* p : {"/Caches/com.example.bar/c", "/Preferences/com.example.bar.plist",
                               "/Saved Application State/com.example.bar.savedState/w",
-                              "/Application Support/Bar/db"})
+                              "/Application Support/Bar/db", "/Application Support/Bar 2/db"})
             vol.write(lib + p, "bar");
         for (const char* p : {"/Caches/net.baz.Baz/c", "/HTTPStorages/net.baz.Baz/h"})
             vol.write(lib + p, "baz");
@@ -70,8 +71,10 @@ TEST_F(VendrelOrphans, ListsFormerApplicationsWithEvidenceAndItems) {
     std::map<std::string, bool> checked;
     for (const auto& item : apps[0].at("items"))
         checked[item.at("path")] = item.at("checked");
+    // Its own folder by the name its bundle gives goes; a variant of the name is no evidence.
     EXPECT_EQ(checked, (std::map<std::string, bool>{
-                           {lib + "/Application Support/Bar", false},
+                           {lib + "/Application Support/Bar", true},
+                           {lib + "/Application Support/Bar 2", false},
                            {lib + "/Caches/com.example.bar", true},
                            {lib + "/Preferences/com.example.bar.plist", true},
                            {lib + "/Saved Application State/com.example.bar.savedState", true}}));
@@ -80,7 +83,7 @@ TEST_F(VendrelOrphans, ListsFormerApplicationsWithEvidenceAndItems) {
 
     auto text = vendrel({"orphans"});
     ASSERT_EQ(text.exitCode, 0) << text.out;
-    EXPECT_NE(text.out.find("Leftovers of removed applications: 2 applications, 6 items"),
+    EXPECT_NE(text.out.find("Leftovers of removed applications: 2 applications, 7 items"),
               std::string::npos)
         << text.out;
 }
@@ -90,13 +93,14 @@ TEST_F(VendrelOrphans, RemoveTakesExactlyOneFormerApplicationAndRestorePutsItBac
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const auto out = test::jsonOutput(run.out).at("removals")[0];
     EXPECT_TRUE(out.at("success").get<bool>());
-    EXPECT_EQ(out.at("moved").size(), 3u) << run.out;
-    for (const char* gone : {"/Caches/com.example.bar", "/Preferences/com.example.bar.plist",
-                             "/Saved Application State/com.example.bar.savedState"})
+    EXPECT_EQ(out.at("moved").size(), 4u) << run.out;
+    for (const char* gone :
+         {"/Caches/com.example.bar", "/Preferences/com.example.bar.plist",
+          "/Saved Application State/com.example.bar.savedState", "/Application Support/Bar"})
         EXPECT_FALSE(vol.exists(lib + gone)) << gone;
-    // Named by the name alone: unchecked, stays. Everything else stays too.
+    // Named by a variant of the name alone: unchecked, stays. Everything else stays too.
     for (const std::string& kept :
-         {lib + "/Application Support/Bar/db", lib + "/Caches/net.baz.Baz/c",
+         {lib + "/Application Support/Bar 2/db", lib + "/Caches/net.baz.Baz/c",
           lib + "/Caches/org.foo.Foo/c", lib + "/Application Support/Foo/state",
           vol.home() + "/Documents/Bar/mine.txt",
           vol.home() + "/.Trash/Bar.app/Contents/Info.plist"})
@@ -130,10 +134,12 @@ TEST_F(VendrelOrphans, ResetKeepsTheApplicationItsJobsAndRestorePutsItsDataBack)
          {std::string("/Applications/Foo.app/Contents/Info.plist"),
           lib + "/LaunchAgents/org.foo.Foo.agent.plist",
           std::string("/private/var/db/receipts/org.foo.Foo.pkg.plist"),
-          lib + "/Application Support/Foo/state",  // by name alone: unchecked
+          lib + "/Application Support/Foo 2/state",  // by a variant of its name: unchecked
           lib + "/Caches/com.example.bar/c"})
         EXPECT_TRUE(vol.exists(kept)) << kept;
-    EXPECT_EQ(out.at("unchecked"), nlohmann::json::array({lib + "/Application Support/Foo"}));
+    // Its own folder in Application Support goes with the rest of its data.
+    EXPECT_FALSE(vol.exists(lib + "/Application Support/Foo"));
+    EXPECT_EQ(out.at("unchecked"), nlohmann::json::array({lib + "/Application Support/Foo 2"}));
 
     auto restore = vendrel({"restore", "--id", out.at("history").get<std::string>()});
     ASSERT_EQ(restore.exitCode, 0) << restore.out;

@@ -37,6 +37,7 @@ const std::vector<std::string> kQuillItems = {
     "~/Library/Caches/net.quill.Quill",
     "~/Library/Preferences/net.quill.Quill.plist",
     "~/Library/Application Support/net.quill.Quill",
+    "~/Library/Application Support/Quill",  // its own folder, by its name
     "/Library/Application Support/net.quill.Quill",
     "/Library/LaunchDaemons/net.quill.Quill.helper.plist",
     "/private/var/db/receipts/net.quill.Quill.pkg.plist",
@@ -59,6 +60,7 @@ void installQuill(const test::TempVolume& vol) {
     vol.write(local(vol, "~/Library/Caches/net.quill.Quill/cache.db"), "cache");
     vol.write(local(vol, "~/Library/Preferences/net.quill.Quill.plist"), launchJob("prefs"));
     vol.write(local(vol, "~/Library/Application Support/net.quill.Quill/notes.db"), "notes");
+    vol.write(local(vol, "~/Library/Application Support/Quill/state.db"), "state");
     vol.write("/Library/Application Support/net.quill.Quill/shared.db", "shared");
     vol.write("/Library/LaunchDaemons/net.quill.Quill.helper.plist",
               launchJob("net.quill.Quill.helper"));

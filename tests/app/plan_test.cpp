@@ -47,8 +47,9 @@ class VendrelPlan : public ::testing::Test {
                        {{"CFBundleName", "Other"}, {"CFBundleIdentifier", "org.other.Other"}});
         vol.write(lib + "/Caches/org.other.Other/db", "theirs");
         vol.write(vol.home() + "/Documents/Kodi/playlist.m3u", "the user's");
-        // Linked to Kodi by its name alone: listed, never checked by default.
-        vol.write(lib + "/Preferences/Kodi/userdata/sources.xml", "the user's sources");
+        // Linked to Kodi by a variant of its name alone (another version's): listed, never
+        // checked by default. ("~/Library/Preferences/Kodi" itself would be its own folder.)
+        vol.write(lib + "/Preferences/Kodi 19/userdata/sources.xml", "the user's sources");
         rows = {
             {"scanner", lib + "/Caches/com.xbmc.kodi", "caches scanner", "application"},
             {"routine row", lib + "/Logs/kodi.log", "routine Kodi", "application"},
@@ -120,8 +121,9 @@ TEST_F(VendrelPlan, ListsWhatEachRemoverWouldTouchWithItsSource) {
     // A command list line that removes no file is an item of its own, under its text.
     ASSERT_TRUE(byPath.count("killall KodiHelper")) << plan.dump(1);
     EXPECT_EQ(byPath["killall KodiHelper"].at("mode"), "daemon");
-    // A folder only the name links to the application is shown for the user to decide.
-    const std::string byName = lib + "/Preferences/Kodi";
+    // A folder only a variant of the name links to the application is shown for the user to
+    // decide.
+    const std::string byName = lib + "/Preferences/Kodi 19";
     ASSERT_TRUE(byPath.count(byName)) << plan.dump(1);
     EXPECT_EQ(byPath[byName].at("checked"), false);
     EXPECT_NE(byPath[byName].at("reason").get<std::string>().find("name alone"), std::string::npos);
@@ -155,8 +157,8 @@ TEST_F(VendrelPlan, AnExcludedItemStaysWhateverRemoverWouldTakeIt) {
         }
         EXPECT_FALSE(vol.exists("/Applications/Kodi.app"));
         EXPECT_EQ(out.at("unchecked").get<std::set<std::string>>(),
-                  (std::set<std::string>{lib + "/Preferences/Kodi", excluded.path}));
-        EXPECT_TRUE(vol.exists(lib + "/Preferences/Kodi/userdata/sources.xml"));
+                  (std::set<std::string>{lib + "/Preferences/Kodi 19", excluded.path}));
+        EXPECT_TRUE(vol.exists(lib + "/Preferences/Kodi 19/userdata/sources.xml"));
         EXPECT_TRUE(vol.exists(lib + "/Caches/org.other.Other/db"));
         EXPECT_TRUE(vol.exists(vol.home() + "/Documents/Kodi/playlist.m3u"));
         // Clean up what stayed, for the next row.

@@ -90,6 +90,23 @@ TEST(CommandList, HostileLinesAreRefusedAndLoggedAndReachNothing) {
     EXPECT_TRUE(trashed);
 }
 
+// A path the maker's list writes whole is found as on a Mac, whose default volume ignores case:
+// every spelling of its name this volume holds goes, and nothing else does.
+TEST(CommandList, APathItWritesReachesEverySpellingOfItsName) {
+    TempVolume vol;
+    const std::string h = vol.home();
+    const std::vector<std::string> named = {h + "/Library/FOOCACHE", h + "/Library/FooCache",
+                                            h + "/Library/foocache"};
+    for (const auto& p : named)
+        vol.write(p + "/blob", "the maker's");
+    vol.write(h + "/Library/FooCache2/blob", "a look-alike");
+    RemovalContext context(Mode::User, h, h);
+    command_list::run(context, "rm -rf ~/Library/FooCache\n");
+    for (const auto& p : named)
+        EXPECT_FALSE(vol.exists(p)) << p;
+    EXPECT_TRUE(vol.exists(h + "/Library/FooCache2/blob"));
+}
+
 TEST(CommandList, ParsesTheFormsRemovalListsUse) {
     TempVolume vol;
     const std::string home = "/Users/tester";

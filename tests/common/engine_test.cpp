@@ -469,6 +469,7 @@ TEST(EngineSelfRemoval, OwnBundleRunsTheSelfRemovalAndNothingElse) {
         ::setenv("VENDREL_HOME", vol.home().c_str(), 1);
         vol.write("/Library/LaunchDaemons/com.Vendrel.Ostrand.DaemonServer.plist", "x");
         vol.write(h + "/Library/Application Support/Vendrel/user-state", "x");
+        vol.write(h + "/Library/Caches/Vendrel/malware-list.plist", "the kept list");
         vol.write("/Users/Shared/Vendrel/x", "a sweep would take this");
         vol.write(h + "/Library/Caches/com.Vendrel.Ostrand/x", "and this");
         vol.write(kListedMarker, "x");
@@ -487,6 +488,7 @@ TEST(EngineSelfRemoval, OwnBundleRunsTheSelfRemovalAndNothingElse) {
                       "/Library/PrivilegedHelperTools/com.Vendrel.Ostrand.DaemonServer",
                       "/Library/LaunchDaemons/com.Vendrel.Ostrand.DaemonServer.plist"}));
         EXPECT_FALSE(vol.exists(h + "/Library/Application Support/Vendrel"));
+        EXPECT_FALSE(vol.exists(h + "/Library/Caches/Vendrel"));
         EXPECT_TRUE(vol.exists("/Users/Shared/Vendrel/x"));
         EXPECT_TRUE(vol.exists(h + "/Library/Caches/com.Vendrel.Ostrand/x"));
         EXPECT_TRUE(vol.exists(kListedMarker));

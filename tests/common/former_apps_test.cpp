@@ -269,8 +269,11 @@ TEST(FormerApps, FindsRemovedApplicationsAndNothingElse) {
     EXPECT_EQ(app("com.example.pkgapp").name, "Pkg App");
     const auto steamPlan = former_apps::planOf(app("Steam"), vol.home());
     for (const auto& item : steamPlan.items) {
+        // Its own folder by the name its bundle in the Trash gives is evidence; other names
+        // are not.
         const bool byName = item.path.find("com.valvesoftware") == std::string::npos &&
-                            item.path.find("LaunchAgents") == std::string::npos;
+                            item.path.find("LaunchAgents") == std::string::npos &&
+                            item.path != vol.home() + "/Library/Application Support/Steam";
         EXPECT_EQ(item.checked, !byName) << item.path;
         EXPECT_EQ(item.remover, plan::Remover::Application) << item.path;
     }
@@ -314,7 +317,8 @@ TEST(FormerApps, NothingWhileEverythingIsInstalled) {
 
 // A name guessed from an identifier (nothing gave the application's own) names a product far
 // less surely than a bundle does: it takes only a folder named so exactly, and none when
-// another application's identifier suggests it as well.
+// another application's identifier suggests it as well; and a folder so found is never checked.
+// The name its bundle in the Trash gives is the application's own: its folder is.
 TEST(FormerApps, AGuessedNameTakesOnlyWhatIsNamedSoWhole) {
     TempVolume vol;
     const std::string lib = vol.home() + "/Library";
@@ -332,16 +336,18 @@ TEST(FormerApps, AGuessedNameTakesOnlyWhatIsNamedSoWhole) {
     struct Case {
         const char* folder;
         const char* owner;  // the former application that lists it; "" for none
+        bool strong;        // checked in its plan
     };
     const Case cases[] = {
-        {"Scribble", "com.acme.scribble"},
-        {"Scribble 2", ""},
-        {"Scribble2025.1", ""},
-        {"scribble-desktop", ""},
-        {"Scribble Desktop", ""},
-        {"Removed1", "com.gone1.removed"},
-        {"Removed10", ""},  // neither a version of "Removed1" nor a guess's
-        {"Removed", ""},    // "com.gone2.removed" suggests it, and so does "com.gone1.removed"
+        {"Scribble", "com.acme.scribble", false},
+        {"Scribble 2", "", false},
+        {"Scribble2025.1", "", false},
+        {"scribble-desktop", "", false},
+        {"Scribble Desktop", "", false},
+        {"Removed1", "com.gone1.removed", true},
+        {"Removed1 2", "com.gone1.removed", false},  // a version: a variant, not its own name
+        {"Removed10", "", false},  // neither a version of "Removed1" nor a guess's
+        {"Removed", "", false},  // "com.gone2.removed" suggests it, and so does "com.gone1.removed"
     };
     for (const auto& c : cases)
         vol.write(lib + "/Application Support/" + c.folder + "/x", "x");
@@ -355,7 +361,7 @@ TEST(FormerApps, AGuessedNameTakesOnlyWhatIsNamedSoWhole) {
             for (const auto& item : app.items)
                 if (item.path == path) {
                     owner = app.identifier;
-                    EXPECT_FALSE(item.strong);
+                    EXPECT_EQ(item.strong, c.strong);
                 }
         EXPECT_EQ(owner, c.owner);
     }

@@ -385,7 +385,7 @@ TEST(LeftoverFinder, FindsBeyondTheEngineWithEvidence) {
          "ru.keepcoder.Telegram"},
         {lib + "/Logs/DiagnosticReports/Telegram_2024-03-02-101112_Mac.crash",
          leftovers::Rule::Name, "Telegram"},
-        {lib + "/Application Support/telegram", leftovers::Rule::Name, "Telegram"},
+        {lib + "/Application Support/telegram", leftovers::Rule::OwnFolder, "Telegram"},
         {lib + "/LaunchAgents/local.updater.plist", leftovers::Rule::ProgramPath,
          lib + "/Application Support/telegram/updater"},
         {"/Library/PrivilegedHelperTools/ru.keepcoder.Telegram.helper", leftovers::Rule::Identifier,
@@ -532,10 +532,11 @@ TEST(LeftoverFinder, FindsWhatTheBundleAndItsNamesTell) {
         {lib + "/Application Scripts/com.acme.notes-launcher", Rule::Identifier, login},
         {lib + "/Group Containers/group.com.acme.sync", Rule::ApplicationGroup,
          "application group in its signature"},
-        {lib + "/Application Support/AcmeNotes", Rule::Name, ""},
+        // Its executable's name, case aside: the folder macOS gives it.
+        {lib + "/Application Support/AcmeNotes", Rule::OwnFolder, ""},
         {lib + "/Caches/acme-notes", Rule::Name, ""},
         {lib + "/Application Support/Acme Notes 4", Rule::Name, ""},
-        {lib + "/Logs/acmenotes", Rule::Name, ""},
+        {lib + "/Logs/acmenotes", Rule::OwnFolder, ""},
         {lib + "/Caches/CloudKit/com.acme.notes", Rule::Identifier, ""},
         {lib + "/Caches/com.apple.nsurlsessiond/Downloads/com.acme.notes", Rule::Identifier, ""},
         {lib + "/Caches/com.apple.helpd/Generated/com.acme.notes.help*1.0", Rule::Identifier, ""},
@@ -672,6 +673,196 @@ TEST(LeftoverFinder, NothingInsideAnInstalledApplicationsFolderIsTakenAsAVendors
     for (const auto& f : findings)
         paths.push_back(f.path);
     EXPECT_EQ(paths, std::vector<std::string>{support + "Studio/Acme Paint"});
+}
+
+// ---- The application's own folders ----
+
+plan::Plan planOf(const TempVolume& vol, const std::string& bundle, const std::string& name,
+                  const std::string& id) {
+    plan::Inputs in;
+    in.installPath = bundle;
+    in.appName = name;
+    in.bundleId = id;
+    in.userHome = vol.home();
+    return plan::build(in);
+}
+
+// macOS gives an application a folder by its name in each per-application place: such a folder
+// named exactly like the application (bundle name, display name, bundle file name, executable;
+// case aside, as on a default macOS volume) starts checked with that evidence. Variants, vendor
+// folders, dot-folders and the user's own folders stay unchecked with their reason; a look-alike
+// is not listed at all.
+TEST(OwnFolders, ANameOnlyTheApplicationBearsStartsCheckedInItsOwnPlaces) {
+    TempVolume vol;
+    const std::string lib = vol.home() + "/Library";
+    vol.makeBundle("/Applications/Slack.app",
+                   {{"CFBundleName", "Slack"},
+                    {"CFBundleDisplayName", "Slack Chat"},
+                    {"CFBundleExecutable", "SlackMain"},
+                    {"CFBundleIdentifier", "com.tinyspeck.slackmacgap"}});
+    enum class Expect { Checked, Unchecked, Unlisted };
+    struct Case {
+        std::string path;
+        Expect expect;
+        const char* words;  // in the evidence when checked, in the reason when unchecked
+    };
+    const Case cases[] = {
+        {lib + "/Application Support/Slack", Expect::Checked,
+         "the folder macOS gives the application by its name \"Slack\" in Application Support"},
+        // Two entries that differ only in case: a Mac shows one, this volume can hold both.
+        {lib + "/Application Support/slack", Expect::Checked, "in Application Support"},
+        {lib + "/Caches/SLACK", Expect::Checked,
+         "the folder macOS gives the application by its name \"Slack\" in Caches"},
+        {lib + "/Logs/SlackMain", Expect::Checked, "\"SlackMain\" in Logs"},
+        {lib + "/Preferences/Slack", Expect::Checked, "in Preferences"},
+        {lib + "/Saved Application State/Slack Chat", Expect::Checked,
+         "\"Slack Chat\" in Saved Application State"},
+        {lib + "/HTTPStorages/slack", Expect::Checked, "in HTTPStorages"},
+        {lib + "/WebKit/Slack", Expect::Checked, "in WebKit"},
+        {"/Library/Application Support/Slack", Expect::Checked, "in /Library/Application Support"},
+        {"/Library/Logs/Slack", Expect::Checked, "in /Library/Logs"},
+        // A file of its name, with an extension; a folder so named is only a variant.
+        {lib + "/Logs/Slack.log", Expect::Checked,
+         "the file named after the application \"Slack\" in Logs"},
+        {lib + "/Application Support/Slack.backup", Expect::Unchecked, "name alone"},
+        // Variants: another version, another spelling.
+        {lib + "/Caches/Slack 2", Expect::Unchecked, "name alone"},
+        {lib + "/Caches/Slack2", Expect::Unchecked, "name alone"},
+        {lib + "/Logs/slack-chat", Expect::Unchecked, "name alone"},
+        // In a vendor's folder, in the home, in the user's own folders.
+        {lib + "/Application Support/Tinyspeck/Slack", Expect::Unchecked, "name alone"},
+        {vol.home() + "/.slack", Expect::Unchecked, "user's own data"},
+        {"/Users/Shared/Slack", Expect::Unchecked, "user's own data"},
+        // Look-alikes, and a place that is not one of an application's own.
+        {lib + "/Application Support/SlackBar", Expect::Unlisted, ""},
+        {lib + "/Application Support/Slack Tools", Expect::Unlisted, ""},
+        {lib + "/Cookies/Slack", Expect::Unlisted, ""},
+        {vol.home() + "/Documents/Slack", Expect::Unlisted, ""},
+    };
+    for (const auto& c : cases)
+        vol.write(c.path.ends_with(".log") ? c.path : c.path + "/data", "x");
+
+    const auto plan = planOf(vol, "/Applications/Slack.app", "Slack", "com.tinyspeck.slackmacgap");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const plan::Item* item = plan.find(c.path);
+        if (c.expect == Expect::Unlisted) {
+            EXPECT_FALSE(item);
+            continue;
+        }
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->checked, c.expect == Expect::Checked) << item->reason;
+        const std::string& said = c.expect == Expect::Checked ? item->evidence : item->reason;
+        EXPECT_NE(said.find(c.words), std::string::npos) << said;
+    }
+}
+
+// The name is evidence only when it names one product: not when another installed application
+// bears it (as its name, display name or executable), and never a generic word or a maker's
+// umbrella folder.
+TEST(OwnFolders, ANameAnotherApplicationBearsOrEveryProductUsesIsNoEvidence) {
+    struct Other {
+        std::string bundle;
+        platform::plist::Dictionary info;
+    };
+    struct Case {
+        const char* what;
+        std::string name;  // the removed application's, and its folders'
+        std::vector<Other> others;
+        bool checked;
+    };
+    auto info = [](const char* name, const char* id) {
+        return platform::plist::Dictionary{{"CFBundleName", name}, {"CFBundleIdentifier", id}};
+    };
+    const Case cases[] = {
+        {"no other", "Reader", {}, true},
+        {"another application of that name elsewhere",
+         "Reader",
+         {{"/Applications/Beta/Reader.app", info("Reader", "com.beta.reader")}},
+         false},
+        {"another application's display name",
+         "Reader",
+         {{"/Applications/Book Shelf.app",
+           {{"CFBundleName", "Book Shelf"},
+            {"CFBundleDisplayName", "reader"},
+            {"CFBundleIdentifier", "com.beta.shelf"}}}},
+         false},
+        {"another application's executable",
+         "Reader",
+         {{"/Applications/Reader Pro.app",
+           {{"CFBundleName", "Reader Pro"},
+            {"CFBundleExecutable", "Reader"},
+            {"CFBundleIdentifier", "com.beta.readerpro"}}}},
+         false},
+        {"a look-alike installed beside it",
+         "Reader",
+         {{"/Applications/Reader 2.app", info("Reader 2", "com.beta.reader2")}},
+         true},
+        {"a generic word", "Helper", {}, false},
+        {"a generic word in capitals", "DATA", {}, false},
+        {"a release channel an executable is called by", "stable", {}, false},
+        {"a maker's umbrella folder", "Google", {}, false},
+        {"another maker's umbrella folder", "JetBrains", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempVolume vol;
+        const std::string bundle = "/Applications/" + c.name + ".app";
+        vol.makeBundle(bundle, info(c.name.c_str(), "com.alpha.app"));
+        for (const auto& other : c.others)
+            vol.makeBundle(other.bundle, other.info);
+        const std::string folder = vol.home() + "/Library/Application Support/" + c.name;
+        vol.write(folder + "/data", "x");
+        const auto plan = planOf(vol, bundle, c.name, "com.alpha.app");
+        const plan::Item* item = plan.find(folder);
+        EXPECT_EQ(item && item->checked, c.checked)
+            << (item ? item->evidence + " / " + item->reason : "unlisted");
+    }
+}
+
+// A routine's fragment written for a whole product line reaches every product of the maker;
+// an entry that names an installed sibling, wherever that name stands in it, is the sibling's.
+TEST(OwnFolders, AnEntryNamingAnInstalledSiblingIsTheSiblings) {
+    auto identity = [](std::string path, std::string id, std::vector<std::string> names) {
+        leftovers::AppIdentity a;
+        a.bundlePath = std::move(path);
+        a.identifier = std::move(id);
+        a.names = std::move(names);
+        return a;
+    };
+    const leftovers::Ownership ownership(
+        identity("/Applications/Vendor Lite.app", "com.vendor.lite", {"Vendor Lite"}),
+        {identity("/Applications/Vendor Studio.app", "com.vendor.Studio", {"Vendor Studio"}),
+         identity("/Applications/Notes.app", "com.other.notes", {"Notes"})});
+    struct Case {
+        const char* entry;
+        const char* claimant;  // "" for none
+    };
+    const Case cases[] = {
+        {"com.vendor.Installer.Studio", "/Applications/Vendor Studio.app"},
+        {"com.vendor.installer.studio.plist", "/Applications/Vendor Studio.app"},
+        {"StudioHelper", "/Applications/Vendor Studio.app"},
+        {"vendor-studiohelper", "/Applications/Vendor Studio.app"},
+        {"ABCDE12345.group.com.vendor.studio.shared", "/Applications/Vendor Studio.app"},
+        // The maker's own, the removed edition's, and words that only look alike.
+        {"com.vendor.Installer", ""},
+        {"com.vendor.Installer.Lite", ""},
+        {"LiteHelper", ""},
+        {"com.vendor.Installer.Studios", ""},
+        {"com.vendor.Installer.2024", ""},
+        {"VendorCache", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const auto* other =
+            ownership.claimant(c.entry, "com.vendor", leftovers::Reach::Containment);
+        EXPECT_EQ(other ? other->bundlePath : std::string(), c.claimant);
+    }
+    // The fragment's own words are the removed application's: a routine that names the
+    // sibling's word itself means it.
+    EXPECT_EQ(ownership.claimant("com.vendor.Installer.Studio", "com.vendor.Installer.Studio",
+                                 leftovers::Reach::Containment),
+              nullptr);
 }
 
 }  // namespace

@@ -212,6 +212,11 @@ TEST_F(Registered, AnotherPackageClaimsAFileOnlyWhereItsPayloadListsIt) {
     for (const char* ours :
          {"/Library/Application Support/Foo/data/x.dat", "/Library/Foo Tools/tool"})
         EXPECT_TRUE(plan.find(ours) && plan.find(ours)->checked) << ours;
+    // The application's own folder holds the other package's file: it cannot go whole.
+    const plan::Item* own = plan.find("/Library/Application Support/Foo");
+    ASSERT_TRUE(own);
+    EXPECT_FALSE(own->checked);
+    EXPECT_NE(own->reason.find("Foo/engine.dylib, which stays"), std::string::npos) << own->reason;
     removeAsRoot(vol, plan);
     EXPECT_TRUE(vol.exists("/Library/Application Support/Foo/engine.dylib"));
     EXPECT_FALSE(vol.exists("/Library/Application Support/Foo/data/x.dat"));
@@ -400,10 +405,82 @@ TEST_F(Registered, LinksPlugInsManifestsAndSystemComponentsAreFoundWithWhatHappe
     EXPECT_TRUE(vol.exists("/Library/Preferences/com.apple.networkextension.plist"));
 }
 
+// A plan without the finder's items (engine only) still reads every property list its removers
+// found as a job: a daemon only the maker's list names gets its label and its own helper as its
+// pair; one that runs a shell gets its label and leaves the shell alone.
+TEST_F(Registered, AJobFoundByTheRemovalListIsAJobInAnEngineOnlyPlan) {
+    const std::string tunnel = "/Library/LaunchDaemons/net.tunnelworks.tunneld.plist";
+    const std::string helper = "/Library/PrivilegedHelperTools/net.tunnelworks.tunneld";
+    const std::string shell = "/Library/LaunchDaemons/net.tunnelworks.cleanup.plist";
+    vol.write(helper, "helper");
+    vol.write(tunnel, jobPlist("net.tunnelworks.tunneld", helper));
+    vol.write("/bin/sh", "the system's shell");
+    vol.write(shell, jobPlist("net.tunnelworks.cleanup", "/bin/sh"));
+    plan::Inputs in;
+    in.installPath = kApp;
+    in.appName = "Foo";
+    in.bundleId = kId;
+    in.userHome = vol.home();
+    in.withFinder = false;
+    in.commandList = "rm -f " + tunnel + ";rm -f " + shell;
+    const plan::Plan plan = plan::build(in);
+    const auto component = [&](const std::string& path) {
+        return std::find_if(plan.registered.begin(), plan.registered.end(),
+                            [&](const registered::Component& c) { return c.path == path; });
+    };
+    ASSERT_NE(component(tunnel), plan.registered.end());
+    EXPECT_EQ(component(tunnel)->kind, registered::Kind::LaunchJob);
+    EXPECT_EQ(component(tunnel)->label, "net.tunnelworks.tunneld");
+    EXPECT_EQ(component(tunnel)->pair, helper);
+    ASSERT_TRUE(plan.find(helper));
+    EXPECT_TRUE(plan.find(helper)->checked);
+    ASSERT_NE(component(shell), plan.registered.end());
+    EXPECT_EQ(component(shell)->label, "net.tunnelworks.cleanup");
+    EXPECT_TRUE(component(shell)->pair.empty());
+    EXPECT_FALSE(plan.find("/bin/sh"));
+    ASSERT_TRUE(plan.find(shell));
+    EXPECT_TRUE(plan.find(shell)->checked);
+
+    removeAsRoot(vol, plan);
+    for (const auto& gone : {tunnel, helper, shell})
+        EXPECT_FALSE(vol.exists(gone)) << gone;
+    EXPECT_TRUE(vol.exists("/bin/sh"));
+}
+
+// A job of the application takes its program along wherever it lies, but never a tool it merely
+// calls: an interpreter or what a package manager installed stays, and the job goes alone.
+TEST_F(Registered, AJobsProgramGoesWithItUnlessItIsAToolOthersCall) {
+    struct Case {
+        std::string label;
+        std::string program;
+        bool programGoes;
+    };
+    const std::vector<Case> cases = {
+        {"com.foo.Foo.updater", "/usr/local/libexec/fooupdated", true},
+        {"com.foo.Foo.vmnet", "/Library/Application Support/Foo Labs/vmnet-daemon", true},
+        {"com.foo.Foo.server", "/usr/local/bin/node", false},
+        {"com.foo.Foo.script", "/usr/local/bin/python3.12", false},
+        {"com.foo.Foo.brewed", "/opt/homebrew/Cellar/footool/1.0/bin/footool", false},
+        {"com.foo.Foo.ported", "/opt/local/bin/footool", false},
+    };
+    for (const Case& c : cases) {
+        vol.write(c.program, "#!/bin/sh\n");
+        vol.write("/Library/LaunchDaemons/" + c.label + ".plist", jobPlist(c.label, c.program));
+    }
+    const plan::Plan plan = planOf(vol);
+    removeAsRoot(vol, plan);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        EXPECT_FALSE(vol.exists("/Library/LaunchDaemons/" + c.label + ".plist"));
+        EXPECT_EQ(vol.exists(c.program), !c.programGoes);
+    }
+}
+
 // Configuration profiles: only the system removes one, so a profile that names the application's
 // identifier (or one of its family) or its developer's team is named in the plan with its steps and
-// reported as remaining; Apple's own, another maker's and a longer identifier's are not named, and
-// no profile file is ever removed.
+// reported as remaining; Apple's own and another maker's are not named (a longer identifier is only
+// by the maker's prefix, which no other installed application shares here), and no profile file is
+// ever removed.
 TEST_F(Registered, AProfileOfTheApplicationIsNamedWithItsStepsAndNoOtherIs) {
     vol.write(kApp + "/Contents/MacOS/Foo", test::signedMachO(kId, "FOOTEAM123"));
     vol.makeBundle(
@@ -422,7 +499,11 @@ TEST_F(Registered, AProfileOfTheApplicationIsNamedWithItsStepsAndNoOtherIs) {
         {"apple-mdm.plist", "<string>com.apple.mdm</string><string>com.apple.security</string>",
          false},
         {"other.plist", "<string>org.other.Other</string><string>OTHERTEAM1</string>", false},
+        // Not of the application's family, but under its maker's prefix com.foo, which no other
+        // installed application uses: named on that evidence.
         {"longer-id.plist", "<string>" + kId + "bar.filter</string><string>x" + kId + "</string>",
+         true},
+        {"other-maker.plist", "<string>com.foobar.filter</string><string>xcom.foo.x</string>",
          false},
         {"longer-team.plist", "<string>FOOTEAM1234</string>", false},
     };
@@ -497,6 +578,149 @@ TEST_F(Registered, DeletingAtOnceTakesADanglingLinkWithoutTrashingIt) {
     EXPECT_FALSE(vol.exists("/usr/local/bin/foo"));
     EXPECT_TRUE(std::filesystem::is_empty(vol.host("/private/var/root/.Trash")));
     EXPECT_TRUE(context.trashed.empty());
+}
+
+}  // namespace
+}  // namespace vendrel
+
+namespace vendrel {
+namespace {
+
+// What the maker registered under its own identifier prefix ("com.foo" of "com.foo.Foo"), not
+// under the application's: a VPN client's kernel extension, its system extension, a profile, a
+// privileged helper without a job, a launch daemon with its helper, an input method. Each is
+// listed with the maker's prefix in its evidence while no other installed application's
+// identifier lies under the prefix; with a sibling "com.foo.Bar" installed, the prefix is no
+// evidence and none is listed.
+TEST_F(Registered, TheMakersPrefixIsEvidenceOnlyWhileNoOtherApplicationShareIt) {
+    const std::string kext = "/Library/Extensions/FooNet.kext";
+    const std::string sysext =
+        "/Library/SystemExtensions/0A1B2C3D-0000-4000-8000-000000000002/"
+        "com.foo.tunnel.systemextension";
+    const std::string profile = "/private/var/db/ConfigurationProfiles/Store/vpn.plist";
+    const std::string lonelyHelper = "/Library/PrivilegedHelperTools/com.foo.installerd";
+    const std::string daemonJob = "/Library/LaunchDaemons/com.foo.netd.plist";
+    const std::string daemonProgram = "/Library/PrivilegedHelperTools/com.foo.netd";
+    const std::string inputMethod = vol.home() + "/Library/Input Methods/FooKeys.app";
+    const std::string systemKext = "/System/Library/Extensions/FooNet.kext";
+    vol.makeBundle(kext, {{"CFBundleIdentifier", "com.foo.netfilter"}});
+    vol.makeBundle(systemKext, {{"CFBundleIdentifier", "com.foo.netfilter"}});
+    vol.makeBundle(sysext, {{"CFBundleIdentifier", "com.foo.tunnel"}});
+    vol.write(profile, "<key>PayloadIdentifier</key><string>com.foo.vpn.profile</string>");
+    vol.write(lonelyHelper, "helper");
+    vol.write(daemonProgram, "daemon");
+    vol.write(daemonJob, jobPlist("com.foo.netd", daemonProgram));
+    vol.makeBundle(inputMethod, {{"CFBundleIdentifier", "com.foo.keys"}});
+
+    // A sibling in the Trash counts too: a removal beside this one has just moved it there.
+    for (const std::string& siblingAt :
+         {std::string(), vol.home() + "/.Trash/Bar.app", std::string("/Applications/Bar.app")}) {
+        SCOPED_TRACE(siblingAt.empty() ? "no other com.foo"
+                                       : "a sibling com.foo.Bar at " + siblingAt);
+        const bool sibling = !siblingAt.empty();
+        if (sibling)
+            vol.makeBundle(siblingAt,
+                           {{"CFBundleName", "Bar"}, {"CFBundleIdentifier", "com.foo.Bar"}});
+        const plan::Plan plan = planOf(vol);
+        const auto component = [&](const std::string& path) -> const registered::Component* {
+            for (const auto& c : plan.registered)
+                if (c.path == path || (path == profile && c.evidence.starts_with(profile + " ")))
+                    return &c;
+            return nullptr;
+        };
+        for (const auto& path :
+             {kext, sysext, profile, lonelyHelper, daemonJob, daemonProgram, inputMethod}) {
+            SCOPED_TRACE(path);
+            const registered::Component* c = component(path);
+            ASSERT_EQ(c != nullptr, !sibling);
+            if (!c)
+                continue;
+            const plan::Item* item = plan.find(c->path);
+            ASSERT_TRUE(item);
+            EXPECT_TRUE(item->checked) << item->reason;
+            if (c->kind != registered::Kind::JobProgram) {
+                EXPECT_NE(c->evidence.find("maker's identifier prefix com.foo"), std::string::npos)
+                    << c->evidence;
+            }
+        }
+        EXPECT_FALSE(plan.find(systemKext));
+        if (const registered::Component* job = component(daemonJob)) {
+            EXPECT_EQ(job->pair, daemonProgram);
+        }
+        if (!sibling) {
+            EXPECT_NE(component(profile)->steps.find("Profiles"), std::string::npos);
+            EXPECT_FALSE(component(sysext)->steps.empty());
+        }
+    }
+}
+
+// Extensions the application installed in browsers, each with its evidence: Chromium-family
+// "External Extensions" files whose crx lies in the bundle (its path written plainly or with
+// JSON's "\/") or that the application's package installed; a Safari extension named exactly like
+// the application; a Firefox distribution extension the application's package put in Firefox's
+// bundle, and a global Firefox extension entry that points into the bundle. Another
+// application's files in the same folders stay.
+TEST_F(Registered, BrowserExtensionsTheApplicationInstalledGoAndOthersStay) {
+    const std::string chrome =
+        vol.home() + "/Library/Application Support/Google/Chrome/External Extensions/";
+    const std::string edge = "/Library/Application Support/Microsoft Edge/External Extensions/";
+    const std::string brave =
+        "/Library/Application Support/BraveSoftware/Brave-Browser/External Extensions/";
+    const std::string safari = vol.home() + "/Library/Safari/Extensions/";
+    const std::string firefox = "/Applications/Firefox.app";
+    const std::string distribution = firefox + "/Contents/Resources/distribution/extensions/";
+    const std::string mozilla = vol.home() +
+                                "/Library/Application Support/Mozilla/Extensions/"
+                                "{ec8030f7-c20a-464f-9b0e-13a3a9e97384}/";
+    vol.makeBundle(firefox,
+                   {{"CFBundleName", "Firefox"}, {"CFBundleIdentifier", "org.mozilla.firefox"}});
+    struct Case {
+        std::string path;
+        std::string content;
+        bool listed;
+    };
+    const std::vector<Case> cases = {
+        {chrome + "aaaabbbbccccddddeeeeffffgggghhhh.json",
+         R"({"external_crx": ")" + kApp +
+             R"(/Contents/Resources/foo.crx", "external_version": "1"})",
+         true},
+        {edge + "bbbbccccddddeeeeffffgggghhhhiiii.json",
+         R"({"external_crx": "\/Applications\/Foo.app\/Contents\/Resources\/foo.crx"})", true},
+        {brave + "ccccddddeeeeffffgggghhhhiiiijjjj.json",
+         R"({"external_update_url": "https://clients2.google.com/service/update2/crx"})", true},
+        {chrome + "ddddeeeeffffgggghhhhiiiijjjjkkkk.json",
+         R"({"external_crx": "/Applications/Other.app/Contents/Resources/o.crx"})", false},
+        {chrome + "eeeeffffgggghhhhiiiijjjjkkkkllll.json",
+         R"({"external_update_url": "https://clients2.google.com/service/update2/crx"})", false},
+        {safari + "Foo.safariextz", "xar!", true},
+        {safari + "Other.safariextz", "xar!", false},
+        {safari + "Foo Tools.safariextz", "xar!", false},
+        {distribution + "{0b7e3a52-7b7a-4d0c-9a0b-3f7a0e0c1d11}.xpi", "PK", true},
+        {distribution + "other@example.org.xpi", "PK", false},
+        // An id in the form of an address names its maker by the domain ("com.foo").
+        {distribution + "sync@foo.com.xpi", "PK", true},
+        {distribution + "sync@foobar.com.xpi", "PK", false},
+        {mozilla + "foo@foo.example", kApp + "/Contents/Resources/firefox-extension\n", true},
+        {mozilla + "other@example.org", "/Applications/Other.app/Contents/Resources/ext\n", false},
+    };
+    for (const Case& c : cases)
+        vol.write(c.path, c.content);
+    install(vol, "com.foo.Foo.browsers", "/", 1'700'000'000,
+            {cases[2].path.substr(1), cases[8].path.substr(1)});
+
+    const plan::Plan plan = planOf(vol);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const plan::Item* item = plan.find(c.path);
+        ASSERT_EQ(item != nullptr, c.listed);
+        if (item) {
+            EXPECT_TRUE(item->checked) << item->reason;
+            EXPECT_FALSE(item->evidence.empty());
+        }
+    }
+    removeAsRoot(vol, plan);
+    for (const Case& c : cases)
+        EXPECT_EQ(vol.exists(c.path), !c.listed) << c.path;
 }
 
 }  // namespace

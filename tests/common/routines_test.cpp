@@ -303,6 +303,26 @@ TEST(Routines, EachScannerRunsItself) {
     }
 }
 
+// A default macOS volume ignores case: the folder a row names is also the one spelled in other
+// case, and where this volume holds several such, each is the row's. Only the name, case
+// aside: a look-alike stays.
+TEST(Routines, ARowTakesEveryEntryItsNameReachesOnAMac) {
+    TempVolume vol;
+    const std::string support = "/Library/Application Support/";
+    const std::vector<std::string> named = {support + "PROBE DATA", support + "Probe Data",
+                                            support + "probe data"};
+    for (const auto& p : named)
+        vol.write(p + "/x", "x");
+    vol.write(support + "Probe Data 2/x", "a look-alike");
+    const Step steps[] = {{StepKind::Trash, "/Library/Application Support/Probe Data", {}, {}}};
+    auto context = RemovalContext::forProcess(Mode::User);
+    run(context, Routine{"Probe", Argument::None, steps});
+    auto trashed = trashedOriginals();
+    std::sort(trashed.begin(), trashed.end());
+    EXPECT_EQ(trashed, named);
+    EXPECT_TRUE(vol.exists(support + "Probe Data 2/x"));
+}
+
 // With a home folder that cannot be used ("/" itself), "~/Library/..." must not turn into
 // the system's "/Library/...": the home-relative steps are skipped.
 TEST(Routines, HomeRelativeStepsNeedAUsableHome) {
@@ -606,10 +626,13 @@ TEST(RoutineReach, RowsTakeWhatTheyNameAndLeaveWhatOthersFitBetter) {
          "NTFS for Mac",
          "com.paragon-software.ntfs.fsapp",
          {"/private/var/db/receipts/com.paragon-software.ntfs.pkg.bom",
-          "/Library/LaunchDaemons/com.paragon-software.ntfsd.plist",
-          "/Library/Caches/ParagonCache"},
+          "/Library/LaunchDaemons/com.paragon-software.ntfsd.plist", "/Library/Caches/ParagonCache",
+          "/Library/Caches/com.paragon-software.Installer.NTFS"},
          {"/Library/LaunchDaemons/com.paragon-software.backup.agent.plist",
-          home + "/Library/Preferences/com.paragon-software.Backup-Installer.plist"}},
+          home + "/Library/Preferences/com.paragon-software.Backup-Installer.plist",
+          // The installed sibling's, named by its edition wherever it stands.
+          "/Library/Caches/com.paragon-software.Installer.Backup",
+          "/Library/Caches/ParagonBackupHelper"}},
         {"Growl",
          "/Applications/Growl.app",
          "Growl",

@@ -13,6 +13,7 @@
 
 #include "app/removal/removal_flow.h"
 #include "common/daemon_messages.h"
+#include "common/registered_components.h"
 #include "platform/clock.h"
 #include "platform/launchd.h"
 #include "platform/plist.h"
@@ -266,6 +267,165 @@ TEST(PlanThroughTheDaemon, StoppingJobsFirstStopsOnlyTheApplicationsCheckedSyste
         for (const Job& job : {foo, other})
             platform::launchd::unload(job.label);
     }
+}
+
+// A launch daemon that only the maker's removal list names (its label and name carry neither the
+// application's identifier nor its maker's) is one job all the same: its label and program are
+// read at plan time, it is unloaded and its program stopped before anything moves, and program
+// and property list go together; nothing of it stays loaded and no restart is asked for. Beside
+// it, a job the list names too whose program another application's job also runs: both jobs
+// and the program stay, with the reason, and the other application's job keeps running.
+TEST(PlanThroughTheDaemon, AJobOnlyTheRemovalListNamesIsStoppedAndGoesWithItsProgram) {
+    for (const bool throughTheDaemon : {true, false}) {
+        SCOPED_TRACE(throughTheDaemon ? "the daemon removes it" : "the application, as root");
+        struct Job {
+            std::string label, plist, program;
+        };
+        const Job tunnel{"net.tunnelworks.tunneld",
+                         "/Library/LaunchDaemons/net.tunnelworks.tunneld.plist",
+                         "/Library/PrivilegedHelperTools/net.tunnelworks.tunneld"};
+        const Job shared{"net.tunnelworks.relay",
+                         "/Library/LaunchDaemons/net.tunnelworks.relay.plist",
+                         "/Library/PrivilegedHelperTools/net.tunnelworks.relay"};
+        const Job other{"org.other.relay", "/Library/LaunchDaemons/org.other.relay.plist",
+                        shared.program};
+        DaemonVolume d;
+        const std::vector<std::string> labels{tunnel.label, shared.label, other.label};
+        if (throughTheDaemon)
+            d.installDaemon(labels);
+        else
+            d.startLaunchd(labels);
+        TempVolume& v = d.vol();
+        v.makeBundle("/Applications/Foo.app",
+                     {{"CFBundleName", "Foo"}, {"CFBundleIdentifier", "com.example.foo"}});
+        v.makeBundle("/Applications/Other.app",
+                     {{"CFBundleName", "Other"}, {"CFBundleIdentifier", "org.other"}});
+        v.mkdir("/Library/LaunchDaemons");
+        installProgram(v, tunnel.program);
+        installProgram(v, shared.program);
+        for (const Job& job : {tunnel, shared, other})
+            ASSERT_TRUE(platform::plist::writeXmlFile(
+                job.plist, platform::plist::Dictionary{
+                               {"Label", job.label},
+                               {"ProgramArguments", platform::plist::Array{job.program, "60"}},
+                               {"KeepAlive", true}}));
+        // The shared program runs under the other application's job only: the job the list names
+        // would start a second copy.
+        for (const Job& job : {tunnel, other})
+            ASSERT_TRUE(platform::launchd::load(job.plist).ok);
+        ASSERT_TRUE(waitUntil([&] {
+            return platform::runningPrograms({tunnel.program, shared.program}).size() == 2;
+        }));
+
+        const std::string list = "rm -f " + tunnel.plist + ";rm -f " + shared.plist;
+        auto record = std::make_shared<InstalledApp>();
+        record->name.set("Foo");
+        record->installPath.set("/Applications/Foo.app");
+        record->bundleId.set("com.example.foo");
+        record->removalCommandList.set(RemovalCommandList{list, "/Applications/Foo.app"});
+        auto folders = d.folderListFor("/Applications/Foo.app", "Foo");
+        folders.bundleId = "com.example.foo";
+        d.writeConfirmedRequest(folders, request_files::CommandList{list, "/Applications/Foo.app"});
+        dispatch::MainQueue mainQueue;
+        RemovalServices services;
+        if (throughTheDaemon) {
+            services.sendDeleteRequest = [&](const std::string& request) {
+                return d.carryOut(request);
+            };
+            services.stopSystemJobs = [&](const std::string& request) {
+                return d.send("stop-launch-jobs", request) ==
+                       daemon_messages::kReplyStopLaunchJobsSuccess;
+            };
+        }
+        RemovalFlow flow(mainQueue, services, "Mac OS X 10.12.x later");
+        flow.removesSystemItemsItself = !throughTheDaemon;
+        flow.selected = record;
+        flow.plan = RemovalFlow::planFor(*record);
+
+        const auto job = [&](const std::string& path) {
+            return std::find_if(flow.plan.registered.begin(), flow.plan.registered.end(),
+                                [&](const registered::Component& c) {
+                                    return c.path == path && c.kind == registered::Kind::LaunchJob;
+                                });
+        };
+        ASSERT_NE(job(tunnel.plist), flow.plan.registered.end());
+        EXPECT_EQ(job(tunnel.plist)->label, tunnel.label);
+        EXPECT_EQ(job(tunnel.plist)->pair, tunnel.program);
+        ASSERT_TRUE(flow.plan.find(tunnel.program));
+        EXPECT_TRUE(flow.plan.find(tunnel.program)->checked);
+        const plan::Item* sharedItem = flow.plan.find(shared.plist);
+        ASSERT_TRUE(sharedItem);
+        EXPECT_FALSE(sharedItem->checked);
+        EXPECT_NE(sharedItem->reason.find(other.label), std::string::npos) << sharedItem->reason;
+        EXPECT_FALSE(flow.plan.find(other.plist));
+        if (const plan::Item* program = flow.plan.find(shared.program)) {
+            EXPECT_FALSE(program->checked);
+        }
+
+        flow.confirmationEnded(RemovalFlow::kAlertYes);
+
+        for (const auto& path : {tunnel.plist, tunnel.program})
+            EXPECT_FALSE(v.exists(path)) << path << "\n" << d.log();
+        for (const auto& path : {shared.plist, shared.program, other.plist})
+            EXPECT_TRUE(v.exists(path)) << path;
+        EXPECT_TRUE(platform::runningPrograms({tunnel.program}).empty());
+        EXPECT_EQ(platform::runningPrograms({shared.program}).size(), 1u);
+        const auto loaded = platform::launchd::list();
+        ASSERT_TRUE(loaded.reached);
+        EXPECT_EQ(loaded.text.find(tunnel.label), std::string::npos) << loaded.text;
+        EXPECT_NE(loaded.text.find(other.label), std::string::npos) << loaded.text;
+        EXPECT_TRUE(flow.outcome.running.empty());
+        EXPECT_FALSE(flow.outcome.needsRestart);
+        EXPECT_TRUE(flow.outcome.success) << flow.resultName << "\n" << d.log();
+        platform::launchd::unload(other.label);
+    }
+}
+
+// The look again asks launchd too: a job of the application that is still loaded although its
+// property list is gone (the plan had nothing to unload it by) is reported as remaining, and the
+// removal is no success; another application's loaded job is not the application's to report.
+TEST(PlanThroughTheDaemon, AJobStillLoadedAfterTheRemovalIsReportedAsRemaining) {
+    DaemonVolume d;
+    const std::string stray = "com.example.foo.stray";
+    const std::string other = "org.other.agent";
+    d.startLaunchd({stray, other});
+    TempVolume& v = d.vol();
+    v.makeBundle("/Applications/Foo.app",
+                 {{"CFBundleName", "Foo"}, {"CFBundleIdentifier", "com.example.foo"}});
+    v.mkdir("/Library/LaunchDaemons");
+    for (const std::string& label : {stray, other}) {
+        const std::string program = "/opt/" + label + "/run";
+        const std::string plist = "/Library/LaunchDaemons/" + label + ".plist";
+        installProgram(v, program);
+        ASSERT_TRUE(platform::plist::writeXmlFile(
+            plist,
+            platform::plist::Dictionary{
+                {"Label", label}, {"ProgramArguments", platform::plist::Array{program, "60"}}}));
+        ASSERT_TRUE(platform::launchd::load(plist).ok);
+        ASSERT_TRUE(std::filesystem::remove(v.host(plist)));
+    }
+
+    auto record = std::make_shared<InstalledApp>();
+    record->name.set("Foo");
+    record->installPath.set("/Applications/Foo.app");
+    record->bundleId.set("com.example.foo");
+    dispatch::MainQueue mainQueue;
+    RemovalServices services;
+    RemovalFlow flow(mainQueue, services, "Mac OS X 10.12.x later");
+    flow.removesSystemItemsItself = true;
+    flow.selected = record;
+    flow.plan = RemovalFlow::planFor(*record);
+    flow.confirmationEnded(RemovalFlow::kAlertYes);
+
+    EXPECT_FALSE(v.exists("/Applications/Foo.app"));
+    ASSERT_EQ(flow.outcome.remaining.size(), 1u);
+    EXPECT_EQ(flow.outcome.remaining[0].kind, outcome::Remaining::Kind::LoadedJob);
+    EXPECT_EQ(flow.outcome.remaining[0].label, stray);
+    EXPECT_FALSE(flow.outcome.success);
+    EXPECT_EQ(flow.resultName.find("successfully"), std::string::npos) << flow.resultName;
+    EXPECT_NE(flow.resultName.find("registrations"), std::string::npos) << flow.resultName;
+    for (const std::string& label : {stray, other})
+        platform::launchd::unload(label);
 }
 
 }  // namespace

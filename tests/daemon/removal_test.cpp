@@ -238,7 +238,9 @@ TEST_F(AppRemoval, DeleteAtOnceBypassesBothTrashes) {
                                     std::string("/private/var/db/receipts/com.example.foo.bom"),
                                     h + "/Library/Containers/com.example.foo"})
         EXPECT_FALSE(v.exists(gone)) << gone;
-    EXPECT_TRUE(v.exists("/Library/Application Support/Foo/state")) << "unchecked: it stays";
+    EXPECT_FALSE(v.exists("/Library/Application Support/Foo/state"))
+        << "its own folder by its name: checked, and deleted";
+    EXPECT_TRUE(v.exists("/Users/Shared/Foo/shared")) << "the user's own: unchecked, it stays";
     for (const auto& moved : out["moved"])
         EXPECT_EQ(moved["where"], "deleted") << moved.dump();
     EXPECT_FALSE(v.exists(h + "/.Trash/Foo.app"));

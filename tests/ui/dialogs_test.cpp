@@ -116,14 +116,13 @@ TEST_F(WindowTest, ClosingTheProgressWindowEarlyLeavesTheAnalysisRunningToStep2)
     ui::AnalysisProgressDialog* progress = window().progressWindow();
     ASSERT_TRUE(progress->isVisible());
     EXPECT_TRUE(progress->isAnimating());
-    EXPECT_TRUE(
-        pumpUntil([&] { return progress->stageLine() == "Analyzing in the 1nd stage..."; }));
+    EXPECT_TRUE(pumpUntil([&] { return progress->stageLine() == "Analyzing, stage 1 of 3…"; }));
     EXPECT_EQ(QApplication::activeModalWidget(), progress);
     progress->close();
     EXPECT_FALSE(progress->isAnimating());
     EXPECT_TRUE(window().isAnalysing()) << "closing the window does not stop the job";
     ASSERT_TRUE(pumpUntil([&] { return window().currentPage() == "Step_2"; }));
-    EXPECT_EQ(progress->countsLine(), "The removal database is being loaded...");
+    EXPECT_EQ(progress->countsLine(), "Loading the removal database…");
 }
 
 }  // namespace

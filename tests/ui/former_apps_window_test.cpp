@@ -24,6 +24,7 @@ class FormerAppsWindow : public WindowTest {
         vol.write(lib + "/Caches/com.example.bar/c", "bar");
         vol.write(lib + "/Preferences/com.example.bar.plist", "bar");
         vol.write(lib + "/Application Support/Bar/db", "bar");
+        vol.write(lib + "/Application Support/Bar 2/db", "a variant of the name: no proof");
         vol.write(lib + "/Caches/org.foo.Foo/c", "foo");
     }
 
@@ -51,10 +52,13 @@ TEST_F(FormerAppsWindow, StepOneOpensTheListAndRemoveTakesExactlyTheCheckedItems
     auto* tree = dialog->tree();
     auto* cache = rowOf(tree, lib + "/Caches/com.example.bar");
     auto* prefs = rowOf(tree, lib + "/Preferences/com.example.bar.plist");
-    auto* byName = rowOf(tree, lib + "/Application Support/Bar");
-    ASSERT_TRUE(cache && prefs && byName);
+    // Its own folder, named exactly like it, goes; a variant of the name is shown, unchecked.
+    auto* own = rowOf(tree, lib + "/Application Support/Bar");
+    auto* variant = rowOf(tree, lib + "/Application Support/Bar 2");
+    ASSERT_TRUE(cache && prefs && own && variant);
     EXPECT_EQ(cache->checkState(0), Qt::Checked);
-    EXPECT_EQ(byName->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(own->checkState(0), Qt::Checked);
+    EXPECT_EQ(variant->checkState(0), Qt::Unchecked);
     EXPECT_EQ(rowOf(tree, lib + "/Caches/org.foo.Foo"), nullptr);
     prefs->setCheckState(0, Qt::Unchecked);  // the user keeps it
 
@@ -64,10 +68,11 @@ TEST_F(FormerAppsWindow, StepOneOpensTheListAndRemoveTakesExactlyTheCheckedItems
     ASSERT_TRUE(pumpUntil([&] { return ended && !dialog->isBusy(); }));
     EXPECT_FALSE(vol.exists(lib + "/Caches/com.example.bar"));
     EXPECT_TRUE(vol.exists(lib + "/Preferences/com.example.bar.plist"));
-    EXPECT_TRUE(vol.exists(lib + "/Application Support/Bar/db"));
+    EXPECT_FALSE(vol.exists(lib + "/Application Support/Bar/db"));
+    EXPECT_TRUE(vol.exists(lib + "/Application Support/Bar 2/db"));
     EXPECT_TRUE(vol.exists(lib + "/Caches/org.foo.Foo/c"));
-    EXPECT_TRUE(dialog->statusText().startsWith(QStringLiteral("1 item(s) went to the Trash")) ||
-                dialog->statusText().startsWith(QStringLiteral("1 item went to the Trash")))
+    EXPECT_TRUE(dialog->statusText().startsWith(QStringLiteral("2 item(s) went to the Trash")) ||
+                dialog->statusText().startsWith(QStringLiteral("2 items went to the Trash")))
         << dialog->statusText().toStdString();
 }
 

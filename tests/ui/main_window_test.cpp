@@ -128,8 +128,8 @@ TEST_F(WindowTest, AlertTextsAndButtons) {
         {"no selection",
          [&] { click(form().runAnalysisButton); },
          MainWindow::kNoSelectionMessage,
-         "Click the Run Analysis button to check on the installation of target app and start the "
-         "uninstall in setp 2.",
+         "Click the Run Analysis button to check on the installation of the app and start the "
+         "uninstall in step 2.",
          {"OK"}},
         {"confirmation",
          [&] {
@@ -138,7 +138,7 @@ TEST_F(WindowTest, AlertTextsAndButtons) {
              click(form().completeUninstallButton);
          },
          "Pebblecourt",
-         "Are you sure you want to remove Pebblecourt ?",
+         "Are you sure you want to remove Pebblecourt?",
          {"NO", "YES"}},
     };
     for (const Row& row : rows) {
@@ -168,7 +168,7 @@ TEST_F(WindowTest, AFailedHelperInstallationShowsTheHelperToolAlertAndBlocksTheA
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), "Helper Tool");
         EXPECT_EQ(box->informativeText(),
-                  "The remove-engine is installed successfully.\r\nPlease reboot your macOS to "
+                  "The remove-engine is installed successfully.\nPlease reboot your macOS to "
                   "complete its configurations.");
         EXPECT_EQ(buttonTitles(*box), QStringList{"OK"});
         box->close();
@@ -448,7 +448,7 @@ TEST_F(PlanWindowTest, ThePlanTabListsEveryItemUnderItsLocationAndTheUsersChecks
     ASSERT_NE(sheet, nullptr);
     const QString text = sheet->informativeText();
     EXPECT_TRUE(
-        text.startsWith("Are you sure you want to remove Pebblecourt ?\n\n3 items will be "
+        text.startsWith("Are you sure you want to remove Pebblecourt?\n\n3 items will be "
                         "removed, "))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(" altogether. 2 unchecked items stay.")) << text.toStdString();
@@ -660,7 +660,7 @@ TEST_F(PlanWindowTest, WhatStaysIsListedWithWhyAndWhatToDo) {
     ASSERT_EQ(form().stayedList->topLevelItemCount(), 1);
     const QTreeWidgetItem* row = form().stayedList->topLevelItem(0);
     EXPECT_EQ(row->text(0).toStdString(), stray);
-    EXPECT_EQ(row->text(1), "it is still there");
+    EXPECT_EQ(row->text(1), "It is still there.");
     EXPECT_EQ(row->text(2), "Remove it again, or move it to the Trash yourself.");
     EXPECT_EQ(form().stayedHeading->text(), "What stayed (1 item)");
     EXPECT_TRUE(vol.exists(stray));

@@ -86,8 +86,10 @@ TEST_F(ResetWindow, StepTwoResetsTheCheckedDataKeepsTheApplicationAndHistoryPuts
     EXPECT_EQ(removals.back().id, dialog->outcome().historyId);
     const auto report =
         removal_history::restore(removals.back(), std::chrono::system_clock::now(), vol.home());
-    EXPECT_EQ(report.restored.size(), 1u);
+    // The cache and the folder the application has by its name went, and both come back.
+    EXPECT_EQ(report.restored.size(), 2u);
     EXPECT_TRUE(vol.exists(lib + "/Caches/org.foo.Foo/c"));
+    EXPECT_TRUE(vol.exists(lib + "/Application Support/Foo/db"));
 }
 
 TEST_F(ResetWindow, SpeaksTheWindowsLanguage) {

@@ -111,6 +111,9 @@ class WindowTest : public ::testing::Test {
 
     // Shows the window, runs its start sequence and waits for its end.
     void startWindow() {
+        // The language the application installs at its start (the remembered one, or the
+        // system's): English has its catalogue too, so every test reads the reader's words.
+        ui::MainWindow::installStartLanguage();
         bool finished = false;
         QObject::connect(&window(), &ui::MainWindow::startUpFinished, [&] { finished = true; });
         window().show();

@@ -7,6 +7,10 @@
         <source>About Vendrel</source>
         <translation>Über Vendrel</translation>
     </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
 </context>
 <context>
     <name>AdminPasswordDialog</name>
@@ -610,10 +614,6 @@ Das Programm selbst wird immer entfernt.</translation>
         <translation>Starten Sie den Mac neu, um abzuschließen: Ein Teil des Programms lief noch oder war vom System geladen, als es entfernt wurde.</translation>
     </message>
     <message>
-        <source>it is still running</source>
-        <translation>es läuft noch</translation>
-    </message>
-    <message>
         <source>Quit it, or restart your Mac.</source>
         <translation>Beenden Sie es oder starten Sie den Mac neu.</translation>
     </message>
@@ -903,6 +903,599 @@ Das Programm selbst wird immer entfernt.</translation>
         <source>Leftovers of Removed Applications…</source>
         <translation>Reste entfernter Programme …</translation>
     </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Helper Tool</source>
+        <translation>Hilfsprogramm</translation>
+    </message>
+    <message>
+        <source>The remove-engine is installed successfully.
+Please reboot your macOS to complete its configurations.</source>
+        <translation>Das Hilfsprogramm zum Entfernen ist installiert.
+Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Please select the app you want to remove first.</source>
+        <translation>Wählen Sie zuerst das Programm, das Sie entfernen möchten.</translation>
+    </message>
+    <message>
+        <source>Click the Run Analysis button to check on the installation of target app and start the uninstall in setp 2.</source>
+        <translation>Klicken Sie auf „Analyse starten“, um die Installation des Programms zu prüfen; die Deinstallation beginnt in Schritt 2.</translation>
+    </message>
+    <message>
+        <source>This is running now; the removal quits it:</source>
+        <translation>Dies läuft gerade; das Entfernen beendet es:</translation>
+    </message>
+    <message>
+        <source>These are running now; the removal quits them:</source>
+        <translation>Diese laufen gerade; das Entfernen beendet sie:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 ?</source>
+        <translation>Möchten Sie %1 wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>It is still running.</source>
+        <translation>Es läuft noch.</translation>
+    </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, jetzt %2</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>partly restored</source>
+        <translation>teilweise wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 von %2 Objekten</translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeText</name>
+    <message>
+        <source>1 item</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>%1 (user id %2)</source>
+        <translation>%1 (Benutzer-ID %2)</translation>
+    </message>
+    <message>
+        <source>user id %1</source>
+        <translation>Benutzer-ID %1</translation>
+    </message>
+    <message>
+        <source>the application itself</source>
+        <translation>das Programm selbst</translation>
+    </message>
+    <message>
+        <source>the user's own data (in %1)</source>
+        <translation>eigene Daten des Benutzers (in %1)</translation>
+    </message>
+    <message>
+        <source>a line of the maker's removal list for this application</source>
+        <translation>eine Zeile der Entfernungsliste des Herstellers für dieses Programm</translation>
+    </message>
+    <message>
+        <source>a folder in the home that often holds the user's own data</source>
+        <translation>ein Ordner im Benutzerordner, der oft eigene Daten des Benutzers enthält</translation>
+    </message>
+    <message>
+        <source>named by the product's cleanup routine (%1)</source>
+        <translation>von der Aufräumroutine des Produkts genannt (%1)</translation>
+    </message>
+    <message>
+        <source>named by the maker's removal list: %1</source>
+        <translation>von der Entfernungsliste des Herstellers genannt: %1</translation>
+    </message>
+    <message>
+        <source>part of Vendrel's own installation</source>
+        <translation>Teil der Installation von Vendrel</translation>
+    </message>
+    <message>
+        <source>runs a program of the application: %1</source>
+        <translation>startet ein Programm der Anwendung: %1</translation>
+    </message>
+    <message>
+        <source>runs %1, inside the application</source>
+        <translation>startet %1 im Programm</translation>
+    </message>
+    <message>
+        <source>runs %1, a helper of the application</source>
+        <translation>startet %1, ein Hilfsprogramm der Anwendung</translation>
+    </message>
+    <message>
+        <source>runs %1</source>
+        <translation>startet %1</translation>
+    </message>
+    <message>
+        <source>a launch job of the application</source>
+        <translation>ein Startauftrag der Anwendung</translation>
+    </message>
+    <message>
+        <source>carries the identifier %1 (%2)</source>
+        <translation>trägt die Kennung %1 (%2)</translation>
+    </message>
+    <message>
+        <source>carries the identifier %1</source>
+        <translation>trägt die Kennung %1</translation>
+    </message>
+    <message>
+        <source>named after the application "%1" in the home folder</source>
+        <translation>nach dem Programm „%1“ benannt, im Benutzerordner</translation>
+    </message>
+    <message>
+        <source>named after the application "%1"</source>
+        <translation>nach dem Programm „%1“ benannt</translation>
+    </message>
+    <message>
+        <source>named after the application in its maker's folder (%1)</source>
+        <translation>nach dem Programm benannt, im Ordner seines Herstellers (%1)</translation>
+    </message>
+    <message>
+        <source>named with the developer's team identifier %1 (%2)</source>
+        <translation>mit der Team-Kennung des Entwicklers %1 benannt (%2)</translation>
+    </message>
+    <message>
+        <source>named with the developer's team identifier %1</source>
+        <translation>mit der Team-Kennung des Entwicklers %1 benannt</translation>
+    </message>
+    <message>
+        <source>named by the application group %1 (%2)</source>
+        <translation>nach der Programmgruppe %1 benannt (%2)</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier, routine, removal list or program links it to the application)</source>
+        <translation>nur über den Namen des Programms gefunden (keine Kennung, Routine, Entfernungsliste und kein Programm verbindet es mit dem Programm)</translation>
+    </message>
+    <message>
+        <source>kept with its program %1, which stays: a launch job is never left without its program</source>
+        <translation>bleibt mit seinem Programm %1, das bleibt: Ein Startauftrag bleibt nie ohne sein Programm zurück</translation>
+    </message>
+    <message>
+        <source>kept with the launch job %1, which stays: a launch job is never left without its program</source>
+        <translation>bleibt mit dem Startauftrag %1, der bleibt: Ein Startauftrag bleibt nie ohne sein Programm zurück</translation>
+    </message>
+    <message>
+        <source>its label %1 carries the identifier %2</source>
+        <translation>sein Label %1 trägt die Kennung %2</translation>
+    </message>
+    <message>
+        <source>named with the identifier %1</source>
+        <translation>mit der Kennung %1 benannt</translation>
+    </message>
+    <message>
+        <source>names %1 among its associated bundles</source>
+        <translation>nennt %1 unter seinen zugehörigen Bundles</translation>
+    </message>
+    <message>
+        <source>installed by package %1, which installed the application</source>
+        <translation>vom Paket %1 installiert, das auch das Programm installiert hat</translation>
+    </message>
+    <message>
+        <source>installed by package %1, installed with %2</source>
+        <translation>vom Paket %1 installiert, zusammen mit %2 installiert</translation>
+    </message>
+    <message>
+        <source>installed by package %1</source>
+        <translation>vom Paket %1 installiert</translation>
+    </message>
+    <message>
+        <source>also installed by package %1, which stays</source>
+        <translation>auch vom Paket %1 installiert, das bleibt</translation>
+    </message>
+    <message>
+        <source>the program of the launch job %1</source>
+        <translation>das Programm des Startauftrags %1</translation>
+    </message>
+    <message>
+        <source>the receipt of package %1, forgotten once its files went</source>
+        <translation>der Beleg des Pakets %1, vergessen, sobald seine Dateien entfernt sind</translation>
+    </message>
+    <message>
+        <source>nothing else is in the folder</source>
+        <translation>sonst liegt nichts im Ordner</translation>
+    </message>
+    <message>
+        <source>its program %1 climbs out of its folder or runs through a link and is not followed</source>
+        <translation>sein Programm %1 verlässt seinen Ordner oder läuft über einen Link und wird nicht verfolgt</translation>
+    </message>
+    <message>
+        <source>a link to %1, inside the application</source>
+        <translation>ein Link auf %1 im Programm</translation>
+    </message>
+    <message>
+        <source>its identifier %1 is of the application's family</source>
+        <translation>seine Kennung %1 gehört zur Familie des Programms</translation>
+    </message>
+    <message>
+        <source>names a program inside the application</source>
+        <translation>nennt ein Programm im Programmpaket</translation>
+    </message>
+    <message>
+        <source>the system extension %1 of the application</source>
+        <translation>die Systemerweiterung %1 der Anwendung</translation>
+    </message>
+    <message>
+        <source>%1 holds a configuration of %2</source>
+        <translation>%1 enthält eine Konfiguration von %2</translation>
+    </message>
+    <message>
+        <source>matched by %1</source>
+        <translation>gefunden durch %1</translation>
+    </message>
+    <message>
+        <source>to your Trash</source>
+        <translation>in Ihren Papierkorb</translation>
+    </message>
+    <message>
+        <source>to the administrator's Trash</source>
+        <translation>in den Papierkorb des Administrators</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <translation>zurückgelegt</translation>
+    </message>
+    <message>
+        <source>The file inside that refused: %1</source>
+        <translation>Die Datei darin, die sich weigerte: %1</translation>
+    </message>
+    <message>
+        <source>Install Vendrel's helper (Vendrel asks an administrator to approve it the next time it needs it), then remove the application again.</source>
+        <translation>Installieren Sie das Hilfsprogramm von Vendrel (Vendrel bittet beim nächsten Bedarf einen Administrator um Zustimmung) und entfernen Sie das Programm dann erneut.</translation>
+    </message>
+    <message>
+        <source>The application is still installed, so nothing else was removed.</source>
+        <translation>Das Programm ist noch installiert, daher wurde sonst nichts entfernt.</translation>
+    </message>
+    <message>
+        <source>Quit it and remove it again.</source>
+        <translation>Beenden Sie es und entfernen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>Es wird gerade benutzt.</translation>
+    </message>
+    <message>
+        <source>It is in use by %1.</source>
+        <translation>Es wird von %1 benutzt.</translation>
+    </message>
+    <message>
+        <source>Quit the program that uses it, then remove it again.</source>
+        <translation>Beenden Sie das Programm, das es benutzt, und entfernen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Quit %1, then remove it again.</source>
+        <translation>Beenden Sie %1 und entfernen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>It is locked: its immutable flag is set.</source>
+        <translation>Es ist geschützt: Sein Unveränderlich-Attribut ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>Unlock it: in Finder choose Get Info and clear Locked, or run chflags nouchg "%1" in Terminal; then remove it again.</source>
+        <translation>Entsperren Sie es: Wählen Sie im Finder „Informationen“ und deaktivieren Sie „Geschützt“, oder führen Sie im Terminal chflags nouchg "%1" aus; entfernen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Vendrel may not move it (permission denied).</source>
+        <translation>Vendrel darf es nicht bewegen (Zugriff verweigert).</translation>
+    </message>
+    <message>
+        <source>Give Vendrel Full Disk Access in System Settings &gt; Privacy &amp; Security &gt; Full Disk Access, or remove it as an administrator.</source>
+        <translation>Geben Sie Vendrel unter Systemeinstellungen &gt; Datenschutz &amp; Sicherheit &gt; Festplattenvollzugriff den vollen Festplattenzugriff, oder entfernen Sie es als Administrator.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user: %1.</source>
+        <translation>Es gehört einem anderen Benutzer: %1.</translation>
+    </message>
+    <message>
+        <source>Ask %1, or an administrator, to remove it.</source>
+        <translation>Bitten Sie %1 oder einen Administrator, es zu entfernen.</translation>
+    </message>
+    <message>
+        <source>It needs administrator rights, and Vendrel's helper could not be reached.</source>
+        <translation>Es braucht Administratorrechte, und das Hilfsprogramm von Vendrel war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper did not answer in time.</source>
+        <translation>Das Hilfsprogramm von Vendrel hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>Restart your Mac so that the helper starts again, then remove the application again.</source>
+        <translation>Starten Sie Ihren Mac neu, damit das Hilfsprogramm wieder startet, und entfernen Sie das Programm dann erneut.</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper refused to remove it.</source>
+        <translation>Das Hilfsprogramm von Vendrel hat das Entfernen abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Remove it as an administrator; the system log says why the helper refused.</source>
+        <translation>Entfernen Sie es als Administrator; das Systemprotokoll nennt den Grund der Ablehnung.</translation>
+    </message>
+    <message>
+        <source>The helper said: %1. Remove it as an administrator.</source>
+        <translation>Das Hilfsprogramm meldete: %1. Entfernen Sie es als Administrator.</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper does not find it among the application's items.</source>
+        <translation>Das Hilfsprogramm von Vendrel findet es nicht unter den Objekten des Programms.</translation>
+    </message>
+    <message>
+        <source>Remove it yourself if you are sure it belongs to the application.</source>
+        <translation>Entfernen Sie es selbst, wenn Sie sicher sind, dass es zum Programm gehört.</translation>
+    </message>
+    <message>
+        <source>It is in a protected place (%1).</source>
+        <translation>Es liegt an einem geschützten Ort (%1).</translation>
+    </message>
+    <message>
+        <source>Vendrel never removes it; the system or another program needs it.</source>
+        <translation>Vendrel entfernt es nie; das System oder ein anderes Programm braucht es.</translation>
+    </message>
+    <message>
+        <source>The system keeps it until you remove it in System Settings.</source>
+        <translation>Das System behält es, bis Sie es in den Systemeinstellungen entfernen.</translation>
+    </message>
+    <message>
+        <source>Remove it in System Settings.</source>
+        <translation>Entfernen Sie es in den Systemeinstellungen.</translation>
+    </message>
+    <message>
+        <source>It stays with %1, which stays.</source>
+        <translation>Es bleibt zusammen mit %1, das ebenfalls bleibt.</translation>
+    </message>
+    <message>
+        <source>Check both in the plan to remove them together, or keep both.</source>
+        <translation>Markieren Sie beide im Plan, um sie zusammen zu entfernen, oder behalten Sie beide.</translation>
+    </message>
+    <message>
+        <source>It could not be moved.</source>
+        <translation>Es konnte nicht bewegt werden.</translation>
+    </message>
+    <message>
+        <source>It could not be moved: %1.</source>
+        <translation>Es konnte nicht bewegt werden: %1.</translation>
+    </message>
+    <message>
+        <source>Check the file's permissions and the disk, then remove it again.</source>
+        <translation>Prüfen Sie die Zugriffsrechte der Datei und das Volume, und entfernen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>It is still there.</source>
+        <translation>Es ist noch da.</translation>
+    </message>
+    <message>
+        <source>Remove it again, or move it to the Trash yourself.</source>
+        <translation>Entfernen Sie es erneut, oder legen Sie es selbst in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>the launch job %1 (%2)</source>
+        <translation>der Startauftrag %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source>%1 has been successfully removed.</source>
+        <translation>%1 wurde erfolgreich entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but some of it is still running.</source>
+        <translation>%1 wurde entfernt, aber ein Teil davon läuft noch.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but 1 item of it is still there and some of it is still running.</source>
+        <translation>%1 wurde entfernt, aber 1 Objekt davon ist noch da und ein Teil läuft noch.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but 1 item of it is still there.</source>
+        <translation>%1 wurde entfernt, aber 1 Objekt davon ist noch da.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but %2 items of it are still there and some of it is still running.</source>
+        <translation>%1 wurde entfernt, aber %2 Objekte davon sind noch da und ein Teil läuft noch.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but %2 items of it are still there.</source>
+        <translation>%1 wurde entfernt, aber %2 Objekte davon sind noch da.</translation>
+    </message>
+    <message>
+        <source>%1 to your Trash</source>
+        <translation>%1 in Ihren Papierkorb</translation>
+    </message>
+    <message>
+        <source>%1 to the administrator's Trash</source>
+        <translation>%1 in den Papierkorb des Administrators</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>Besides the application, %1 (%2) went: %3.</source>
+        <translation>Außer dem Programm wurden %1 (%2) entfernt: %3.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Altogether %1 folders and %2 files were deleted, freed %3 space.</source>
+        <translation>Insgesamt wurden %1 Ordner und %2 Dateien entfernt und %3 freigegeben.</translation>
+    </message>
+    <message>
+        <source>Note: If you find the relevant processes of %1 still running after removal, please restart macOS. The relevant processes of %1 will be removed automatically after the restart.</source>
+        <translation>Hinweis: Wenn nach dem Entfernen noch Prozesse von %1 laufen, starten Sie macOS neu. Die Prozesse von %1 verschwinden nach dem Neustart von selbst.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>It is still at %1. Nothing else was removed. Quit it if it is running, make sure Vendrel's helper is installed, and try again.</source>
+        <translation>Es liegt noch in %1. Sonst wurde nichts entfernt. Beenden Sie es, falls es läuft, stellen Sie sicher, dass das Hilfsprogramm von Vendrel installiert ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 1nd stage...</source>
+        <translation>Analyse, Phase 1 von 3 …</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 2nd stage...</source>
+        <translation>Analyse, Phase 2 von 3 …</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 3nd stage...</source>
+        <translation>Analyse, Phase 3 von 3 …</translation>
+    </message>
+    <message>
+        <source>The removal database is being loaded...</source>
+        <translation>Die Entfernungsdatenbank wird geladen …</translation>
+    </message>
+    <message>
+        <source>Folders: %1  Files: %2</source>
+        <translation>Ordner: %1  Dateien: %2</translation>
+    </message>
+    <message>
+        <source>Folders: %1   Files: %2   Size: %3</source>
+        <translation>Ordner: %1   Dateien: %2   Größe: %3</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Diffcult</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Sehr schwer</translation>
+    </message>
+    <message>
+        <source>Uninstall Difficulty: %1(%2)</source>
+        <translation>Schwierigkeit der Deinstallation: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>bundle in the Trash</source>
+        <translation>Bundle im Papierkorb</translation>
+    </message>
+    <message>
+        <source>container metadata</source>
+        <translation>Container-Metadaten</translation>
+    </message>
+    <message>
+        <source>launch job without its program</source>
+        <translation>Startauftrag ohne sein Programm</translation>
+    </message>
+    <message>
+        <source>identifier in several places</source>
+        <translation>Kennung an mehreren Orten</translation>
+    </message>
+    <message>
+        <source>package receipt</source>
+        <translation>Paketbeleg</translation>
+    </message>
+    <message>
+        <source>A launch job of the application is still installed.</source>
+        <translation>Ein Launch-Job des Programms ist noch installiert.</translation>
+    </message>
+    <message>
+        <source>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</source>
+        <translation>Entladen Sie ihn („sudo launchctl bootout system %1“ für einen Daemon, „launchctl bootout gui/$(id -u) %1“ für einen Agenten) und legen Sie ihn und das Programm, das er ausführt, in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>The launch job %1 is still loaded.</source>
+        <translation>Der Launch-Job %1 ist noch geladen.</translation>
+    </message>
+    <message>
+        <source>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</source>
+        <translation>Entladen Sie ihn mit „sudo launchctl remove %1“ oder starten Sie den Mac neu.</translation>
+    </message>
+    <message>
+        <source>A privileged helper of the application is still installed.</source>
+        <translation>Ein privilegiertes Hilfsprogramm des Programms ist noch installiert.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator once no launch job runs it.</source>
+        <translation>Legen Sie es als Administrator in den Papierkorb, sobald kein Launch-Job es mehr ausführt.</translation>
+    </message>
+    <message>
+        <source>A kernel extension of the application is still installed.</source>
+        <translation>Eine Kernel-Erweiterung des Programms ist noch installiert.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator, then restart your Mac.</source>
+        <translation>Legen Sie sie als Administrator in den Papierkorb und starten Sie den Mac neu.</translation>
+    </message>
+    <message>
+        <source>A system extension of the application is still active.</source>
+        <translation>Eine Systemerweiterung des Programms ist noch aktiv.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</source>
+        <translation>Öffnen Sie Systemeinstellungen &gt; Allgemein &gt; Anmeldeobjekte &amp; Erweiterungen &gt; Erweiterungen, schalten Sie sie aus und starten Sie den Mac neu.</translation>
+    </message>
+    <message>
+        <source>An input method of the application is still installed.</source>
+        <translation>Eine Eingabemethode des Programms ist noch installiert.</translation>
+    </message>
+    <message>
+        <source>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</source>
+        <translation>Entfernen Sie sie unter Systemeinstellungen &gt; Tastatur &gt; Eingabequellen und legen Sie sie dann in den Papierkorb.</translation>
+    </message>
+    <message>
+        <source>A command-line link into the removed application is still there.</source>
+        <translation>Ein Befehlszeilen-Link in das entfernte Programm ist noch vorhanden.</translation>
+    </message>
+    <message>
+        <source>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</source>
+        <translation>Löschen Sie den Link („rm %1“); er führt nichts mehr aus.</translation>
+    </message>
+    <message>
+        <source>Remove it yourself.</source>
+        <translation>Entfernen Sie es selbst.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>
@@ -1040,6 +1633,13 @@ Das Programm selbst wird immer entfernt.</translation>
     <message>
         <source>Keep Using Vendrel</source>
         <translation>Vendrel weiter verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>StandardButtons</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

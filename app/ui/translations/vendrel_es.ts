@@ -7,6 +7,10 @@
         <source>About Vendrel</source>
         <translation>Acerca de Vendrel</translation>
     </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
 </context>
 <context>
     <name>AdminPasswordDialog</name>
@@ -610,10 +614,6 @@ La propia aplicación siempre se elimina.</translation>
         <translation>Reinicie el Mac para terminar: parte de la aplicación seguía ejecutándose o cargada por el sistema cuando se eliminó.</translation>
     </message>
     <message>
-        <source>it is still running</source>
-        <translation>sigue ejecutándose</translation>
-    </message>
-    <message>
         <source>Quit it, or restart your Mac.</source>
         <translation>Ciérrelo o reinicie el Mac.</translation>
     </message>
@@ -903,6 +903,599 @@ La propia aplicación siempre se elimina.</translation>
         <source>Leftovers of Removed Applications…</source>
         <translation>Restos de aplicaciones eliminadas…</translation>
     </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Helper Tool</source>
+        <translation>Herramienta auxiliar</translation>
+    </message>
+    <message>
+        <source>The remove-engine is installed successfully.
+Please reboot your macOS to complete its configurations.</source>
+        <translation>El motor de eliminación se ha instalado correctamente.
+Reinicie su Mac para completar la configuración.</translation>
+    </message>
+    <message>
+        <source>Please select the app you want to remove first.</source>
+        <translation>Seleccione primero la aplicación que desea eliminar.</translation>
+    </message>
+    <message>
+        <source>Click the Run Analysis button to check on the installation of target app and start the uninstall in setp 2.</source>
+        <translation>Pulse «Analizar» para revisar la instalación de la aplicación; la desinstalación empieza en el paso 2.</translation>
+    </message>
+    <message>
+        <source>This is running now; the removal quits it:</source>
+        <translation>Esto se está ejecutando; la eliminación lo cerrará:</translation>
+    </message>
+    <message>
+        <source>These are running now; the removal quits them:</source>
+        <translation>Esto se está ejecutando; la eliminación lo cerrará todo:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 ?</source>
+        <translation>¿Seguro que desea eliminar %1?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>SÍ</translation>
+    </message>
+    <message>
+        <source>It is still running.</source>
+        <translation>Todavía se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, ahora %2</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>restaurada</translation>
+    </message>
+    <message>
+        <source>partly restored</source>
+        <translation>restaurada en parte</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 de %2 elementos</translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeText</name>
+    <message>
+        <source>1 item</source>
+        <translation>1 elemento</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>%1 (user id %2)</source>
+        <translation>%1 (id. de usuario %2)</translation>
+    </message>
+    <message>
+        <source>user id %1</source>
+        <translation>id. de usuario %1</translation>
+    </message>
+    <message>
+        <source>the application itself</source>
+        <translation>la propia aplicación</translation>
+    </message>
+    <message>
+        <source>the user's own data (in %1)</source>
+        <translation>datos propios del usuario (en %1)</translation>
+    </message>
+    <message>
+        <source>a line of the maker's removal list for this application</source>
+        <translation>una línea de la lista de eliminación del fabricante para esta aplicación</translation>
+    </message>
+    <message>
+        <source>a folder in the home that often holds the user's own data</source>
+        <translation>una carpeta de la carpeta de inicio que suele guardar datos propios del usuario</translation>
+    </message>
+    <message>
+        <source>named by the product's cleanup routine (%1)</source>
+        <translation>indicado por la rutina de limpieza del producto (%1)</translation>
+    </message>
+    <message>
+        <source>named by the maker's removal list: %1</source>
+        <translation>indicado por la lista de eliminación del fabricante: %1</translation>
+    </message>
+    <message>
+        <source>part of Vendrel's own installation</source>
+        <translation>parte de la instalación de Vendrel</translation>
+    </message>
+    <message>
+        <source>runs a program of the application: %1</source>
+        <translation>ejecuta un programa de la aplicación: %1</translation>
+    </message>
+    <message>
+        <source>runs %1, inside the application</source>
+        <translation>ejecuta %1, dentro de la aplicación</translation>
+    </message>
+    <message>
+        <source>runs %1, a helper of the application</source>
+        <translation>ejecuta %1, un auxiliar de la aplicación</translation>
+    </message>
+    <message>
+        <source>runs %1</source>
+        <translation>ejecuta %1</translation>
+    </message>
+    <message>
+        <source>a launch job of the application</source>
+        <translation>una tarea de arranque de la aplicación</translation>
+    </message>
+    <message>
+        <source>carries the identifier %1 (%2)</source>
+        <translation>lleva el identificador %1 (%2)</translation>
+    </message>
+    <message>
+        <source>carries the identifier %1</source>
+        <translation>lleva el identificador %1</translation>
+    </message>
+    <message>
+        <source>named after the application "%1" in the home folder</source>
+        <translation>con el nombre de la aplicación «%1», en la carpeta de inicio</translation>
+    </message>
+    <message>
+        <source>named after the application "%1"</source>
+        <translation>con el nombre de la aplicación «%1»</translation>
+    </message>
+    <message>
+        <source>named after the application in its maker's folder (%1)</source>
+        <translation>con el nombre de la aplicación, en la carpeta de su fabricante (%1)</translation>
+    </message>
+    <message>
+        <source>named with the developer's team identifier %1 (%2)</source>
+        <translation>con el identificador de equipo del desarrollador %1 (%2)</translation>
+    </message>
+    <message>
+        <source>named with the developer's team identifier %1</source>
+        <translation>con el identificador de equipo del desarrollador %1</translation>
+    </message>
+    <message>
+        <source>named by the application group %1 (%2)</source>
+        <translation>con el nombre del grupo de aplicaciones %1 (%2)</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier, routine, removal list or program links it to the application)</source>
+        <translation>encontrado solo por el nombre de la aplicación (ningún identificador, rutina, lista de eliminación ni programa lo vincula a ella)</translation>
+    </message>
+    <message>
+        <source>kept with its program %1, which stays: a launch job is never left without its program</source>
+        <translation>se conserva con su programa %1, que se queda: una tarea de arranque nunca se deja sin su programa</translation>
+    </message>
+    <message>
+        <source>kept with the launch job %1, which stays: a launch job is never left without its program</source>
+        <translation>se conserva con la tarea de arranque %1, que se queda: una tarea de arranque nunca se deja sin su programa</translation>
+    </message>
+    <message>
+        <source>its label %1 carries the identifier %2</source>
+        <translation>su etiqueta %1 lleva el identificador %2</translation>
+    </message>
+    <message>
+        <source>named with the identifier %1</source>
+        <translation>con el identificador %1</translation>
+    </message>
+    <message>
+        <source>names %1 among its associated bundles</source>
+        <translation>menciona %1 entre sus paquetes asociados</translation>
+    </message>
+    <message>
+        <source>installed by package %1, which installed the application</source>
+        <translation>instalado por el paquete %1, que instaló la aplicación</translation>
+    </message>
+    <message>
+        <source>installed by package %1, installed with %2</source>
+        <translation>instalado por el paquete %1, instalado junto con %2</translation>
+    </message>
+    <message>
+        <source>installed by package %1</source>
+        <translation>instalado por el paquete %1</translation>
+    </message>
+    <message>
+        <source>also installed by package %1, which stays</source>
+        <translation>también instalado por el paquete %1, que se queda</translation>
+    </message>
+    <message>
+        <source>the program of the launch job %1</source>
+        <translation>el programa de la tarea de arranque %1</translation>
+    </message>
+    <message>
+        <source>the receipt of package %1, forgotten once its files went</source>
+        <translation>el recibo del paquete %1, que se olvida cuando se van sus archivos</translation>
+    </message>
+    <message>
+        <source>nothing else is in the folder</source>
+        <translation>no hay nada más en la carpeta</translation>
+    </message>
+    <message>
+        <source>its program %1 climbs out of its folder or runs through a link and is not followed</source>
+        <translation>su programa %1 sale de su carpeta o pasa por un enlace, y no se sigue</translation>
+    </message>
+    <message>
+        <source>a link to %1, inside the application</source>
+        <translation>un enlace a %1, dentro de la aplicación</translation>
+    </message>
+    <message>
+        <source>its identifier %1 is of the application's family</source>
+        <translation>su identificador %1 es de la familia de la aplicación</translation>
+    </message>
+    <message>
+        <source>names a program inside the application</source>
+        <translation>menciona un programa dentro de la aplicación</translation>
+    </message>
+    <message>
+        <source>the system extension %1 of the application</source>
+        <translation>la extensión del sistema %1 de la aplicación</translation>
+    </message>
+    <message>
+        <source>%1 holds a configuration of %2</source>
+        <translation>%1 guarda una configuración de %2</translation>
+    </message>
+    <message>
+        <source>matched by %1</source>
+        <translation>encontrado por %1</translation>
+    </message>
+    <message>
+        <source>to your Trash</source>
+        <translation>a su Papelera</translation>
+    </message>
+    <message>
+        <source>to the administrator's Trash</source>
+        <translation>a la Papelera del administrador</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>eliminado</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <translation>devuelto a su sitio</translation>
+    </message>
+    <message>
+        <source>The file inside that refused: %1</source>
+        <translation>El archivo interior que lo impidió: %1</translation>
+    </message>
+    <message>
+        <source>Install Vendrel's helper (Vendrel asks an administrator to approve it the next time it needs it), then remove the application again.</source>
+        <translation>Instale el auxiliar de Vendrel (Vendrel pedirá la aprobación de un administrador la próxima vez que lo necesite) y vuelva a eliminar la aplicación.</translation>
+    </message>
+    <message>
+        <source>The application is still installed, so nothing else was removed.</source>
+        <translation>La aplicación sigue instalada, así que no se eliminó nada más.</translation>
+    </message>
+    <message>
+        <source>Quit it and remove it again.</source>
+        <translation>Ciérrela y vuelva a eliminarla.</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>Está en uso.</translation>
+    </message>
+    <message>
+        <source>It is in use by %1.</source>
+        <translation>Lo está usando %1.</translation>
+    </message>
+    <message>
+        <source>Quit the program that uses it, then remove it again.</source>
+        <translation>Cierre el programa que lo usa y vuelva a eliminarlo.</translation>
+    </message>
+    <message>
+        <source>Quit %1, then remove it again.</source>
+        <translation>Cierre %1 y vuelva a eliminarlo.</translation>
+    </message>
+    <message>
+        <source>It is locked: its immutable flag is set.</source>
+        <translation>Está bloqueado: tiene activado el atributo de inmutable.</translation>
+    </message>
+    <message>
+        <source>Unlock it: in Finder choose Get Info and clear Locked, or run chflags nouchg "%1" in Terminal; then remove it again.</source>
+        <translation>Desbloquéelo: en el Finder elija Obtener información y desmarque Bloqueado, o ejecute chflags nouchg "%1" en Terminal; después vuelva a eliminarlo.</translation>
+    </message>
+    <message>
+        <source>Vendrel may not move it (permission denied).</source>
+        <translation>Vendrel no tiene permiso para moverlo (permiso denegado).</translation>
+    </message>
+    <message>
+        <source>Give Vendrel Full Disk Access in System Settings &gt; Privacy &amp; Security &gt; Full Disk Access, or remove it as an administrator.</source>
+        <translation>Dé a Vendrel acceso total al disco en Ajustes del Sistema &gt; Privacidad y seguridad &gt; Acceso total al disco, o elimínelo como administrador.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user: %1.</source>
+        <translation>Pertenece a otro usuario: %1.</translation>
+    </message>
+    <message>
+        <source>Ask %1, or an administrator, to remove it.</source>
+        <translation>Pida a %1, o a un administrador, que lo elimine.</translation>
+    </message>
+    <message>
+        <source>It needs administrator rights, and Vendrel's helper could not be reached.</source>
+        <translation>Requiere derechos de administrador y no se pudo contactar con el auxiliar de Vendrel.</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper did not answer in time.</source>
+        <translation>El auxiliar de Vendrel no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>Restart your Mac so that the helper starts again, then remove the application again.</source>
+        <translation>Reinicie su Mac para que el auxiliar se inicie de nuevo y vuelva a eliminar la aplicación.</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper refused to remove it.</source>
+        <translation>El auxiliar de Vendrel se negó a eliminarlo.</translation>
+    </message>
+    <message>
+        <source>Remove it as an administrator; the system log says why the helper refused.</source>
+        <translation>Elimínelo como administrador; el registro del sistema indica por qué se negó el auxiliar.</translation>
+    </message>
+    <message>
+        <source>The helper said: %1. Remove it as an administrator.</source>
+        <translation>El auxiliar indicó: %1. Elimínelo como administrador.</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper does not find it among the application's items.</source>
+        <translation>El auxiliar de Vendrel no lo encuentra entre los elementos de la aplicación.</translation>
+    </message>
+    <message>
+        <source>Remove it yourself if you are sure it belongs to the application.</source>
+        <translation>Elimínelo usted mismo si está seguro de que pertenece a la aplicación.</translation>
+    </message>
+    <message>
+        <source>It is in a protected place (%1).</source>
+        <translation>Está en un lugar protegido (%1).</translation>
+    </message>
+    <message>
+        <source>Vendrel never removes it; the system or another program needs it.</source>
+        <translation>Vendrel nunca lo elimina; lo necesita el sistema u otro programa.</translation>
+    </message>
+    <message>
+        <source>The system keeps it until you remove it in System Settings.</source>
+        <translation>El sistema lo conserva hasta que lo elimine en Ajustes del Sistema.</translation>
+    </message>
+    <message>
+        <source>Remove it in System Settings.</source>
+        <translation>Elimínelo en Ajustes del Sistema.</translation>
+    </message>
+    <message>
+        <source>It stays with %1, which stays.</source>
+        <translation>Se queda con %1, que también se queda.</translation>
+    </message>
+    <message>
+        <source>Check both in the plan to remove them together, or keep both.</source>
+        <translation>Marque ambos en el plan para eliminarlos juntos, o conserve los dos.</translation>
+    </message>
+    <message>
+        <source>It could not be moved.</source>
+        <translation>No se pudo mover.</translation>
+    </message>
+    <message>
+        <source>It could not be moved: %1.</source>
+        <translation>No se pudo mover: %1.</translation>
+    </message>
+    <message>
+        <source>Check the file's permissions and the disk, then remove it again.</source>
+        <translation>Revise los permisos del archivo y el disco, y vuelva a eliminarlo.</translation>
+    </message>
+    <message>
+        <source>It is still there.</source>
+        <translation>Sigue ahí.</translation>
+    </message>
+    <message>
+        <source>Remove it again, or move it to the Trash yourself.</source>
+        <translation>Vuelva a eliminarlo, o muévalo usted mismo a la Papelera.</translation>
+    </message>
+    <message>
+        <source>the launch job %1 (%2)</source>
+        <translation>la tarea de arranque %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (proceso %2)</translation>
+    </message>
+    <message>
+        <source>%1 has been successfully removed.</source>
+        <translation>%1 se ha eliminado correctamente.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but some of it is still running.</source>
+        <translation>%1 se eliminó, pero parte de ella sigue en ejecución.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but 1 item of it is still there and some of it is still running.</source>
+        <translation>%1 se eliminó, pero 1 de sus elementos sigue ahí y parte de ella sigue en ejecución.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but 1 item of it is still there.</source>
+        <translation>%1 se eliminó, pero 1 de sus elementos sigue ahí.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but %2 items of it are still there and some of it is still running.</source>
+        <translation>%1 se eliminó, pero %2 de sus elementos siguen ahí y parte de ella sigue en ejecución.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but %2 items of it are still there.</source>
+        <translation>%1 se eliminó, pero %2 de sus elementos siguen ahí.</translation>
+    </message>
+    <message>
+        <source>%1 to your Trash</source>
+        <translation>%1 a su Papelera</translation>
+    </message>
+    <message>
+        <source>%1 to the administrator's Trash</source>
+        <translation>%1 a la Papelera del administrador</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 eliminados</translation>
+    </message>
+    <message>
+        <source>Besides the application, %1 (%2) went: %3.</source>
+        <translation>Además de la aplicación, se fueron %1 (%2): %3.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Altogether %1 folders and %2 files were deleted, freed %3 space.</source>
+        <translation>En total se eliminaron %1 carpetas y %2 archivos, y se liberaron %3.</translation>
+    </message>
+    <message>
+        <source>Note: If you find the relevant processes of %1 still running after removal, please restart macOS. The relevant processes of %1 will be removed automatically after the restart.</source>
+        <translation>Nota: si después de eliminarla ve que algún proceso de %1 sigue en ejecución, reinicie macOS. Los procesos de %1 desaparecerán solos tras el reinicio.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>No se pudo eliminar %1.</translation>
+    </message>
+    <message>
+        <source>It is still at %1. Nothing else was removed. Quit it if it is running, make sure Vendrel's helper is installed, and try again.</source>
+        <translation>Sigue en %1. No se eliminó nada más. Ciérrela si se está ejecutando, asegúrese de que el auxiliar de Vendrel está instalado e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 1nd stage...</source>
+        <translation>Analizando, fase 1 de 3…</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 2nd stage...</source>
+        <translation>Analizando, fase 2 de 3…</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 3nd stage...</source>
+        <translation>Analizando, fase 3 de 3…</translation>
+    </message>
+    <message>
+        <source>The removal database is being loaded...</source>
+        <translation>Cargando la base de datos de eliminación…</translation>
+    </message>
+    <message>
+        <source>Folders: %1  Files: %2</source>
+        <translation>Carpetas: %1  Archivos: %2</translation>
+    </message>
+    <message>
+        <source>Folders: %1   Files: %2   Size: %3</source>
+        <translation>Carpetas: %1   Archivos: %2   Tamaño: %3</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Diffcult</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Muy difícil</translation>
+    </message>
+    <message>
+        <source>Uninstall Difficulty: %1(%2)</source>
+        <translation>Dificultad de desinstalación: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>bundle in the Trash</source>
+        <translation>paquete en la Papelera</translation>
+    </message>
+    <message>
+        <source>container metadata</source>
+        <translation>metadatos del contenedor</translation>
+    </message>
+    <message>
+        <source>launch job without its program</source>
+        <translation>tarea de arranque sin su programa</translation>
+    </message>
+    <message>
+        <source>identifier in several places</source>
+        <translation>identificador en varios lugares</translation>
+    </message>
+    <message>
+        <source>package receipt</source>
+        <translation>recibo de paquete</translation>
+    </message>
+    <message>
+        <source>A launch job of the application is still installed.</source>
+        <translation>Una tarea de launchd de la aplicación sigue instalada.</translation>
+    </message>
+    <message>
+        <source>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</source>
+        <translation>Descárguela (&quot;sudo launchctl bootout system %1&quot; para un daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; para un agente) y mueva a la Papelera la tarea y el programa que ejecuta.</translation>
+    </message>
+    <message>
+        <source>The launch job %1 is still loaded.</source>
+        <translation>La tarea de launchd %1 sigue cargada.</translation>
+    </message>
+    <message>
+        <source>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</source>
+        <translation>Descárguela con &quot;sudo launchctl remove %1&quot; o reinicie el Mac.</translation>
+    </message>
+    <message>
+        <source>A privileged helper of the application is still installed.</source>
+        <translation>Un asistente privilegiado de la aplicación sigue instalado.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator once no launch job runs it.</source>
+        <translation>Muévalo a la Papelera como administrador cuando ninguna tarea de launchd lo ejecute.</translation>
+    </message>
+    <message>
+        <source>A kernel extension of the application is still installed.</source>
+        <translation>Una extensión del kernel de la aplicación sigue instalada.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator, then restart your Mac.</source>
+        <translation>Muévala a la Papelera como administrador y reinicie el Mac.</translation>
+    </message>
+    <message>
+        <source>A system extension of the application is still active.</source>
+        <translation>Una extensión del sistema de la aplicación sigue activa.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</source>
+        <translation>Abra Ajustes del Sistema &gt; General &gt; Ítems de inicio y extensiones &gt; Extensiones, desactívela y reinicie el Mac.</translation>
+    </message>
+    <message>
+        <source>An input method of the application is still installed.</source>
+        <translation>Un método de entrada de la aplicación sigue instalado.</translation>
+    </message>
+    <message>
+        <source>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</source>
+        <translation>Elimínelo en Ajustes del Sistema &gt; Teclado &gt; Fuentes de entrada y muévalo a la Papelera.</translation>
+    </message>
+    <message>
+        <source>A command-line link into the removed application is still there.</source>
+        <translation>Sigue existiendo un enlace de línea de comandos a la aplicación eliminada.</translation>
+    </message>
+    <message>
+        <source>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</source>
+        <translation>Elimine el enlace (&quot;rm %1&quot;); ya no ejecuta nada.</translation>
+    </message>
+    <message>
+        <source>Remove it yourself.</source>
+        <translation>Elimínelo usted mismo.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>
@@ -1040,6 +1633,13 @@ La propia aplicación siempre se elimina.</translation>
     <message>
         <source>Keep Using Vendrel</source>
         <translation>Seguir usando Vendrel</translation>
+    </message>
+</context>
+<context>
+    <name>StandardButtons</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>About Vendrel</source>
         <translation>À propos de Vendrel</translation>
     </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
 </context>
 <context>
     <name>AdminPasswordDialog</name>
@@ -610,10 +614,6 @@ L'application elle-même est toujours supprimée.</translation>
         <translation>Redémarrez votre Mac pour terminer : une partie de l'application était encore en cours d'exécution ou chargée par le système lors de la suppression.</translation>
     </message>
     <message>
-        <source>it is still running</source>
-        <translation>il est encore en cours d'exécution</translation>
-    </message>
-    <message>
         <source>Quit it, or restart your Mac.</source>
         <translation>Quittez-le ou redémarrez votre Mac.</translation>
     </message>
@@ -903,6 +903,599 @@ L'application elle-même est toujours supprimée.</translation>
         <source>Leftovers of Removed Applications…</source>
         <translation>Restes d’applications supprimées…</translation>
     </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Helper Tool</source>
+        <translation>Outil d'assistance</translation>
+    </message>
+    <message>
+        <source>The remove-engine is installed successfully.
+Please reboot your macOS to complete its configurations.</source>
+        <translation>Le moteur de suppression est installé.
+Redémarrez votre Mac pour terminer sa configuration.</translation>
+    </message>
+    <message>
+        <source>Please select the app you want to remove first.</source>
+        <translation>Choisissez d'abord l'application à supprimer.</translation>
+    </message>
+    <message>
+        <source>Click the Run Analysis button to check on the installation of target app and start the uninstall in setp 2.</source>
+        <translation>Cliquez sur « Lancer l'analyse » pour examiner l'installation de l'application ; la désinstallation commence à l'étape 2.</translation>
+    </message>
+    <message>
+        <source>This is running now; the removal quits it:</source>
+        <translation>Ceci est en cours d'exécution ; la suppression le quittera :</translation>
+    </message>
+    <message>
+        <source>These are running now; the removal quits them:</source>
+        <translation>Ceux-ci sont en cours d'exécution ; la suppression les quittera :</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 ?</source>
+        <translation>Voulez-vous vraiment supprimer %1 ?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>OUI</translation>
+    </message>
+    <message>
+        <source>It is still running.</source>
+        <translation>Il est toujours en cours d'exécution.</translation>
+    </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1, maintenant %2</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>restaurée</translation>
+    </message>
+    <message>
+        <source>partly restored</source>
+        <translation>restaurée en partie</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 sur %2 éléments</translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeText</name>
+    <message>
+        <source>1 item</source>
+        <translation>1 élément</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>%1 (user id %2)</source>
+        <translation>%1 (identifiant d'utilisateur %2)</translation>
+    </message>
+    <message>
+        <source>user id %1</source>
+        <translation>identifiant d'utilisateur %1</translation>
+    </message>
+    <message>
+        <source>the application itself</source>
+        <translation>l'application elle-même</translation>
+    </message>
+    <message>
+        <source>the user's own data (in %1)</source>
+        <translation>données personnelles de l'utilisateur (dans %1)</translation>
+    </message>
+    <message>
+        <source>a line of the maker's removal list for this application</source>
+        <translation>une ligne de la liste de suppression de l'éditeur pour cette application</translation>
+    </message>
+    <message>
+        <source>a folder in the home that often holds the user's own data</source>
+        <translation>un dossier du dossier personnel qui contient souvent des données de l'utilisateur</translation>
+    </message>
+    <message>
+        <source>named by the product's cleanup routine (%1)</source>
+        <translation>désigné par la routine de nettoyage du produit (%1)</translation>
+    </message>
+    <message>
+        <source>named by the maker's removal list: %1</source>
+        <translation>désigné par la liste de suppression de l'éditeur : %1</translation>
+    </message>
+    <message>
+        <source>part of Vendrel's own installation</source>
+        <translation>fait partie de l'installation de Vendrel</translation>
+    </message>
+    <message>
+        <source>runs a program of the application: %1</source>
+        <translation>exécute un programme de l'application : %1</translation>
+    </message>
+    <message>
+        <source>runs %1, inside the application</source>
+        <translation>exécute %1, dans l'application</translation>
+    </message>
+    <message>
+        <source>runs %1, a helper of the application</source>
+        <translation>exécute %1, un assistant de l'application</translation>
+    </message>
+    <message>
+        <source>runs %1</source>
+        <translation>exécute %1</translation>
+    </message>
+    <message>
+        <source>a launch job of the application</source>
+        <translation>une tâche de lancement de l'application</translation>
+    </message>
+    <message>
+        <source>carries the identifier %1 (%2)</source>
+        <translation>porte l'identifiant %1 (%2)</translation>
+    </message>
+    <message>
+        <source>carries the identifier %1</source>
+        <translation>porte l'identifiant %1</translation>
+    </message>
+    <message>
+        <source>named after the application "%1" in the home folder</source>
+        <translation>nommé d'après l'application « %1 », dans le dossier personnel</translation>
+    </message>
+    <message>
+        <source>named after the application "%1"</source>
+        <translation>nommé d'après l'application « %1 »</translation>
+    </message>
+    <message>
+        <source>named after the application in its maker's folder (%1)</source>
+        <translation>nommé d'après l'application, dans le dossier de son éditeur (%1)</translation>
+    </message>
+    <message>
+        <source>named with the developer's team identifier %1 (%2)</source>
+        <translation>nommé avec l'identifiant d'équipe du développeur %1 (%2)</translation>
+    </message>
+    <message>
+        <source>named with the developer's team identifier %1</source>
+        <translation>nommé avec l'identifiant d'équipe du développeur %1</translation>
+    </message>
+    <message>
+        <source>named by the application group %1 (%2)</source>
+        <translation>nommé d'après le groupe d'applications %1 (%2)</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier, routine, removal list or program links it to the application)</source>
+        <translation>trouvé par le seul nom de l'application (aucun identifiant, routine, liste de suppression ni programme ne le relie à l'application)</translation>
+    </message>
+    <message>
+        <source>kept with its program %1, which stays: a launch job is never left without its program</source>
+        <translation>conservé avec son programme %1, qui reste : une tâche de lancement n'est jamais laissée sans son programme</translation>
+    </message>
+    <message>
+        <source>kept with the launch job %1, which stays: a launch job is never left without its program</source>
+        <translation>conservé avec la tâche de lancement %1, qui reste : une tâche de lancement n'est jamais laissée sans son programme</translation>
+    </message>
+    <message>
+        <source>its label %1 carries the identifier %2</source>
+        <translation>son étiquette %1 porte l'identifiant %2</translation>
+    </message>
+    <message>
+        <source>named with the identifier %1</source>
+        <translation>nommé avec l'identifiant %1</translation>
+    </message>
+    <message>
+        <source>names %1 among its associated bundles</source>
+        <translation>mentionne %1 parmi ses paquets associés</translation>
+    </message>
+    <message>
+        <source>installed by package %1, which installed the application</source>
+        <translation>installé par le paquet %1, qui a installé l'application</translation>
+    </message>
+    <message>
+        <source>installed by package %1, installed with %2</source>
+        <translation>installé par le paquet %1, installé avec %2</translation>
+    </message>
+    <message>
+        <source>installed by package %1</source>
+        <translation>installé par le paquet %1</translation>
+    </message>
+    <message>
+        <source>also installed by package %1, which stays</source>
+        <translation>également installé par le paquet %1, qui reste</translation>
+    </message>
+    <message>
+        <source>the program of the launch job %1</source>
+        <translation>le programme de la tâche de lancement %1</translation>
+    </message>
+    <message>
+        <source>the receipt of package %1, forgotten once its files went</source>
+        <translation>le reçu du paquet %1, oublié une fois ses fichiers supprimés</translation>
+    </message>
+    <message>
+        <source>nothing else is in the folder</source>
+        <translation>rien d'autre n'est dans le dossier</translation>
+    </message>
+    <message>
+        <source>its program %1 climbs out of its folder or runs through a link and is not followed</source>
+        <translation>son programme %1 sort de son dossier ou passe par un lien, et n'est pas suivi</translation>
+    </message>
+    <message>
+        <source>a link to %1, inside the application</source>
+        <translation>un lien vers %1, dans l'application</translation>
+    </message>
+    <message>
+        <source>its identifier %1 is of the application's family</source>
+        <translation>son identifiant %1 est de la famille de l'application</translation>
+    </message>
+    <message>
+        <source>names a program inside the application</source>
+        <translation>mentionne un programme dans l'application</translation>
+    </message>
+    <message>
+        <source>the system extension %1 of the application</source>
+        <translation>l'extension système %1 de l'application</translation>
+    </message>
+    <message>
+        <source>%1 holds a configuration of %2</source>
+        <translation>%1 contient une configuration de %2</translation>
+    </message>
+    <message>
+        <source>matched by %1</source>
+        <translation>trouvé par %1</translation>
+    </message>
+    <message>
+        <source>to your Trash</source>
+        <translation>dans votre Corbeille</translation>
+    </message>
+    <message>
+        <source>to the administrator's Trash</source>
+        <translation>dans la Corbeille de l'administrateur</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>supprimé</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <translation>remis en place</translation>
+    </message>
+    <message>
+        <source>The file inside that refused: %1</source>
+        <translation>Le fichier à l'intérieur qui a refusé : %1</translation>
+    </message>
+    <message>
+        <source>Install Vendrel's helper (Vendrel asks an administrator to approve it the next time it needs it), then remove the application again.</source>
+        <translation>Installez l'assistant de Vendrel (Vendrel demande l'accord d'un administrateur la prochaine fois qu'il en a besoin), puis supprimez de nouveau l'application.</translation>
+    </message>
+    <message>
+        <source>The application is still installed, so nothing else was removed.</source>
+        <translation>L'application est toujours installée : rien d'autre n'a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Quit it and remove it again.</source>
+        <translation>Quittez-la puis supprimez-la de nouveau.</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>Il est en cours d'utilisation.</translation>
+    </message>
+    <message>
+        <source>It is in use by %1.</source>
+        <translation>Il est utilisé par %1.</translation>
+    </message>
+    <message>
+        <source>Quit the program that uses it, then remove it again.</source>
+        <translation>Quittez le programme qui l'utilise, puis supprimez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Quit %1, then remove it again.</source>
+        <translation>Quittez %1, puis supprimez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>It is locked: its immutable flag is set.</source>
+        <translation>Il est verrouillé : son attribut immuable est activé.</translation>
+    </message>
+    <message>
+        <source>Unlock it: in Finder choose Get Info and clear Locked, or run chflags nouchg "%1" in Terminal; then remove it again.</source>
+        <translation>Déverrouillez-le : dans le Finder, choisissez Lire les informations et décochez Verrouillé, ou exécutez chflags nouchg "%1" dans Terminal ; puis supprimez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Vendrel may not move it (permission denied).</source>
+        <translation>Vendrel n'a pas le droit de le déplacer (permission refusée).</translation>
+    </message>
+    <message>
+        <source>Give Vendrel Full Disk Access in System Settings &gt; Privacy &amp; Security &gt; Full Disk Access, or remove it as an administrator.</source>
+        <translation>Donnez à Vendrel l'accès complet au disque dans Réglages Système &gt; Confidentialité et sécurité &gt; Accès complet au disque, ou supprimez-le en tant qu'administrateur.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user: %1.</source>
+        <translation>Il appartient à un autre utilisateur : %1.</translation>
+    </message>
+    <message>
+        <source>Ask %1, or an administrator, to remove it.</source>
+        <translation>Demandez à %1, ou à un administrateur, de le supprimer.</translation>
+    </message>
+    <message>
+        <source>It needs administrator rights, and Vendrel's helper could not be reached.</source>
+        <translation>Il faut des droits d'administrateur, et l'assistant de Vendrel était injoignable.</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper did not answer in time.</source>
+        <translation>L'assistant de Vendrel n'a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>Restart your Mac so that the helper starts again, then remove the application again.</source>
+        <translation>Redémarrez votre Mac pour relancer l'assistant, puis supprimez de nouveau l'application.</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper refused to remove it.</source>
+        <translation>L'assistant de Vendrel a refusé de le supprimer.</translation>
+    </message>
+    <message>
+        <source>Remove it as an administrator; the system log says why the helper refused.</source>
+        <translation>Supprimez-le en tant qu'administrateur ; le journal système indique pourquoi l'assistant a refusé.</translation>
+    </message>
+    <message>
+        <source>The helper said: %1. Remove it as an administrator.</source>
+        <translation>L'assistant a répondu : %1. Supprimez-le en tant qu'administrateur.</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper does not find it among the application's items.</source>
+        <translation>L'assistant de Vendrel ne le trouve pas parmi les éléments de l'application.</translation>
+    </message>
+    <message>
+        <source>Remove it yourself if you are sure it belongs to the application.</source>
+        <translation>Supprimez-le vous-même si vous êtes sûr qu'il appartient à l'application.</translation>
+    </message>
+    <message>
+        <source>It is in a protected place (%1).</source>
+        <translation>Il se trouve dans un emplacement protégé (%1).</translation>
+    </message>
+    <message>
+        <source>Vendrel never removes it; the system or another program needs it.</source>
+        <translation>Vendrel ne le supprime jamais ; le système ou un autre programme en a besoin.</translation>
+    </message>
+    <message>
+        <source>The system keeps it until you remove it in System Settings.</source>
+        <translation>Le système le conserve jusqu'à ce que vous le supprimiez dans Réglages Système.</translation>
+    </message>
+    <message>
+        <source>Remove it in System Settings.</source>
+        <translation>Supprimez-le dans Réglages Système.</translation>
+    </message>
+    <message>
+        <source>It stays with %1, which stays.</source>
+        <translation>Il reste avec %1, qui reste aussi.</translation>
+    </message>
+    <message>
+        <source>Check both in the plan to remove them together, or keep both.</source>
+        <translation>Cochez les deux dans le plan pour les supprimer ensemble, ou gardez les deux.</translation>
+    </message>
+    <message>
+        <source>It could not be moved.</source>
+        <translation>Il n'a pas pu être déplacé.</translation>
+    </message>
+    <message>
+        <source>It could not be moved: %1.</source>
+        <translation>Il n'a pas pu être déplacé : %1.</translation>
+    </message>
+    <message>
+        <source>Check the file's permissions and the disk, then remove it again.</source>
+        <translation>Vérifiez les autorisations du fichier et le disque, puis supprimez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>It is still there.</source>
+        <translation>Il est toujours là.</translation>
+    </message>
+    <message>
+        <source>Remove it again, or move it to the Trash yourself.</source>
+        <translation>Supprimez-le de nouveau, ou placez-le vous-même dans la Corbeille.</translation>
+    </message>
+    <message>
+        <source>the launch job %1 (%2)</source>
+        <translation>la tâche de lancement %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (processus %2)</translation>
+    </message>
+    <message>
+        <source>%1 has been successfully removed.</source>
+        <translation>%1 a été supprimé avec succès.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but some of it is still running.</source>
+        <translation>%1 a été supprimé, mais une partie s'exécute encore.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but 1 item of it is still there and some of it is still running.</source>
+        <translation>%1 a été supprimé, mais 1 de ses éléments est toujours là et une partie s'exécute encore.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but 1 item of it is still there.</source>
+        <translation>%1 a été supprimé, mais 1 de ses éléments est toujours là.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but %2 items of it are still there and some of it is still running.</source>
+        <translation>%1 a été supprimé, mais %2 de ses éléments sont toujours là et une partie s'exécute encore.</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but %2 items of it are still there.</source>
+        <translation>%1 a été supprimé, mais %2 de ses éléments sont toujours là.</translation>
+    </message>
+    <message>
+        <source>%1 to your Trash</source>
+        <translation>%1 dans votre Corbeille</translation>
+    </message>
+    <message>
+        <source>%1 to the administrator's Trash</source>
+        <translation>%1 dans la Corbeille de l'administrateur</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 supprimés</translation>
+    </message>
+    <message>
+        <source>Besides the application, %1 (%2) went: %3.</source>
+        <translation>En plus de l'application, %1 (%2) sont partis : %3.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Altogether %1 folders and %2 files were deleted, freed %3 space.</source>
+        <translation>Au total, %1 dossiers et %2 fichiers ont été supprimés, libérant %3.</translation>
+    </message>
+    <message>
+        <source>Note: If you find the relevant processes of %1 still running after removal, please restart macOS. The relevant processes of %1 will be removed automatically after the restart.</source>
+        <translation>Remarque : si des processus de %1 s'exécutent encore après la suppression, redémarrez macOS. Les processus de %1 disparaîtront d'eux-mêmes après le redémarrage.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 n'a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>It is still at %1. Nothing else was removed. Quit it if it is running, make sure Vendrel's helper is installed, and try again.</source>
+        <translation>Elle se trouve toujours dans %1. Rien d'autre n'a été supprimé. Quittez-la si elle s'exécute, vérifiez que l'assistant de Vendrel est installé, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 1nd stage...</source>
+        <translation>Analyse, étape 1 sur 3…</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 2nd stage...</source>
+        <translation>Analyse, étape 2 sur 3…</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 3nd stage...</source>
+        <translation>Analyse, étape 3 sur 3…</translation>
+    </message>
+    <message>
+        <source>The removal database is being loaded...</source>
+        <translation>Chargement de la base de données de suppression…</translation>
+    </message>
+    <message>
+        <source>Folders: %1  Files: %2</source>
+        <translation>Dossiers : %1  Fichiers : %2</translation>
+    </message>
+    <message>
+        <source>Folders: %1   Files: %2   Size: %3</source>
+        <translation>Dossiers : %1   Fichiers : %2   Taille : %3</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Diffcult</source>
+        <comment>uninstall difficulty</comment>
+        <translation>Très difficile</translation>
+    </message>
+    <message>
+        <source>Uninstall Difficulty: %1(%2)</source>
+        <translation>Difficulté de désinstallation : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>bundle in the Trash</source>
+        <translation>paquet dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>container metadata</source>
+        <translation>métadonnées du conteneur</translation>
+    </message>
+    <message>
+        <source>launch job without its program</source>
+        <translation>tâche de lancement sans son programme</translation>
+    </message>
+    <message>
+        <source>identifier in several places</source>
+        <translation>identifiant à plusieurs endroits</translation>
+    </message>
+    <message>
+        <source>package receipt</source>
+        <translation>reçu de paquet</translation>
+    </message>
+    <message>
+        <source>A launch job of the application is still installed.</source>
+        <translation>Une tâche launchd de l’application est toujours installée.</translation>
+    </message>
+    <message>
+        <source>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</source>
+        <translation>Déchargez-la (« sudo launchctl bootout system %1 » pour un démon, « launchctl bootout gui/$(id -u) %1 » pour un agent), puis placez-la dans la Corbeille avec le programme qu’elle exécute.</translation>
+    </message>
+    <message>
+        <source>The launch job %1 is still loaded.</source>
+        <translation>La tâche launchd %1 est toujours chargée.</translation>
+    </message>
+    <message>
+        <source>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</source>
+        <translation>Déchargez-la avec « sudo launchctl remove %1 » ou redémarrez votre Mac.</translation>
+    </message>
+    <message>
+        <source>A privileged helper of the application is still installed.</source>
+        <translation>Un outil d’assistance privilégié de l’application est toujours installé.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator once no launch job runs it.</source>
+        <translation>Placez-le dans la Corbeille en tant qu’administrateur dès qu’aucune tâche launchd ne l’exécute.</translation>
+    </message>
+    <message>
+        <source>A kernel extension of the application is still installed.</source>
+        <translation>Une extension du noyau de l’application est toujours installée.</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator, then restart your Mac.</source>
+        <translation>Placez-la dans la Corbeille en tant qu’administrateur, puis redémarrez votre Mac.</translation>
+    </message>
+    <message>
+        <source>A system extension of the application is still active.</source>
+        <translation>Une extension système de l’application est toujours active.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</source>
+        <translation>Ouvrez Réglages Système &gt; Général &gt; Ouverture et extensions &gt; Extensions, désactivez-la, puis redémarrez votre Mac.</translation>
+    </message>
+    <message>
+        <source>An input method of the application is still installed.</source>
+        <translation>Une méthode de saisie de l’application est toujours installée.</translation>
+    </message>
+    <message>
+        <source>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</source>
+        <translation>Retirez-la dans Réglages Système &gt; Clavier &gt; Méthodes de saisie, puis placez-la dans la Corbeille.</translation>
+    </message>
+    <message>
+        <source>A command-line link into the removed application is still there.</source>
+        <translation>Un lien de ligne de commande vers l’application supprimée est toujours présent.</translation>
+    </message>
+    <message>
+        <source>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</source>
+        <translation>Supprimez le lien (« rm %1 ») ; il n’exécute plus rien.</translation>
+    </message>
+    <message>
+        <source>Remove it yourself.</source>
+        <translation>Supprimez-le vous-même.</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>
@@ -1040,6 +1633,13 @@ L'application elle-même est toujours supprimée.</translation>
     <message>
         <source>Keep Using Vendrel</source>
         <translation>Continuer à utiliser Vendrel</translation>
+    </message>
+</context>
+<context>
+    <name>StandardButtons</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>About Vendrel</source>
         <translation>Vendrel について</translation>
     </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
 </context>
 <context>
     <name>AdminPasswordDialog</name>
@@ -607,10 +611,6 @@ The application itself always goes.</source>
         <translation>完了するには Mac を再起動してください: 削除時にアプリケーションの一部がまだ実行中か、システムに読み込まれていました。</translation>
     </message>
     <message>
-        <source>it is still running</source>
-        <translation>まだ実行中です</translation>
-    </message>
-    <message>
         <source>Quit it, or restart your Mac.</source>
         <translation>終了するか、Mac を再起動してください。</translation>
     </message>
@@ -900,6 +900,599 @@ The application itself always goes.</source>
         <source>Leftovers of Removed Applications…</source>
         <translation>削除済みアプリケーションの残り…</translation>
     </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>…ほか %1 件</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Helper Tool</source>
+        <translation>ヘルパーツール</translation>
+    </message>
+    <message>
+        <source>The remove-engine is installed successfully.
+Please reboot your macOS to complete its configurations.</source>
+        <translation>削除エンジンをインストールしました。
+設定を完了するには Mac を再起動してください。</translation>
+    </message>
+    <message>
+        <source>Please select the app you want to remove first.</source>
+        <translation>まず削除するアプリケーションを選んでください。</translation>
+    </message>
+    <message>
+        <source>Click the Run Analysis button to check on the installation of target app and start the uninstall in setp 2.</source>
+        <translation>「分析を実行」をクリックしてアプリケーションのインストール状況を調べ、手順 2 で削除を始めます。</translation>
+    </message>
+    <message>
+        <source>This is running now; the removal quits it:</source>
+        <translation>次のものが実行中です。削除すると終了されます:</translation>
+    </message>
+    <message>
+        <source>These are running now; the removal quits them:</source>
+        <translation>次のものが実行中です。削除するとすべて終了されます:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 ?</source>
+        <translation>%1 を削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>It is still running.</source>
+        <translation>まだ実行中です。</translation>
+    </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1（現在は %2）</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>復元済み</translation>
+    </message>
+    <message>
+        <source>partly restored</source>
+        <translation>一部復元済み</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%2 項目中 %1 項目</translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeText</name>
+    <message>
+        <source>1 item</source>
+        <translation>1 項目</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 項目</translation>
+    </message>
+    <message>
+        <source>%1 (user id %2)</source>
+        <translation>%1（ユーザ ID %2）</translation>
+    </message>
+    <message>
+        <source>user id %1</source>
+        <translation>ユーザ ID %1</translation>
+    </message>
+    <message>
+        <source>the application itself</source>
+        <translation>アプリケーション本体</translation>
+    </message>
+    <message>
+        <source>the user's own data (in %1)</source>
+        <translation>ユーザ自身のデータ（%1 内）</translation>
+    </message>
+    <message>
+        <source>a line of the maker's removal list for this application</source>
+        <translation>このアプリケーション用のメーカー削除リストの 1 行</translation>
+    </message>
+    <message>
+        <source>a folder in the home that often holds the user's own data</source>
+        <translation>ユーザ自身のデータがよく置かれるホーム内のフォルダ</translation>
+    </message>
+    <message>
+        <source>named by the product's cleanup routine (%1)</source>
+        <translation>製品のクリーンアップ処理が指定（%1）</translation>
+    </message>
+    <message>
+        <source>named by the maker's removal list: %1</source>
+        <translation>メーカーの削除リストが指定: %1</translation>
+    </message>
+    <message>
+        <source>part of Vendrel's own installation</source>
+        <translation>Vendrel 自身のインストールの一部</translation>
+    </message>
+    <message>
+        <source>runs a program of the application: %1</source>
+        <translation>アプリケーションのプログラムを実行: %1</translation>
+    </message>
+    <message>
+        <source>runs %1, inside the application</source>
+        <translation>アプリケーション内の %1 を実行</translation>
+    </message>
+    <message>
+        <source>runs %1, a helper of the application</source>
+        <translation>アプリケーションのヘルパー %1 を実行</translation>
+    </message>
+    <message>
+        <source>runs %1</source>
+        <translation>%1 を実行</translation>
+    </message>
+    <message>
+        <source>a launch job of the application</source>
+        <translation>アプリケーションの起動ジョブ</translation>
+    </message>
+    <message>
+        <source>carries the identifier %1 (%2)</source>
+        <translation>識別子 %1 を持つ（%2）</translation>
+    </message>
+    <message>
+        <source>carries the identifier %1</source>
+        <translation>識別子 %1 を持つ</translation>
+    </message>
+    <message>
+        <source>named after the application "%1" in the home folder</source>
+        <translation>ホームフォルダ内の、アプリケーション「%1」にちなむ名前</translation>
+    </message>
+    <message>
+        <source>named after the application "%1"</source>
+        <translation>アプリケーション「%1」にちなむ名前</translation>
+    </message>
+    <message>
+        <source>named after the application in its maker's folder (%1)</source>
+        <translation>メーカーのフォルダ内の、アプリケーションにちなむ名前（%1）</translation>
+    </message>
+    <message>
+        <source>named with the developer's team identifier %1 (%2)</source>
+        <translation>開発元のチーム識別子 %1 を含む名前（%2）</translation>
+    </message>
+    <message>
+        <source>named with the developer's team identifier %1</source>
+        <translation>開発元のチーム識別子 %1 を含む名前</translation>
+    </message>
+    <message>
+        <source>named by the application group %1 (%2)</source>
+        <translation>アプリケーショングループ %1 にちなむ名前（%2）</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier, routine, removal list or program links it to the application)</source>
+        <translation>アプリケーション名だけで一致（識別子・処理・削除リスト・プログラムのいずれもアプリケーションと結び付けていません）</translation>
+    </message>
+    <message>
+        <source>kept with its program %1, which stays: a launch job is never left without its program</source>
+        <translation>残るプログラム %1 と一緒に残します。起動ジョブをプログラムなしで残すことはありません</translation>
+    </message>
+    <message>
+        <source>kept with the launch job %1, which stays: a launch job is never left without its program</source>
+        <translation>残る起動ジョブ %1 と一緒に残します。起動ジョブをプログラムなしで残すことはありません</translation>
+    </message>
+    <message>
+        <source>its label %1 carries the identifier %2</source>
+        <translation>ラベル %1 が識別子 %2 を含む</translation>
+    </message>
+    <message>
+        <source>named with the identifier %1</source>
+        <translation>識別子 %1 を含む名前</translation>
+    </message>
+    <message>
+        <source>names %1 among its associated bundles</source>
+        <translation>関連バンドルに %1 を挙げている</translation>
+    </message>
+    <message>
+        <source>installed by package %1, which installed the application</source>
+        <translation>アプリケーションをインストールしたパッケージ %1 がインストール</translation>
+    </message>
+    <message>
+        <source>installed by package %1, installed with %2</source>
+        <translation>パッケージ %1 がインストール（%2 と一緒にインストール）</translation>
+    </message>
+    <message>
+        <source>installed by package %1</source>
+        <translation>パッケージ %1 がインストール</translation>
+    </message>
+    <message>
+        <source>also installed by package %1, which stays</source>
+        <translation>残るパッケージ %1 もインストールしています</translation>
+    </message>
+    <message>
+        <source>the program of the launch job %1</source>
+        <translation>起動ジョブ %1 のプログラム</translation>
+    </message>
+    <message>
+        <source>the receipt of package %1, forgotten once its files went</source>
+        <translation>パッケージ %1 のレシート（ファイルの削除後に消去）</translation>
+    </message>
+    <message>
+        <source>nothing else is in the folder</source>
+        <translation>フォルダにはほかに何もない</translation>
+    </message>
+    <message>
+        <source>its program %1 climbs out of its folder or runs through a link and is not followed</source>
+        <translation>プログラム %1 はフォルダの外に出るかリンク経由で実行されるため、たどりません</translation>
+    </message>
+    <message>
+        <source>a link to %1, inside the application</source>
+        <translation>アプリケーション内の %1 へのリンク</translation>
+    </message>
+    <message>
+        <source>its identifier %1 is of the application's family</source>
+        <translation>識別子 %1 はアプリケーションのファミリーに属する</translation>
+    </message>
+    <message>
+        <source>names a program inside the application</source>
+        <translation>アプリケーション内のプログラムを指定</translation>
+    </message>
+    <message>
+        <source>the system extension %1 of the application</source>
+        <translation>アプリケーションのシステム拡張 %1</translation>
+    </message>
+    <message>
+        <source>%1 holds a configuration of %2</source>
+        <translation>%1 に %2 の構成がある</translation>
+    </message>
+    <message>
+        <source>matched by %1</source>
+        <translation>%1 で一致</translation>
+    </message>
+    <message>
+        <source>to your Trash</source>
+        <translation>あなたのゴミ箱へ</translation>
+    </message>
+    <message>
+        <source>to the administrator's Trash</source>
+        <translation>管理者のゴミ箱へ</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>削除済み</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <translation>元に戻した</translation>
+    </message>
+    <message>
+        <source>The file inside that refused: %1</source>
+        <translation>拒否した内部のファイル: %1</translation>
+    </message>
+    <message>
+        <source>Install Vendrel's helper (Vendrel asks an administrator to approve it the next time it needs it), then remove the application again.</source>
+        <translation>Vendrel のヘルパーをインストールしてください（次に必要になったとき Vendrel が管理者に承認を求めます）。その後、もう一度アプリケーションを削除してください。</translation>
+    </message>
+    <message>
+        <source>The application is still installed, so nothing else was removed.</source>
+        <translation>アプリケーションがまだインストールされているため、ほかには何も削除していません。</translation>
+    </message>
+    <message>
+        <source>Quit it and remove it again.</source>
+        <translation>終了してから、もう一度削除してください。</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>使用中です。</translation>
+    </message>
+    <message>
+        <source>It is in use by %1.</source>
+        <translation>%1 が使用中です。</translation>
+    </message>
+    <message>
+        <source>Quit the program that uses it, then remove it again.</source>
+        <translation>使用しているプログラムを終了してから、もう一度削除してください。</translation>
+    </message>
+    <message>
+        <source>Quit %1, then remove it again.</source>
+        <translation>%1 を終了してから、もう一度削除してください。</translation>
+    </message>
+    <message>
+        <source>It is locked: its immutable flag is set.</source>
+        <translation>ロックされています（変更不可フラグが設定されています）。</translation>
+    </message>
+    <message>
+        <source>Unlock it: in Finder choose Get Info and clear Locked, or run chflags nouchg "%1" in Terminal; then remove it again.</source>
+        <translation>ロックを解除してください。Finder で「情報を見る」を選んで「ロック」をオフにするか、ターミナルで chflags nouchg "%1" を実行し、その後もう一度削除してください。</translation>
+    </message>
+    <message>
+        <source>Vendrel may not move it (permission denied).</source>
+        <translation>Vendrel には移動する権限がありません（アクセス拒否）。</translation>
+    </message>
+    <message>
+        <source>Give Vendrel Full Disk Access in System Settings &gt; Privacy &amp; Security &gt; Full Disk Access, or remove it as an administrator.</source>
+        <translation>システム設定 &gt; プライバシーとセキュリティ &gt; フルディスクアクセス で Vendrel にフルディスクアクセスを許可するか、管理者として削除してください。</translation>
+    </message>
+    <message>
+        <source>It belongs to another user: %1.</source>
+        <translation>ほかのユーザのものです: %1。</translation>
+    </message>
+    <message>
+        <source>Ask %1, or an administrator, to remove it.</source>
+        <translation>%1 または管理者に削除を依頼してください。</translation>
+    </message>
+    <message>
+        <source>It needs administrator rights, and Vendrel's helper could not be reached.</source>
+        <translation>管理者権限が必要ですが、Vendrel のヘルパーに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper did not answer in time.</source>
+        <translation>Vendrel のヘルパーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Restart your Mac so that the helper starts again, then remove the application again.</source>
+        <translation>ヘルパーが再び起動するよう Mac を再起動してから、もう一度アプリケーションを削除してください。</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper refused to remove it.</source>
+        <translation>Vendrel のヘルパーが削除を拒否しました。</translation>
+    </message>
+    <message>
+        <source>Remove it as an administrator; the system log says why the helper refused.</source>
+        <translation>管理者として削除してください。ヘルパーが拒否した理由はシステムログにあります。</translation>
+    </message>
+    <message>
+        <source>The helper said: %1. Remove it as an administrator.</source>
+        <translation>ヘルパーの応答: %1。管理者として削除してください。</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper does not find it among the application's items.</source>
+        <translation>Vendrel のヘルパーは、これをアプリケーションの項目として見つけられません。</translation>
+    </message>
+    <message>
+        <source>Remove it yourself if you are sure it belongs to the application.</source>
+        <translation>アプリケーションのものだと確かな場合は、ご自身で削除してください。</translation>
+    </message>
+    <message>
+        <source>It is in a protected place (%1).</source>
+        <translation>保護された場所にあります（%1）。</translation>
+    </message>
+    <message>
+        <source>Vendrel never removes it; the system or another program needs it.</source>
+        <translation>Vendrel はこれを削除しません。システムまたはほかのプログラムが必要としています。</translation>
+    </message>
+    <message>
+        <source>The system keeps it until you remove it in System Settings.</source>
+        <translation>システム設定で削除するまで、システムが保持します。</translation>
+    </message>
+    <message>
+        <source>Remove it in System Settings.</source>
+        <translation>システム設定で削除してください。</translation>
+    </message>
+    <message>
+        <source>It stays with %1, which stays.</source>
+        <translation>残る %1 と一緒に残ります。</translation>
+    </message>
+    <message>
+        <source>Check both in the plan to remove them together, or keep both.</source>
+        <translation>両方を一緒に削除するには計画で両方にチェックを入れてください。または両方を残してください。</translation>
+    </message>
+    <message>
+        <source>It could not be moved.</source>
+        <translation>移動できませんでした。</translation>
+    </message>
+    <message>
+        <source>It could not be moved: %1.</source>
+        <translation>移動できませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Check the file's permissions and the disk, then remove it again.</source>
+        <translation>ファイルのアクセス権とディスクを確認してから、もう一度削除してください。</translation>
+    </message>
+    <message>
+        <source>It is still there.</source>
+        <translation>まだ残っています。</translation>
+    </message>
+    <message>
+        <source>Remove it again, or move it to the Trash yourself.</source>
+        <translation>もう一度削除するか、ご自身でゴミ箱に移動してください。</translation>
+    </message>
+    <message>
+        <source>the launch job %1 (%2)</source>
+        <translation>起動ジョブ %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1（プロセス %2）</translation>
+    </message>
+    <message>
+        <source>%1 has been successfully removed.</source>
+        <translation>%1 を削除しました。</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but some of it is still running.</source>
+        <translation>%1 を削除しましたが、一部がまだ実行中です。</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but 1 item of it is still there and some of it is still running.</source>
+        <translation>%1 を削除しましたが、1 項目が残っていて、一部がまだ実行中です。</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but 1 item of it is still there.</source>
+        <translation>%1 を削除しましたが、1 項目が残っています。</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but %2 items of it are still there and some of it is still running.</source>
+        <translation>%1 を削除しましたが、%2 項目が残っていて、一部がまだ実行中です。</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but %2 items of it are still there.</source>
+        <translation>%1 を削除しましたが、%2 項目が残っています。</translation>
+    </message>
+    <message>
+        <source>%1 to your Trash</source>
+        <translation>%1 件をあなたのゴミ箱へ</translation>
+    </message>
+    <message>
+        <source>%1 to the administrator's Trash</source>
+        <translation>%1 件を管理者のゴミ箱へ</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 件を削除</translation>
+    </message>
+    <message>
+        <source>Besides the application, %1 (%2) went: %3.</source>
+        <translation>アプリケーションのほかに %1（%2）を削除しました: %3。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Altogether %1 folders and %2 files were deleted, freed %3 space.</source>
+        <translation>合計 %1 個のフォルダと %2 個のファイルを削除し、%3 を解放しました。</translation>
+    </message>
+    <message>
+        <source>Note: If you find the relevant processes of %1 still running after removal, please restart macOS. The relevant processes of %1 will be removed automatically after the restart.</source>
+        <translation>注意: 削除後も %1 の関連プロセスが実行中の場合は、macOS を再起動してください。再起動後、%1 の関連プロセスは自動的になくなります。</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>%1 を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>It is still at %1. Nothing else was removed. Quit it if it is running, make sure Vendrel's helper is installed, and try again.</source>
+        <translation>まだ %1 にあります。ほかには何も削除していません。実行中なら終了し、Vendrel のヘルパーがインストールされていることを確かめて、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 1nd stage...</source>
+        <translation>分析中（段階 1/3）…</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 2nd stage...</source>
+        <translation>分析中（段階 2/3）…</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 3nd stage...</source>
+        <translation>分析中（段階 3/3）…</translation>
+    </message>
+    <message>
+        <source>The removal database is being loaded...</source>
+        <translation>削除データベースを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Folders: %1  Files: %2</source>
+        <translation>フォルダ: %1  ファイル: %2</translation>
+    </message>
+    <message>
+        <source>Folders: %1   Files: %2   Size: %3</source>
+        <translation>フォルダ: %1   ファイル: %2   サイズ: %3</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>uninstall difficulty</comment>
+        <translation>簡単</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>uninstall difficulty</comment>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>uninstall difficulty</comment>
+        <translation>難しい</translation>
+    </message>
+    <message>
+        <source>Diffcult</source>
+        <comment>uninstall difficulty</comment>
+        <translation>非常に難しい</translation>
+    </message>
+    <message>
+        <source>Uninstall Difficulty: %1(%2)</source>
+        <translation>アンインストールの難しさ: %1（%2）</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>bundle in the Trash</source>
+        <translation>ゴミ箱内のバンドル</translation>
+    </message>
+    <message>
+        <source>container metadata</source>
+        <translation>コンテナのメタデータ</translation>
+    </message>
+    <message>
+        <source>launch job without its program</source>
+        <translation>プログラムのない起動ジョブ</translation>
+    </message>
+    <message>
+        <source>identifier in several places</source>
+        <translation>複数の場所にある識別子</translation>
+    </message>
+    <message>
+        <source>package receipt</source>
+        <translation>パッケージのレシート</translation>
+    </message>
+    <message>
+        <source>A launch job of the application is still installed.</source>
+        <translation>アプリケーションの launchd ジョブがまだインストールされています。</translation>
+    </message>
+    <message>
+        <source>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</source>
+        <translation>アンロードしてから（デーモンは「sudo launchctl bootout system %1」、エージェントは「launchctl bootout gui/$(id -u) %1」）、ジョブと実行するプログラムをゴミ箱に入れてください。</translation>
+    </message>
+    <message>
+        <source>The launch job %1 is still loaded.</source>
+        <translation>launchd ジョブ %1 はまだ読み込まれています。</translation>
+    </message>
+    <message>
+        <source>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</source>
+        <translation>「sudo launchctl remove %1」でアンロードするか、Mac を再起動してください。</translation>
+    </message>
+    <message>
+        <source>A privileged helper of the application is still installed.</source>
+        <translation>アプリケーションの特権ヘルパーがまだインストールされています。</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator once no launch job runs it.</source>
+        <translation>launchd ジョブが実行していないことを確認してから、管理者としてゴミ箱に入れてください。</translation>
+    </message>
+    <message>
+        <source>A kernel extension of the application is still installed.</source>
+        <translation>アプリケーションのカーネル拡張がまだインストールされています。</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator, then restart your Mac.</source>
+        <translation>管理者としてゴミ箱に入れてから、Mac を再起動してください。</translation>
+    </message>
+    <message>
+        <source>A system extension of the application is still active.</source>
+        <translation>アプリケーションのシステム拡張がまだ有効です。</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</source>
+        <translation>システム設定 &gt; 一般 &gt; ログイン項目と機能拡張 &gt; 機能拡張 を開いてオフにし、Mac を再起動してください。</translation>
+    </message>
+    <message>
+        <source>An input method of the application is still installed.</source>
+        <translation>アプリケーションの入力メソッドがまだインストールされています。</translation>
+    </message>
+    <message>
+        <source>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</source>
+        <translation>システム設定 &gt; キーボード &gt; 入力ソース から削除してから、ゴミ箱に入れてください。</translation>
+    </message>
+    <message>
+        <source>A command-line link into the removed application is still there.</source>
+        <translation>削除したアプリケーションを指すコマンドライン用リンクがまだ残っています。</translation>
+    </message>
+    <message>
+        <source>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</source>
+        <translation>リンクを削除してください（「rm %1」）。もう何も実行しません。</translation>
+    </message>
+    <message>
+        <source>Remove it yourself.</source>
+        <translation>ご自身で削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>
@@ -1034,6 +1627,13 @@ The application itself always goes.</source>
     <message>
         <source>Keep Using Vendrel</source>
         <translation>Vendrel を使い続ける</translation>
+    </message>
+</context>
+<context>
+    <name>StandardButtons</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>About Vendrel</source>
         <translation>关于 Vendrel</translation>
     </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
 </context>
 <context>
     <name>AdminPasswordDialog</name>
@@ -607,10 +611,6 @@ The application itself always goes.</source>
         <translation>请重新启动 Mac 以完成：删除时应用程序的一部分仍在运行或已被系统加载。</translation>
     </message>
     <message>
-        <source>it is still running</source>
-        <translation>仍在运行</translation>
-    </message>
-    <message>
         <source>Quit it, or restart your Mac.</source>
         <translation>请退出它，或重新启动 Mac。</translation>
     </message>
@@ -900,6 +900,599 @@ The application itself always goes.</source>
         <source>Leftovers of Removed Applications…</source>
         <translation>已删除应用程序的残留…</translation>
     </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>……另有 %1 项</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Helper Tool</source>
+        <translation>辅助工具</translation>
+    </message>
+    <message>
+        <source>The remove-engine is installed successfully.
+Please reboot your macOS to complete its configurations.</source>
+        <translation>删除引擎已成功安装。
+请重新启动 Mac 以完成配置。</translation>
+    </message>
+    <message>
+        <source>Please select the app you want to remove first.</source>
+        <translation>请先选择要删除的应用程序。</translation>
+    </message>
+    <message>
+        <source>Click the Run Analysis button to check on the installation of target app and start the uninstall in setp 2.</source>
+        <translation>点击“运行分析”检查该应用程序的安装情况，然后在第 2 步开始卸载。</translation>
+    </message>
+    <message>
+        <source>This is running now; the removal quits it:</source>
+        <translation>以下程序正在运行，删除时会将其退出：</translation>
+    </message>
+    <message>
+        <source>These are running now; the removal quits them:</source>
+        <translation>以下程序正在运行，删除时会将它们全部退出：</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 ?</source>
+        <translation>确定要删除 %1 吗？</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>It is still running.</source>
+        <translation>它仍在运行。</translation>
+    </message>
+    <message>
+        <source>%1, now %2</source>
+        <translation>%1，现在位于 %2</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>已恢复</translation>
+    </message>
+    <message>
+        <source>partly restored</source>
+        <translation>部分恢复</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%2 项中的 %1 项</translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeText</name>
+    <message>
+        <source>1 item</source>
+        <translation>1 项</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 项</translation>
+    </message>
+    <message>
+        <source>%1 (user id %2)</source>
+        <translation>%1（用户 ID %2）</translation>
+    </message>
+    <message>
+        <source>user id %1</source>
+        <translation>用户 ID %1</translation>
+    </message>
+    <message>
+        <source>the application itself</source>
+        <translation>应用程序本身</translation>
+    </message>
+    <message>
+        <source>the user's own data (in %1)</source>
+        <translation>用户自己的数据（位于 %1）</translation>
+    </message>
+    <message>
+        <source>a line of the maker's removal list for this application</source>
+        <translation>制造商针对此应用程序的删除清单中的一行</translation>
+    </message>
+    <message>
+        <source>a folder in the home that often holds the user's own data</source>
+        <translation>主文件夹中常存放用户自己数据的文件夹</translation>
+    </message>
+    <message>
+        <source>named by the product's cleanup routine (%1)</source>
+        <translation>由产品的清理例程指定（%1）</translation>
+    </message>
+    <message>
+        <source>named by the maker's removal list: %1</source>
+        <translation>由制造商的删除清单指定：%1</translation>
+    </message>
+    <message>
+        <source>part of Vendrel's own installation</source>
+        <translation>Vendrel 自身安装的一部分</translation>
+    </message>
+    <message>
+        <source>runs a program of the application: %1</source>
+        <translation>运行该应用程序的程序：%1</translation>
+    </message>
+    <message>
+        <source>runs %1, inside the application</source>
+        <translation>运行应用程序内的 %1</translation>
+    </message>
+    <message>
+        <source>runs %1, a helper of the application</source>
+        <translation>运行 %1（该应用程序的辅助程序）</translation>
+    </message>
+    <message>
+        <source>runs %1</source>
+        <translation>运行 %1</translation>
+    </message>
+    <message>
+        <source>a launch job of the application</source>
+        <translation>该应用程序的启动任务</translation>
+    </message>
+    <message>
+        <source>carries the identifier %1 (%2)</source>
+        <translation>带有标识符 %1（%2）</translation>
+    </message>
+    <message>
+        <source>carries the identifier %1</source>
+        <translation>带有标识符 %1</translation>
+    </message>
+    <message>
+        <source>named after the application "%1" in the home folder</source>
+        <translation>以应用程序“%1”命名，位于主文件夹</translation>
+    </message>
+    <message>
+        <source>named after the application "%1"</source>
+        <translation>以应用程序“%1”命名</translation>
+    </message>
+    <message>
+        <source>named after the application in its maker's folder (%1)</source>
+        <translation>以应用程序命名，位于其制造商的文件夹中（%1）</translation>
+    </message>
+    <message>
+        <source>named with the developer's team identifier %1 (%2)</source>
+        <translation>以开发者团队标识符 %1 命名（%2）</translation>
+    </message>
+    <message>
+        <source>named with the developer's team identifier %1</source>
+        <translation>以开发者团队标识符 %1 命名</translation>
+    </message>
+    <message>
+        <source>named by the application group %1 (%2)</source>
+        <translation>以应用程序组 %1 命名（%2）</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier, routine, removal list or program links it to the application)</source>
+        <translation>仅凭应用程序名称匹配（没有标识符、例程、删除清单或程序将其与该应用程序关联）</translation>
+    </message>
+    <message>
+        <source>kept with its program %1, which stays: a launch job is never left without its program</source>
+        <translation>与其程序 %1 一同保留（该程序保留）：启动任务绝不会在没有其程序的情况下留下</translation>
+    </message>
+    <message>
+        <source>kept with the launch job %1, which stays: a launch job is never left without its program</source>
+        <translation>与启动任务 %1 一同保留（该任务保留）：启动任务绝不会在没有其程序的情况下留下</translation>
+    </message>
+    <message>
+        <source>its label %1 carries the identifier %2</source>
+        <translation>其标签 %1 带有标识符 %2</translation>
+    </message>
+    <message>
+        <source>named with the identifier %1</source>
+        <translation>以标识符 %1 命名</translation>
+    </message>
+    <message>
+        <source>names %1 among its associated bundles</source>
+        <translation>在其关联包中列出 %1</translation>
+    </message>
+    <message>
+        <source>installed by package %1, which installed the application</source>
+        <translation>由安装该应用程序的安装包 %1 安装</translation>
+    </message>
+    <message>
+        <source>installed by package %1, installed with %2</source>
+        <translation>由安装包 %1 安装，与 %2 一同安装</translation>
+    </message>
+    <message>
+        <source>installed by package %1</source>
+        <translation>由安装包 %1 安装</translation>
+    </message>
+    <message>
+        <source>also installed by package %1, which stays</source>
+        <translation>也由保留的安装包 %1 安装</translation>
+    </message>
+    <message>
+        <source>the program of the launch job %1</source>
+        <translation>启动任务 %1 的程序</translation>
+    </message>
+    <message>
+        <source>the receipt of package %1, forgotten once its files went</source>
+        <translation>安装包 %1 的收据，其文件删除后即被遗忘</translation>
+    </message>
+    <message>
+        <source>nothing else is in the folder</source>
+        <translation>文件夹中没有其他内容</translation>
+    </message>
+    <message>
+        <source>its program %1 climbs out of its folder or runs through a link and is not followed</source>
+        <translation>其程序 %1 超出所在文件夹或经由链接运行，因此不予追踪</translation>
+    </message>
+    <message>
+        <source>a link to %1, inside the application</source>
+        <translation>指向应用程序内 %1 的链接</translation>
+    </message>
+    <message>
+        <source>its identifier %1 is of the application's family</source>
+        <translation>其标识符 %1 属于该应用程序家族</translation>
+    </message>
+    <message>
+        <source>names a program inside the application</source>
+        <translation>指向应用程序内的程序</translation>
+    </message>
+    <message>
+        <source>the system extension %1 of the application</source>
+        <translation>该应用程序的系统扩展 %1</translation>
+    </message>
+    <message>
+        <source>%1 holds a configuration of %2</source>
+        <translation>%1 含有 %2 的配置</translation>
+    </message>
+    <message>
+        <source>matched by %1</source>
+        <translation>由 %1 匹配</translation>
+    </message>
+    <message>
+        <source>to your Trash</source>
+        <translation>移到您的废纸篓</translation>
+    </message>
+    <message>
+        <source>to the administrator's Trash</source>
+        <translation>移到管理员的废纸篓</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>已删除</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <translation>已放回</translation>
+    </message>
+    <message>
+        <source>The file inside that refused: %1</source>
+        <translation>内部拒绝操作的文件：%1</translation>
+    </message>
+    <message>
+        <source>Install Vendrel's helper (Vendrel asks an administrator to approve it the next time it needs it), then remove the application again.</source>
+        <translation>请安装 Vendrel 的辅助程序（下次需要时 Vendrel 会请管理员批准），然后再次删除该应用程序。</translation>
+    </message>
+    <message>
+        <source>The application is still installed, so nothing else was removed.</source>
+        <translation>应用程序仍已安装，因此未删除其他任何内容。</translation>
+    </message>
+    <message>
+        <source>Quit it and remove it again.</source>
+        <translation>请退出它，然后再次删除。</translation>
+    </message>
+    <message>
+        <source>It is in use.</source>
+        <translation>它正在使用中。</translation>
+    </message>
+    <message>
+        <source>It is in use by %1.</source>
+        <translation>%1 正在使用它。</translation>
+    </message>
+    <message>
+        <source>Quit the program that uses it, then remove it again.</source>
+        <translation>请退出正在使用它的程序，然后再次删除。</translation>
+    </message>
+    <message>
+        <source>Quit %1, then remove it again.</source>
+        <translation>请退出 %1，然后再次删除。</translation>
+    </message>
+    <message>
+        <source>It is locked: its immutable flag is set.</source>
+        <translation>它已被锁定：设置了不可更改标志。</translation>
+    </message>
+    <message>
+        <source>Unlock it: in Finder choose Get Info and clear Locked, or run chflags nouchg "%1" in Terminal; then remove it again.</source>
+        <translation>请解除锁定：在访达中选择“显示简介”并取消勾选“已锁定”，或在终端中运行 chflags nouchg "%1"；然后再次删除。</translation>
+    </message>
+    <message>
+        <source>Vendrel may not move it (permission denied).</source>
+        <translation>Vendrel 无权移动它（权限被拒绝）。</translation>
+    </message>
+    <message>
+        <source>Give Vendrel Full Disk Access in System Settings &gt; Privacy &amp; Security &gt; Full Disk Access, or remove it as an administrator.</source>
+        <translation>请在“系统设置 &gt; 隐私与安全性 &gt; 完全磁盘访问权限”中给予 Vendrel 完全磁盘访问权限，或以管理员身份删除它。</translation>
+    </message>
+    <message>
+        <source>It belongs to another user: %1.</source>
+        <translation>它属于另一位用户：%1。</translation>
+    </message>
+    <message>
+        <source>Ask %1, or an administrator, to remove it.</source>
+        <translation>请让 %1 或管理员删除它。</translation>
+    </message>
+    <message>
+        <source>It needs administrator rights, and Vendrel's helper could not be reached.</source>
+        <translation>需要管理员权限，但无法连接 Vendrel 的辅助程序。</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper did not answer in time.</source>
+        <translation>Vendrel 的辅助程序未及时响应。</translation>
+    </message>
+    <message>
+        <source>Restart your Mac so that the helper starts again, then remove the application again.</source>
+        <translation>请重新启动 Mac 以便辅助程序重新启动，然后再次删除该应用程序。</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper refused to remove it.</source>
+        <translation>Vendrel 的辅助程序拒绝删除它。</translation>
+    </message>
+    <message>
+        <source>Remove it as an administrator; the system log says why the helper refused.</source>
+        <translation>请以管理员身份删除；系统日志中记录了辅助程序拒绝的原因。</translation>
+    </message>
+    <message>
+        <source>The helper said: %1. Remove it as an administrator.</source>
+        <translation>辅助程序答复：%1。请以管理员身份删除。</translation>
+    </message>
+    <message>
+        <source>Vendrel's helper does not find it among the application's items.</source>
+        <translation>Vendrel 的辅助程序未在该应用程序的项目中找到它。</translation>
+    </message>
+    <message>
+        <source>Remove it yourself if you are sure it belongs to the application.</source>
+        <translation>如果确定它属于该应用程序，请自行删除。</translation>
+    </message>
+    <message>
+        <source>It is in a protected place (%1).</source>
+        <translation>它位于受保护的位置（%1）。</translation>
+    </message>
+    <message>
+        <source>Vendrel never removes it; the system or another program needs it.</source>
+        <translation>Vendrel 从不删除它；系统或其他程序需要它。</translation>
+    </message>
+    <message>
+        <source>The system keeps it until you remove it in System Settings.</source>
+        <translation>在您于“系统设置”中删除之前，系统会一直保留它。</translation>
+    </message>
+    <message>
+        <source>Remove it in System Settings.</source>
+        <translation>请在“系统设置”中删除它。</translation>
+    </message>
+    <message>
+        <source>It stays with %1, which stays.</source>
+        <translation>它与保留的 %1 一同保留。</translation>
+    </message>
+    <message>
+        <source>Check both in the plan to remove them together, or keep both.</source>
+        <translation>在计划中同时勾选两者以一起删除，或两者都保留。</translation>
+    </message>
+    <message>
+        <source>It could not be moved.</source>
+        <translation>无法移动它。</translation>
+    </message>
+    <message>
+        <source>It could not be moved: %1.</source>
+        <translation>无法移动它：%1。</translation>
+    </message>
+    <message>
+        <source>Check the file's permissions and the disk, then remove it again.</source>
+        <translation>请检查文件的权限和磁盘，然后再次删除。</translation>
+    </message>
+    <message>
+        <source>It is still there.</source>
+        <translation>它仍然存在。</translation>
+    </message>
+    <message>
+        <source>Remove it again, or move it to the Trash yourself.</source>
+        <translation>请再次删除，或自行将其移到废纸篓。</translation>
+    </message>
+    <message>
+        <source>the launch job %1 (%2)</source>
+        <translation>启动任务 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1（进程 %2）</translation>
+    </message>
+    <message>
+        <source>%1 has been successfully removed.</source>
+        <translation>%1 已成功删除。</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but some of it is still running.</source>
+        <translation>%1 已删除，但其中一部分仍在运行。</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but 1 item of it is still there and some of it is still running.</source>
+        <translation>%1 已删除，但仍有 1 项留存，且其中一部分仍在运行。</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but 1 item of it is still there.</source>
+        <translation>%1 已删除，但仍有 1 项留存。</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but %2 items of it are still there and some of it is still running.</source>
+        <translation>%1 已删除，但仍有 %2 项留存，且其中一部分仍在运行。</translation>
+    </message>
+    <message>
+        <source>%1 was removed, but %2 items of it are still there.</source>
+        <translation>%1 已删除，但仍有 %2 项留存。</translation>
+    </message>
+    <message>
+        <source>%1 to your Trash</source>
+        <translation>%1 项移到您的废纸篓</translation>
+    </message>
+    <message>
+        <source>%1 to the administrator's Trash</source>
+        <translation>%1 项移到管理员的废纸篓</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <translation>%1 项已删除</translation>
+    </message>
+    <message>
+        <source>Besides the application, %1 (%2) went: %3.</source>
+        <translation>除应用程序外，另有 %1（%2）被移除：%3。</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>Altogether %1 folders and %2 files were deleted, freed %3 space.</source>
+        <translation>共删除 %1 个文件夹和 %2 个文件，释放了 %3 空间。</translation>
+    </message>
+    <message>
+        <source>Note: If you find the relevant processes of %1 still running after removal, please restart macOS. The relevant processes of %1 will be removed automatically after the restart.</source>
+        <translation>注意：如果删除后发现 %1 的相关进程仍在运行，请重新启动 macOS。重新启动后 %1 的相关进程会自动消失。</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed.</source>
+        <translation>无法删除 %1。</translation>
+    </message>
+    <message>
+        <source>It is still at %1. Nothing else was removed. Quit it if it is running, make sure Vendrel's helper is installed, and try again.</source>
+        <translation>它仍位于 %1。未删除其他任何内容。如果它正在运行请退出，确认已安装 Vendrel 的辅助程序，然后重试。</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 1nd stage...</source>
+        <translation>正在分析（第 1 阶段，共 3 个）…</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 2nd stage...</source>
+        <translation>正在分析（第 2 阶段，共 3 个）…</translation>
+    </message>
+    <message>
+        <source>Analyzing in the 3nd stage...</source>
+        <translation>正在分析（第 3 阶段，共 3 个）…</translation>
+    </message>
+    <message>
+        <source>The removal database is being loaded...</source>
+        <translation>正在加载删除数据库…</translation>
+    </message>
+    <message>
+        <source>Folders: %1  Files: %2</source>
+        <translation>文件夹：%1  文件：%2</translation>
+    </message>
+    <message>
+        <source>Folders: %1   Files: %2   Size: %3</source>
+        <translation>文件夹：%1   文件：%2   大小：%3</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <comment>uninstall difficulty</comment>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>uninstall difficulty</comment>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <comment>uninstall difficulty</comment>
+        <translation>困难</translation>
+    </message>
+    <message>
+        <source>Diffcult</source>
+        <comment>uninstall difficulty</comment>
+        <translation>非常困难</translation>
+    </message>
+    <message>
+        <source>Uninstall Difficulty: %1(%2)</source>
+        <translation>卸载难度：%1（%2）</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>bundle in the Trash</source>
+        <translation>废纸篓中的应用包</translation>
+    </message>
+    <message>
+        <source>container metadata</source>
+        <translation>容器元数据</translation>
+    </message>
+    <message>
+        <source>launch job without its program</source>
+        <translation>缺少程序的启动任务</translation>
+    </message>
+    <message>
+        <source>identifier in several places</source>
+        <translation>多处出现的标识符</translation>
+    </message>
+    <message>
+        <source>package receipt</source>
+        <translation>安装包收据</translation>
+    </message>
+    <message>
+        <source>A launch job of the application is still installed.</source>
+        <translation>该应用程序的 launchd 任务仍已安装。</translation>
+    </message>
+    <message>
+        <source>Unload it (&quot;sudo launchctl bootout system %1&quot; for a daemon, &quot;launchctl bootout gui/$(id -u) %1&quot; for an agent), then move it and the program it runs to the Trash.</source>
+        <translation>先卸载它（守护进程用“sudo launchctl bootout system %1”，代理用“launchctl bootout gui/$(id -u) %1”），再将它和它运行的程序移到废纸篓。</translation>
+    </message>
+    <message>
+        <source>The launch job %1 is still loaded.</source>
+        <translation>launchd 任务 %1 仍处于加载状态。</translation>
+    </message>
+    <message>
+        <source>Unload it with &quot;sudo launchctl remove %1&quot;, or restart your Mac.</source>
+        <translation>用“sudo launchctl remove %1”卸载它，或重新启动 Mac。</translation>
+    </message>
+    <message>
+        <source>A privileged helper of the application is still installed.</source>
+        <translation>该应用程序的特权辅助工具仍已安装。</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator once no launch job runs it.</source>
+        <translation>在没有 launchd 任务运行它之后，以管理员身份将它移到废纸篓。</translation>
+    </message>
+    <message>
+        <source>A kernel extension of the application is still installed.</source>
+        <translation>该应用程序的内核扩展仍已安装。</translation>
+    </message>
+    <message>
+        <source>Move it to the Trash as an administrator, then restart your Mac.</source>
+        <translation>以管理员身份将它移到废纸篓，然后重新启动 Mac。</translation>
+    </message>
+    <message>
+        <source>A system extension of the application is still active.</source>
+        <translation>该应用程序的系统扩展仍处于活动状态。</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off, then restart your Mac.</source>
+        <translation>打开“系统设置 &gt; 通用 &gt; 登录项与扩展 &gt; 扩展”，将其关闭，然后重新启动 Mac。</translation>
+    </message>
+    <message>
+        <source>An input method of the application is still installed.</source>
+        <translation>该应用程序的输入法仍已安装。</translation>
+    </message>
+    <message>
+        <source>Remove it from System Settings &gt; Keyboard &gt; Input Sources, then move it to the Trash.</source>
+        <translation>先在“系统设置 &gt; 键盘 &gt; 输入法”中移除它，再将它移到废纸篓。</translation>
+    </message>
+    <message>
+        <source>A command-line link into the removed application is still there.</source>
+        <translation>指向已移除应用程序的命令行链接仍然存在。</translation>
+    </message>
+    <message>
+        <source>Delete the link (&quot;rm %1&quot;); it runs nothing any more.</source>
+        <translation>删除该链接（“rm %1”）；它已不再运行任何程序。</translation>
+    </message>
+    <message>
+        <source>Remove it yourself.</source>
+        <translation>请自行移除。</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>
@@ -1034,6 +1627,13 @@ The application itself always goes.</source>
     <message>
         <source>Keep Using Vendrel</source>
         <translation>继续使用 Vendrel</translation>
+    </message>
+</context>
+<context>
+    <name>StandardButtons</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

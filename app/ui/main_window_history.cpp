@@ -1,0 +1,78 @@
+// The History page: past removals with what they moved and whether they are back, and
+// restoring one.
+#include "app/ui/main_window.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "app/ui/main_window_parts.h"
+#include "platform/fs.h"
+#include "platform/paths.h"
+#include "ui_main_window.h"
+
+namespace vendrel::ui {
+
+// ---- History ----
+
+void MainWindow::showHistory() {
+    if (currentPage() != QStringLiteral("History"))
+        pageBeforeHistory_ = currentPage();
+    fillHistory();
+    selectPage(QStringLiteral("History"));
+    form_->historyList->setFocus();
+}
+
+void MainWindow::fillHistory() {
+    QTreeWidget* list = form_->historyList;
+    list->clear();
+    const std::string home = platform::homeDirectory();
+    const auto removals = removal_history::load(home);
+    // The helper's moves are in root's records, each naming the user's removal that asked.
+    const auto helperRecords = removal_history::loadDaemonRecords(home);
+    // The history comes oldest first; the page shows the newest on top.
+    for (auto it = removals.rbegin(); it != removals.rend(); ++it) {
+        const auto& removal = *it;
+        // Every item the removal moved, by the application and by the helper; and how many of
+        // them are back in their places (a restore, or the user by hand), read from the volume
+        // as Restore would find them.
+        size_t moved = 0, back = 0;
+        const auto count = [&moved, &back](const removal_history::Item& item) {
+            if (item.intentOnly())
+                return;
+            ++moved;
+            if (!platform::fs::attributesOfItem(item.trashedPath) &&
+                platform::fs::attributesOfItem(item.originalPath))
+                ++back;
+        };
+        for (const auto& item : removal.items)
+            count(item);
+        for (const auto& record : helperRecords)
+            if (!removal.id.empty() && record.forRemoval == removal.id)
+                for (const auto& item : record.items)
+                    count(item);
+        auto* row = new QTreeWidgetItem(list);
+        row->setText(0, qs(removal.appName));
+        row->setData(0, Qt::UserRole, qs(removal.id));
+        const QDateTime when =
+            QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               removal.started.time_since_epoch())
+                                               .count());
+        // In the window's language, not the system's.
+        const QLocale locale = language_.isEmpty() ? QLocale::system() : QLocale(language_);
+        row->setText(1, locale.toString(when, QLocale::ShortFormat));
+        row->setText(2, itemsText(moved));
+        row->setText(3, moved > 0 && back == moved ? tr("restored")
+                        : back > 0                 ? tr("partly restored")
+                        : removal.finished         ? tr("finished")
+                                                   : tr("cut short"));
+        row->setToolTip(0, qs(removal.installPath));
+    }
+    list->setCurrentItem(list->topLevelItem(0));
+    list->setVisible(!removals.empty());
+    form_->historyEmpty->setVisible(removals.empty());
+    form_->historyRestoreButton->setEnabled(!removals.empty() && !restoring_ && !removing_);
+    for (int column = 0; column < 3; ++column)
+        list->resizeColumnToContents(column);
+}
+
+}  // namespace vendrel::ui
