@@ -158,6 +158,8 @@ QString OutcomeText::where(outcome::Destination destination) {
             return tr("deleted");
         case outcome::Destination::PutBack:
             return tr("put back");
+        case outcome::Destination::Recorded:
+            return tr("removed, kept for restore");
     }
     return tr("deleted");
 }
@@ -323,6 +325,7 @@ QString OutcomeText::beyondBundle(const outcome::Removal& removal, const plan::P
                 ++toRoot;
                 break;
             case outcome::Destination::Deleted:
+            case outcome::Destination::Recorded:  // out of a shared store, kept in the record
                 ++deleted;
                 break;
             case outcome::Destination::UserTrash:

@@ -1496,6 +1496,10 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
         <source>Remove it yourself.</source>
         <translation>Entfernen Sie es selbst.</translation>
     </message>
+    <message>
+        <source>removed, kept for restore</source>
+        <translation>entfernt, für die Wiederherstellung aufbewahrt</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

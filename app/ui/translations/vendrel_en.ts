@@ -1476,6 +1476,10 @@ The application itself always goes.</translation>
         <source>Remove it yourself.</source>
         <translation>Remove it yourself.</translation>
     </message>
+    <message>
+        <source>removed, kept for restore</source>
+        <translation>removed, kept for restore</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

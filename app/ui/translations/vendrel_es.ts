@@ -1496,6 +1496,10 @@ Reinicie su Mac para completar la configuración.</translation>
         <source>Remove it yourself.</source>
         <translation>Elimínelo usted mismo.</translation>
     </message>
+    <message>
+        <source>removed, kept for restore</source>
+        <translation>eliminado, guardado para restaurar</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

@@ -1496,6 +1496,10 @@ Redémarrez votre Mac pour terminer sa configuration.</translation>
         <source>Remove it yourself.</source>
         <translation>Supprimez-le vous-même.</translation>
     </message>
+    <message>
+        <source>removed, kept for restore</source>
+        <translation>supprimé, conservé pour la restauration</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

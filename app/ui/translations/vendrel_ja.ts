@@ -1493,6 +1493,10 @@ Please reboot your macOS to complete its configurations.</source>
         <source>Remove it yourself.</source>
         <translation>ご自身で削除してください。</translation>
     </message>
+    <message>
+        <source>removed, kept for restore</source>
+        <translation>削除済み（復元用に保存）</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

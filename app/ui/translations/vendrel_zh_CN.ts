@@ -1493,6 +1493,10 @@ Please reboot your macOS to complete its configurations.</source>
         <source>Remove it yourself.</source>
         <translation>请自行移除。</translation>
     </message>
+    <message>
+        <source>removed, kept for restore</source>
+        <translation>已移除，已保留以便恢复</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>
