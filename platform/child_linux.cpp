@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/child.h"
+#include "platform/posix_util_linux.h"
 
 extern char** environ;
 
@@ -32,6 +33,13 @@ ChildResult runAndWait(const std::vector<std::string>& argv, double timeoutSecon
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
         return result;
+    return posix::waitForChild(pid, timeoutSeconds);
+}
+
+namespace posix {
+
+ChildResult waitForChild(pid_t pid, double timeoutSeconds) {
+    ChildResult result;
     result.started = true;
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() +
@@ -51,11 +59,13 @@ ChildResult runAndWait(const std::vector<std::string>& argv, double timeoutSecon
             result.timedOut = true;
             return result;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
     return result;
 }
+
+}  // namespace posix
 
 }  // namespace vendrel::platform

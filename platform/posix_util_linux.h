@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/child.h"
 #include "platform/fs.h"
 
 namespace vendrel::platform::posix {
@@ -78,5 +79,10 @@ Fd openDirNoFollow(std::string_view logical);
 // Removes `name` inside `dirfd` and everything below it, never following links.
 // True when nothing is left.
 bool removeTreeAt(int dirfd, const std::string& name);
+
+// Waits for the started child `pid` to end, at most `timeoutSeconds`: a child still running then
+// is killed (SIGKILL) and reaped, so no zombie stays. `result.started` is set; the exit code
+// is filled when the child exited on its own.
+ChildResult waitForChild(pid_t pid, double timeoutSeconds);
 
 }  // namespace vendrel::platform::posix

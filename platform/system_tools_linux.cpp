@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/paths.h"
+#include "platform/posix_util_linux.h"
 #include "platform/system_tools.h"
 
 extern char** environ;
@@ -116,29 +117,7 @@ ChildResult runSystemTool(SystemTool tool, const std::vector<std::string>& args,
         ::execve(cargs[0], cargs.data(), cenv.data());
         ::_exit(127);
     }
-    result.started = true;
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(kChildTimeoutSeconds));
-    for (;;) {
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid)
-            break;
-        if (done < 0 && errno != EINTR)
-            return result;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::kill(pid, SIGKILL);
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-            result.timedOut = true;
-            return result;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (WIFEXITED(status))
-        result.exitCode = WEXITSTATUS(status);
-    return result;
+    return posix::waitForChild(pid, kChildTimeoutSeconds);
 }
 
 }  // namespace vendrel::platform
