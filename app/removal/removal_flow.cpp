@@ -147,31 +147,34 @@ void RemovalFlow::removeSelected() {
     selectedTab = "Step_US";
 }
 
-// What went besides the bundle, and where.
-std::string RemovalFlow::beyondBundleText() const {
-    size_t toUser = 0, toRoot = 0, deleted = 0;
-    uint64_t bytes = 0;
-    for (const auto& r : outcome.removed) {
+BeyondBundle beyondBundle(const outcome::Removal& removal, const plan::Plan& plan) {
+    BeyondBundle counts;
+    for (const auto& r : removal.removed) {
         const plan::Item* item = plan.find(r.path);
         if (!item || item->kind == plan::Kind::Bundle)
             continue;
-        bytes += item->size.value_or(0);
         switch (r.where) {
             case outcome::Destination::RootTrash:
-                ++toRoot;
+                ++counts.toRoot;
                 break;
             case outcome::Destination::Deleted:
-                ++deleted;
+                ++counts.deleted;
                 break;
             case outcome::Destination::UserTrash:
             case outcome::Destination::PutBack:
-                ++toUser;
+                ++counts.toUser;
                 break;
             case outcome::Destination::Recorded:
-                // Entries of shared stores have no size and land in no Trash.
-                break;
+                continue;
         }
+        counts.bytes += item->size.value_or(0);
     }
+    return counts;
+}
+
+// What went besides the bundle, and where.
+std::string RemovalFlow::beyondBundleText() const {
+    const auto [toUser, toRoot, deleted, bytes] = beyondBundle(outcome, plan);
     const size_t all = toUser + toRoot + deleted;
     if (all == 0)
         return {};

@@ -38,6 +38,18 @@
 
 namespace vendrel {
 
+// What went besides the bundle: how many items to each place, and their size. Entries taken out
+// of a shared store (kept in the removal's record) land in no Trash and have no size: they are
+// not counted here.
+struct BeyondBundle {
+    size_t toUser = 0;
+    size_t toRoot = 0;
+    size_t deleted = 0;
+    uint64_t bytes = 0;
+    size_t all() const { return toUser + toRoot + deleted; }
+};
+BeyondBundle beyondBundle(const outcome::Removal& removal, const plan::Plan& plan);
+
 class RemovalContext;
 
 // What the flow needs from the rest of the application. The desktop controller and the

@@ -24,9 +24,15 @@ namespace {
 
 // Who removes a plan item, in the user's words: the application moves what lies in the user's
 // home to the user's own Trash; the helper removes the rest as root.
-QString removerText(plan::Remover remover) {
-    return remover == plan::Remover::Daemon ? MainWindow::tr("the helper, as administrator")
-                                            : MainWindow::tr("you, to your Trash");
+// An entry of a store the system shares goes to no Trash: it is taken out of the store and kept
+// in the removal's record, for restore.
+QString removerText(const plan::Item& item) {
+    if (shared_entries::isEntry(item))
+        return item.remover == plan::Remover::Daemon
+                   ? MainWindow::tr("the helper, kept for restore")
+                   : MainWindow::tr("you, kept for restore");
+    return item.remover == plan::Remover::Daemon ? MainWindow::tr("the helper, as administrator")
+                                                 : MainWindow::tr("you, to your Trash");
 }
 
 // The plan's kinds in the user's language.
@@ -219,7 +225,7 @@ void MainWindow::fillPlan() {
         row->setText(1, item.isAction() ? QStringLiteral("—") : qs(files::sizeText(item.size)));
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setText(2, kindText(item.kind));
-        row->setText(3, removerText(item.remover));
+        row->setText(3, removerText(item));
         const QString evidence = OutcomeText::planText(item.evidence);
         row->setText(4, evidence);
         QString tip = qs(item.path) + QLatin1Char('\n') + evidence;

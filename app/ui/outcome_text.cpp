@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "app/removal/removal_flow.h"
 #include "common/files.h"
 #include "platform/paths.h"
 #include "platform/users.h"
@@ -72,6 +73,15 @@ constexpr Shape kShapes[] = {
      QT_TRANSLATE_NOOP("OutcomeText", "named after the application \"%1\"")},
     {R"re(^named after the application in its maker's folder \((.+)\)$)re",
      QT_TRANSLATE_NOOP("OutcomeText", "named after the application in its maker's folder (%1)")},
+    {R"re(^the folder macOS gives the application by its name "(.+)" in (.+)$)re",
+     QT_TRANSLATE_NOOP("OutcomeText",
+                       "the folder macOS gives the application by its name \"%1\" in %2")},
+    {R"re(^the file named after the application "(.+)" in (.+)$)re",
+     QT_TRANSLATE_NOOP("OutcomeText", "the file named after the application \"%1\" in %2")},
+    {R"re(^its label (\S+) carries the maker's identifier prefix (\S+) \(of (\S+); no other installed application's identifier begins with it\)$)re",
+     QT_TRANSLATE_NOOP("OutcomeText",
+                       "its label %1 carries the maker's identifier prefix %2 (of %3; no other "
+                       "installed application's identifier begins with it)")},
     {R"re(^named with the developer's team identifier (\S+) \((.+)\)$)re",
      QT_TRANSLATE_NOOP("OutcomeText", "named with the developer's team identifier %1 (%2)")},
     {R"re(^named with the developer's team identifier (\S+)$)re",
@@ -313,27 +323,7 @@ QString OutcomeText::resultTitle(const QString& name, const outcome::Removal& re
 }
 
 QString OutcomeText::beyondBundle(const outcome::Removal& removal, const plan::Plan& plan) {
-    size_t toUser = 0, toRoot = 0, deleted = 0;
-    uint64_t bytes = 0;
-    for (const auto& r : removal.removed) {
-        const plan::Item* item = plan.find(r.path);
-        if (!item || item->kind == plan::Kind::Bundle)
-            continue;
-        bytes += item->size.value_or(0);
-        switch (r.where) {
-            case outcome::Destination::RootTrash:
-                ++toRoot;
-                break;
-            case outcome::Destination::Deleted:
-            case outcome::Destination::Recorded:  // out of a shared store, kept in the record
-                ++deleted;
-                break;
-            case outcome::Destination::UserTrash:
-            case outcome::Destination::PutBack:
-                ++toUser;
-                break;
-        }
-    }
+    const auto [toUser, toRoot, deleted, bytes] = vendrel::beyondBundle(removal, plan);
     const size_t all = toUser + toRoot + deleted;
     if (all == 0)
         return {};

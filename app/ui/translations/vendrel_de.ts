@@ -969,6 +969,14 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
         <source>%1 of %2 items</source>
         <translation>%1 von %2 Objekten</translation>
     </message>
+    <message>
+        <source>the helper, kept for restore</source>
+        <translation>der Helfer, für die Wiederherstellung aufbewahrt</translation>
+    </message>
+    <message>
+        <source>you, kept for restore</source>
+        <translation>Sie, für die Wiederherstellung aufbewahrt</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -1499,6 +1507,18 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
     <message>
         <source>removed, kept for restore</source>
         <translation>entfernt, für die Wiederherstellung aufbewahrt</translation>
+    </message>
+    <message>
+        <source>the folder macOS gives the application by its name &quot;%1&quot; in %2</source>
+        <translation>der Ordner, den macOS dem Programm unter seinem Namen „%1“ in %2 gibt</translation>
+    </message>
+    <message>
+        <source>the file named after the application &quot;%1&quot; in %2</source>
+        <translation>die Datei, die nach dem Programm „%1“ benannt ist, in %2</translation>
+    </message>
+    <message>
+        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
+        <translation>sein Label %1 trägt das Kennungspräfix %2 des Herstellers (von %3; keine andere installierte Anwendung hat eine Kennung, die damit beginnt)</translation>
     </message>
 </context>
 <context>

@@ -949,6 +949,14 @@ The application itself always goes.</translation>
         <source>%1 of %2 items</source>
         <translation>%1 of %2 items</translation>
     </message>
+    <message>
+        <source>the helper, kept for restore</source>
+        <translation>the helper, kept for restore</translation>
+    </message>
+    <message>
+        <source>you, kept for restore</source>
+        <translation>you, kept for restore</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -1479,6 +1487,18 @@ The application itself always goes.</translation>
     <message>
         <source>removed, kept for restore</source>
         <translation>removed, kept for restore</translation>
+    </message>
+    <message>
+        <source>the folder macOS gives the application by its name &quot;%1&quot; in %2</source>
+        <translation>the folder macOS gives the application by its name &quot;%1&quot; in %2</translation>
+    </message>
+    <message>
+        <source>the file named after the application &quot;%1&quot; in %2</source>
+        <translation>the file named after the application &quot;%1&quot; in %2</translation>
+    </message>
+    <message>
+        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
+        <translation>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</translation>
     </message>
 </context>
 <context>

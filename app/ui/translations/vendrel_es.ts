@@ -969,6 +969,14 @@ Reinicie su Mac para completar la configuración.</translation>
         <source>%1 of %2 items</source>
         <translation>%1 de %2 elementos</translation>
     </message>
+    <message>
+        <source>the helper, kept for restore</source>
+        <translation>el asistente, guardado para restaurar</translation>
+    </message>
+    <message>
+        <source>you, kept for restore</source>
+        <translation>usted, guardado para restaurar</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -1499,6 +1507,18 @@ Reinicie su Mac para completar la configuración.</translation>
     <message>
         <source>removed, kept for restore</source>
         <translation>eliminado, guardado para restaurar</translation>
+    </message>
+    <message>
+        <source>the folder macOS gives the application by its name &quot;%1&quot; in %2</source>
+        <translation>la carpeta que macOS da a la aplicación con su nombre &quot;%1&quot; en %2</translation>
+    </message>
+    <message>
+        <source>the file named after the application &quot;%1&quot; in %2</source>
+        <translation>el archivo con el nombre de la aplicación &quot;%1&quot; en %2</translation>
+    </message>
+    <message>
+        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
+        <translation>su etiqueta %1 lleva el prefijo de identificador del fabricante %2 (de %3; ninguna otra aplicación instalada tiene un identificador que empiece así)</translation>
     </message>
 </context>
 <context>

@@ -969,6 +969,14 @@ Redémarrez votre Mac pour terminer sa configuration.</translation>
         <source>%1 of %2 items</source>
         <translation>%1 sur %2 éléments</translation>
     </message>
+    <message>
+        <source>the helper, kept for restore</source>
+        <translation>l’assistant, conservé pour la restauration</translation>
+    </message>
+    <message>
+        <source>you, kept for restore</source>
+        <translation>vous, conservé pour la restauration</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -1499,6 +1507,18 @@ Redémarrez votre Mac pour terminer sa configuration.</translation>
     <message>
         <source>removed, kept for restore</source>
         <translation>supprimé, conservé pour la restauration</translation>
+    </message>
+    <message>
+        <source>the folder macOS gives the application by its name &quot;%1&quot; in %2</source>
+        <translation>le dossier que macOS donne à l’application sous son nom « %1 » dans %2</translation>
+    </message>
+    <message>
+        <source>the file named after the application &quot;%1&quot; in %2</source>
+        <translation>le fichier nommé d’après l’application « %1 » dans %2</translation>
+    </message>
+    <message>
+        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
+        <translation>son libellé %1 porte le préfixe d’identifiant du fabricant %2 (de %3 ; aucune autre application installée n’a d’identifiant qui commence ainsi)</translation>
     </message>
 </context>
 <context>

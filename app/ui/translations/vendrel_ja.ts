@@ -966,6 +966,14 @@ Please reboot your macOS to complete its configurations.</source>
         <source>%1 of %2 items</source>
         <translation>%2 項目中 %1 項目</translation>
     </message>
+    <message>
+        <source>the helper, kept for restore</source>
+        <translation>ヘルパー（復元用に保存）</translation>
+    </message>
+    <message>
+        <source>you, kept for restore</source>
+        <translation>あなた（復元用に保存）</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -1496,6 +1504,18 @@ Please reboot your macOS to complete its configurations.</source>
     <message>
         <source>removed, kept for restore</source>
         <translation>削除済み（復元用に保存）</translation>
+    </message>
+    <message>
+        <source>the folder macOS gives the application by its name &quot;%1&quot; in %2</source>
+        <translation>macOS が %2 にアプリケーション名「%1」で用意するフォルダ</translation>
+    </message>
+    <message>
+        <source>the file named after the application &quot;%1&quot; in %2</source>
+        <translation>%2 にあるアプリケーション「%1」にちなむ名前のファイル</translation>
+    </message>
+    <message>
+        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
+        <translation>ラベル %1 は開発元の識別子プレフィックス %2 を持つ（%3 のもの。これで始まる識別子を持つ他のインストール済みアプリケーションはない）</translation>
     </message>
 </context>
 <context>

@@ -966,6 +966,14 @@ Please reboot your macOS to complete its configurations.</source>
         <source>%1 of %2 items</source>
         <translation>%2 项中的 %1 项</translation>
     </message>
+    <message>
+        <source>the helper, kept for restore</source>
+        <translation>辅助工具，已保留以便恢复</translation>
+    </message>
+    <message>
+        <source>you, kept for restore</source>
+        <translation>您，已保留以便恢复</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -1496,6 +1504,18 @@ Please reboot your macOS to complete its configurations.</source>
     <message>
         <source>removed, kept for restore</source>
         <translation>已移除，已保留以便恢复</translation>
+    </message>
+    <message>
+        <source>the folder macOS gives the application by its name &quot;%1&quot; in %2</source>
+        <translation>macOS 以应用程序名称“%1”在 %2 中为其提供的文件夹</translation>
+    </message>
+    <message>
+        <source>the file named after the application &quot;%1&quot; in %2</source>
+        <translation>%2 中以应用程序“%1”命名的文件</translation>
+    </message>
+    <message>
+        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
+        <translation>其标签 %1 带有开发商的标识符前缀 %2（属于 %3；没有其他已安装应用程序的标识符以它开头）</translation>
     </message>
 </context>
 <context>
