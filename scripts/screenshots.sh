@@ -22,7 +22,7 @@ install_app_and_launchd build >/dev/null
 VENDREL_AUTH=allow "$VENDREL_ROOT/Applications/Vendrel.app/Contents/MacOS/Vendrel" install-helper >/dev/null
 
 # Three walks on the same volume (each puts its removal back): light, with the first start's
-# guide; dark, as on a desktop with a dark scheme; and in German.
+# guide; dark, as on a desktop with a dark scheme; in German; and in Japanese.
 tour() {
   if [ -n "${DISPLAY:-}" ]; then
     build/vendrel-screenshots "$out" "Marlowe Reader" "$@"
@@ -33,3 +33,4 @@ tour() {
 tour
 tour --dark
 tour --language=de
+tour --language=ja

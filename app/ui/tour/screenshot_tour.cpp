@@ -2,7 +2,8 @@
 // window on the volume that
 // VENDREL_ROOT names, walks it as a user would (choose the application, run the analysis,
 // confirm its removal) and saves a picture of each page into <folder>:
-//   step1-catalogue.png, step2-analysis.png, step2-plan.png, step2-confirmation.png,
+//   step1-catalogue.png, step2-analysis.png, step2-plan.png, step2-plan-permissions.png,
+//   step2-confirmation.png,
 //   step3-result.png, step3-restored.png (the Restore button's report; the removal is put
 //   back, so the walk can be run again on the same volume), and the other windows on the way
 //   (untrusted-applications tip, reviews, About, the helper's password dialog, analysis progress,
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 #include <functional>
 
@@ -107,6 +109,9 @@ int main(int argc, char** argv) {
         suffix = QStringLiteral("-dark");
     }
 
+    // As the desktop application starts: the remembered or the system's language, English
+    // with its own catalogue.
+    MainWindow::installStartLanguage();
     MainWindow window;
     // As the desktop application wires it.
     window.setPlanSource(
@@ -190,6 +195,16 @@ int main(int argc, char** argv) {
     save(window, folder + QStringLiteral("/step2-analysis.png"));
     window.form().resultTabs->setCurrentWidget(window.form().planTab);
     save(window, folder + QStringLiteral("/step2-plan.png"));
+    // The plan's last group: the entries of the stores the system shares (permissions,
+    // passwords, settings), scrolled into view when the application has any.
+    if (QTreeWidget* tree = window.form().planTree; tree->topLevelItemCount() > 0) {
+        QTreeWidgetItem* last = tree->topLevelItem(tree->topLevelItemCount() - 1);
+        last->setExpanded(true);
+        tree->scrollToBottom();
+        tree->scrollToItem(last, QAbstractItemView::PositionAtTop);
+        save(window, folder + QStringLiteral("/step2-plan-permissions.png"));
+        tree->scrollToTop();
+    }
     window.form().resultTabs->setCurrentWidget(window.form().filesTab);
     window.showDifficultyTip();
     save(window, folder + QStringLiteral("/difficulty-tip.png"));
