@@ -34,6 +34,12 @@ install_app_and_launchd() {
   scripts/install-app.sh "$VENDREL_ROOT" "$build"
   mkdir -p "$VENDREL_ROOT/private/var/log"
   export VENDREL_LOG_FILE="$VENDREL_ROOT/private/var/log/vendrel.log"
+  # The tccutil and security stand-ins, for the installed application and (through the
+  # launchd stand-in) the daemon: on a Mac they are the system's own.
+  case $build in
+    /*) export VENDREL_TOOLS_DIR="$build/tools/privacy" ;;
+    *) export VENDREL_TOOLS_DIR="$PWD/$build/tools/privacy" ;;
+  esac
   "$build/tools/launchd/vendrel-launchd" "$@" 2>>"$VENDREL_ROOT/private/var/log/vendrel-launchd.log" &
   launchd_pid=$!
   for _ in $(seq 50); do "$build/tools/launchd/vendrel-launchctl" list >/dev/null 2>&1 && break; sleep 0.1; done

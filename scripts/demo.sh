@@ -10,7 +10,7 @@ scripts/install-deps.sh
 
 step "Building Vendrel (build/, Release)"
 scripts/build.sh build Vendrel vendrel-demo-volume vendrel-server vendrel_bundle vendrel-launchd \
-    vendrel-screenshots
+    vendrel-tccutil vendrel-security vendrel-screenshots
 
 step "Building the demo volume in ./demo-volume"
 rm -rf ./demo-volume

@@ -10,7 +10,7 @@ out=${1:-docs/screenshots}
 
 scripts/install-deps.sh
 scripts/build.sh build vendrel-demo-volume vendrel-server vendrel_bundle vendrel-launchd \
-    vendrel-screenshots
+    vendrel-tccutil vendrel-security vendrel-screenshots
 
 work=$(mktemp -d)
 build/tools/demo/vendrel-demo-volume "$work/volume" >/dev/null
