@@ -463,11 +463,7 @@ class Execution {
                             {outcome::Running::Kind::LaunchJob, 0, plist, label});
             }
         }
-        std::vector<std::string> programs;
-        for (const auto& c : plan_.registered)
-            if (c.kind == registered::Kind::LaunchJob && !c.program.empty())
-                if (const plan::Item* item = plan_.find(c.path); item && item->checked)
-                    programs.push_back(c.program);
+        const std::vector<std::string> programs = plan::checkedJobPrograms(plan_);
         if (!programs.empty())
             for (const auto& process : platform::runningPrograms(programs))
                 out_.running.push_back(

@@ -571,6 +571,15 @@ std::vector<std::string> pairedWith(const Plan& plan, std::string_view path) {
     return out;
 }
 
+std::vector<std::string> checkedJobPrograms(const Plan& plan) {
+    std::vector<std::string> programs;
+    for (const auto& c : plan.registered)
+        if (c.kind == registered::Kind::LaunchJob && !c.program.empty())
+            if (const Item* item = plan.find(c.path); item && item->checked)
+                programs.push_back(c.program);
+    return programs;
+}
+
 std::vector<std::string> keepJobsWhole(Plan& plan, std::optional<Remover> only) {
     std::vector<std::string> kept;
     // A folder item can hold the programs of several jobs: keeping one job keeps the folder,

@@ -145,6 +145,10 @@ std::vector<std::string> pairedWith(const Plan& plan, std::string_view path);
 // of a request, which the application paired before sending it). Returns the paths it unchecked.
 std::vector<std::string> keepJobsWhole(Plan& plan, std::optional<Remover> only = std::nullopt);
 
+// The programs of the plan's checked launch jobs: what the removal stops before anything moves,
+// and what still running after it means the removal did not end them.
+std::vector<std::string> checkedJobPrograms(const Plan& plan);
+
 // Narrows `own` (the plan Vendrel built itself) to a plan handed in from outside (a file the
 // user edited, another machine, the daemon's request): an item of `own` stays checked only
 // when `wanted` lists the same path checked. Paths `wanted` checks that `own` does not hold

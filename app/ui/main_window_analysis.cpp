@@ -110,11 +110,7 @@ QString MainWindow::runningWarning() const {
         if (platform::isWithin(app.bundlePath, bundle))
             lines << OutcomeText::running(
                 {outcome::Running::Kind::Process, app.pid, app.bundlePath, {}});
-    std::vector<std::string> programs;
-    for (const auto& c : plan_.registered)
-        if (c.kind == registered::Kind::LaunchJob && !c.program.empty())
-            if (const plan::Item* item = plan_.find(c.path); item && item->checked)
-                programs.push_back(c.program);
+    const std::vector<std::string> programs = plan::checkedJobPrograms(plan_);
     if (!programs.empty())
         for (const auto& process : platform::runningPrograms(programs))
             lines << OutcomeText::running(
