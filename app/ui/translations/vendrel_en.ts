@@ -957,6 +957,26 @@ The application itself always goes.</translation>
         <source>you, kept for restore</source>
         <translation>you, kept for restore</translation>
     </message>
+    <message>
+        <source>Permissions and settings</source>
+        <translation>Permissions and settings</translation>
+    </message>
+    <message>
+        <source>permission</source>
+        <translation>permission</translation>
+    </message>
+    <message>
+        <source>A saved password. Once removed, the application no longer signs in by itself; Vendrel keeps it only in this removal&apos;s record, for restore.</source>
+        <translation>A saved password. Once removed, the application no longer signs in by itself; Vendrel keeps it only in this removal&apos;s record, for restore.</translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation>setting</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
