@@ -11,6 +11,7 @@
 #include "app/ui/form_style.h"
 #include "app/ui/main_window_parts.h"
 #include "app/ui/outcome_text.h"
+#include "app/ui/plan_row.h"
 #include "common/files.h"
 #include "common/shared_entries.h"
 #include "platform/fs.h"
@@ -75,6 +76,8 @@ void MainWindow::resultListChanged() {
 }
 
 void MainWindow::present(const AnalysisResult& result) {
+    // The catalogue shows and sorts by the size just measured, and never measures it again.
+    catalogueModel_->setSize(qs(result.installPath), result.sizeBytes);
     QIcon icon = appIcon(*result.record);
     form_->analysedIcon->setPixmap(icon.pixmap(QSize(72, 72), devicePixelRatioF()));
     form_->analysedName->setText(qs(result.name));
@@ -213,7 +216,9 @@ void MainWindow::fillPlan() {
             group->setFont(0, groupFont);
             group->setFlags(Qt::ItemIsEnabled);
         }
-        auto* row = new QTreeWidgetItem(group);
+        auto* row = new PlanRow(group, i,
+                                item.isAction() ? std::optional<uint64_t>()
+                                                : std::optional<uint64_t>(item.size.value_or(0)));
         row->setData(0, kPlanIndexRole, static_cast<qulonglong>(i));
         row->setData(0, kPlanPathRole, qs(item.path));
         row->setText(0,
@@ -243,9 +248,10 @@ void MainWindow::fillPlan() {
         } else {
             row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         }
+        int lines = 0;
         if (const QString warning = itemWarning(item); !warning.isEmpty()) {
             row->setData(0, Qt::AccessibleDescriptionRole, warning);
-            auto* note = new QTreeWidgetItem(group);
+            auto* note = new PlanRow(group, row, ++lines);
             note->setFirstColumnSpanned(true);
             note->setFlags(Qt::ItemIsEnabled);
             note->setText(0, QStringLiteral("⚠ ") + warning);
@@ -256,7 +262,7 @@ void MainWindow::fillPlan() {
         if (!reason.isEmpty()) {
             // A line of its own under the item, across the whole width: a reason squeezed into
             // a column would lose its words.
-            auto* note = new QTreeWidgetItem(group);
+            auto* note = new PlanRow(group, row, ++lines);
             note->setFirstColumnSpanned(true);
             note->setFlags(Qt::ItemIsEnabled);
             note->setText(0, QStringLiteral("↳ ") + reason);
@@ -290,7 +296,19 @@ void MainWindow::fillPlan() {
         }
     }
     tree->expandAll();
+    sortPlan();
     applyPlanSearch();
+}
+
+void MainWindow::sortPlan() {
+    QTreeWidget* tree = form_->planTree;
+    const int column = tree->header()->sortIndicatorSection();
+    // Until the user clicks a header, the plan's own order (by location, the bundle first).
+    if (column < 0 || column >= tree->columnCount())
+        return;
+    const Qt::SortOrder order = tree->header()->sortIndicatorOrder();
+    for (int g = 0; g < tree->topLevelItemCount(); ++g)
+        tree->topLevelItem(g)->sortChildren(column, order);
 }
 
 void MainWindow::updateGroupCheck(QTreeWidgetItem* group) {
