@@ -92,6 +92,8 @@ std::optional<uint64_t> files::folderSize(const std::string& path) {
 }
 
 std::optional<uint64_t> files::folderSize(const std::string& path, const std::atomic<bool>& stop) {
+    if (stop.load(std::memory_order_relaxed))
+        return std::nullopt;
     uint64_t total = 0;
     bool stopped = false;
     fs::enumerate(path, [&](const fs::WalkEntry& entry) {
