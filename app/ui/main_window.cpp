@@ -230,9 +230,11 @@ void MainWindow::start() {
         tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     tree->setColumnWidth(0, 280);
     connect(tree, &QTreeWidget::itemChanged, this, &MainWindow::planItemChanged);
-    // A header click sorts the items within their groups (sortPlan), not the groups.
+    // A header click sorts the items within their groups (sortPlan), not the groups; a third
+    // click on the same header gives the plan's order back.
     tree->header()->setSectionsClickable(true);
     tree->header()->setSortIndicatorShown(true);
+    tree->header()->setSortIndicatorClearable(true);
     tree->header()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(tree->header(), &QHeaderView::sortIndicatorChanged, this, &MainWindow::sortPlan);
     // Tab leaves a list for the next control; the arrow keys move inside it.

@@ -2,6 +2,8 @@
 // removal plan's tree with its checks, warnings and search, and the running application's warning.
 #include "app/ui/main_window.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -302,13 +304,11 @@ void MainWindow::fillPlan() {
 
 void MainWindow::sortPlan() {
     QTreeWidget* tree = form_->planTree;
-    const int column = tree->header()->sortIndicatorSection();
-    // Until the user clicks a header, the plan's own order (by location, the bundle first).
-    if (column < 0 || column >= tree->columnCount())
-        return;
-    const Qt::SortOrder order = tree->header()->sortIndicatorOrder();
+    // PlanRow reads the indicator itself: without one (before the first click, or after the
+    // third on the same header), the plan's own order comes back.
+    const int column = std::max(0, tree->header()->sortIndicatorSection());
     for (int g = 0; g < tree->topLevelItemCount(); ++g)
-        tree->topLevelItem(g)->sortChildren(column, order);
+        tree->topLevelItem(g)->sortChildren(column, tree->header()->sortIndicatorOrder());
 }
 
 void MainWindow::updateGroupCheck(QTreeWidgetItem* group) {

@@ -33,7 +33,7 @@ bool PlanRow::operator<(const QTreeWidgetItem& other) const {
         return QTreeWidgetItem::operator<(other);
     // Descending, the tree asks whether the other row comes first (other < this).
     const Qt::SortOrder order = tree->header()->sortIndicatorOrder();
-    const int column = tree->sortColumn();
+    const int column = tree->header()->sortIndicatorSection();
     return order == Qt::AscendingOrder ? before(*row, column, order)
                                        : row->before(*this, column, order);
 }
@@ -44,7 +44,9 @@ bool PlanRow::before(const PlanRow& other, int column, Qt::SortOrder order) cons
     if (&a == &b)
         return line_ < other.line_;
     const bool descending = order == Qt::DescendingOrder;
-    if (column == kSizeColumn) {
+    if (column < 0) {
+        // No column: the plan's own order.
+    } else if (column == kSizeColumn) {
         if (a.size_.has_value() != b.size_.has_value())
             return a.size_.has_value();
         if (a.size_ && *a.size_ != *b.size_)

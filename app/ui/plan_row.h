@@ -3,9 +3,10 @@
 // (QTreeWidgetItem::sortChildren, which moves the rows and keeps their checks, their data and
 // the view's spans); the groups keep the plan's order.
 //
-// Rows sort by their item: an item's lines follow it in either direction, sizes compare as
-// bytes (an action, which has none, goes last either way), texts in the reader's collation
-// with numbers as numbers, and equal keys keep the plan's order.
+// Rows sort by their item, by the column and order of the header's sort indicator (none: the
+// plan's order): an item's lines follow it in either direction, sizes compare as bytes (an
+// action, which has none, goes last either way), texts in the reader's collation with numbers
+// as numbers, and equal keys keep the plan's order.
 #pragma once
 
 #include <QTreeWidgetItem>

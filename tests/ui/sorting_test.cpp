@@ -259,14 +259,16 @@ class PlanSortTest : public WindowTest {
             header->viewport(), Qt::LeftButton, {},
             QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
     }
-    // Clicks the column's header until it sorts in `order`.
+    // Clicks the column's header until it sorts in `order` (a header goes ascending,
+    // descending, then back to the plan's order).
     void sortBy(int column, Qt::SortOrder order) {
         QHeaderView* header = form().planTree->header();
-        clickHeader(column);
-        if (header->sortIndicatorOrder() != order)
+        for (int click = 0; click < 3; ++click) {
             clickHeader(column);
-        ASSERT_EQ(header->sortIndicatorSection(), column);
-        ASSERT_EQ(header->sortIndicatorOrder(), order);
+            if (header->sortIndicatorSection() == column && header->sortIndicatorOrder() == order)
+                return;
+        }
+        FAIL() << "column " << column << " does not sort in order " << order;
     }
     QStringList groups() {
         QStringList texts;
@@ -370,6 +372,19 @@ TEST_F(PlanSortTest, SizesSortAsBytesWithinTheirGroupsAndTheLinesFollowTheirItem
                 }
             }
         }
+
+    // A further click on the sorted header gives the plan's own order back.
+    QHeaderView* header = form().planTree->header();
+    for (int click = 0; click < 3 && header->sortIndicatorSection() >= 0; ++click)
+        clickHeader(header->sortIndicatorSection());
+    ASSERT_EQ(header->sortIndicatorSection(), -1);
+    for (int g = 0; g < form().planTree->topLevelItemCount(); ++g) {
+        const auto rows = itemRows(form().planTree->topLevelItem(g));
+        for (size_t r = 1; r < rows.size(); ++r)
+            EXPECT_LT(rows[r - 1]->data(0, MainWindow::kPlanIndexRole).toULongLong(),
+                      rows[r]->data(0, MainWindow::kPlanIndexRole).toULongLong());
+    }
+    EXPECT_EQ(checks(), checksBefore);
 }
 
 // The checks the user makes on a sorted plan reach the right items: the removal takes
