@@ -3,9 +3,10 @@
 // About and the update notice, and the windows it opens.
 //
 // Threads. Everything here runs on the GUI thread except the update check, the analysis and
-// the removal, which run on the window's worker queue and hand every change back through the
-// main queue; the main queue is drained by the Qt event loop, so a window that waits on a
-// modal dialog keeps receiving those changes. The window never blocks on a worker.
+// the removal, which run on the window's worker queue, and the catalogue's bundle sizes
+// (CatalogueSizes, a queue of its own); they hand every change back through the main queue,
+// which the Qt event loop drains, so a window that waits on a modal dialog keeps receiving
+// those changes. The window never blocks on a worker.
 //
 // Start-up (start(), after the window is shown): the OS version, the signals, the auxiliary
 // windows, the hover controls, the top box's colour, the pages; then the update check on a
@@ -318,7 +319,7 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // Declared so that they go in this order: the analysis job (waits for its run), the
     // worker queue (finishes a running removal or check), the removal flow, the main queue.
     dispatch::MainQueue mainQueue_;
-    std::unique_ptr<CatalogueSizes> sizes_;  // its walks queue answers on the main queue
+    std::unique_ptr<CatalogueSizes> sizes_;  // goes before the queue its walks answer on
     std::unique_ptr<RemovalFlow> flow_;
     dispatch::GlobalQueue workers_{2};
     // The malware list's requests: one at a time, never holding up an analysis on the workers.
