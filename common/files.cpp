@@ -87,11 +87,26 @@ std::string files::fileSizeText(const std::string& path) {
 }
 
 std::optional<uint64_t> files::folderSize(const std::string& path) {
+    const std::atomic<bool> never{false};
+    return folderSize(path, never);
+}
+
+std::optional<uint64_t> files::folderSize(const std::string& path, const std::atomic<bool>& stop) {
+    if (stop.load(std::memory_order_relaxed))
+        return std::nullopt;
     uint64_t total = 0;
-    walkKnownItems(path, [&](const fs::WalkEntry& entry) {
-        if (entry.type != fs::FileType::Directory)
+    bool stopped = false;
+    fs::enumerate(path, [&](const fs::WalkEntry& entry) {
+        if (stop.load(std::memory_order_relaxed)) {
+            stopped = true;
+            return fs::WalkControl::Stop;
+        }
+        if (entry.typeKnown && entry.type != fs::FileType::Directory)
             total += walkedItemSize(entry);
+        return fs::WalkControl::Continue;
     });
+    if (stopped)
+        return std::nullopt;
     return total;
 }
 

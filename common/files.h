@@ -9,6 +9,7 @@
 //   confinement, and reports what it did to the context's journal (common/removal_context.h).
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,9 @@ std::string sizeText(std::optional<uint64_t> bytes);
 std::optional<uint64_t> fileSize(const std::string& path);
 std::string fileSizeText(const std::string& path);
 std::optional<uint64_t> folderSize(const std::string& path);
+// The same measure, given up (nullopt) as soon as `stop` holds: for a caller that may stop
+// wanting the answer while a large tree is walked (a window that closes).
+std::optional<uint64_t> folderSize(const std::string& path, const std::atomic<bool>& stop);
 // What an item weighs as a leftover: a folder's contents, a file's size, 0 for a symbolic
 // link (removing the link frees its target nothing).
 std::optional<uint64_t> itemSize(const std::string& path);

@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "app/ui/form_style.h"
+#include "common/files.h"
 #include "platform/paths.h"
 
 namespace vendrel::ui {
@@ -40,6 +42,32 @@ void CatalogueModel::setApps(std::vector<InstalledAppRef> apps) {
     endResetModel();
 }
 
+void CatalogueModel::setSize(const QString& installPath, quint64 bytes) {
+    sizes_.insert(installPath, bytes);
+    const std::string path = installPath.toStdString();
+    for (size_t row = 0; row < apps_.size(); ++row) {
+        if (apps_[row]->installPath.get() != path)
+            continue;
+        // Every role: the filter re-sorts only on a change that may touch its sort role.
+        const QModelIndex at = index(static_cast<int>(row), 0);
+        emit dataChanged(at, at);
+    }
+}
+
+std::optional<quint64> CatalogueModel::size(int row) const {
+    if (row < 0 || static_cast<size_t>(row) >= apps_.size())
+        return std::nullopt;
+    const auto it = sizes_.constFind(
+        QString::fromStdString(apps_[static_cast<size_t>(row)]->installPath.get()));
+    return it == sizes_.cend() ? std::nullopt : std::optional<quint64>(*it);
+}
+
+void CatalogueModel::clearSizes() {
+    sizes_.clear();
+    if (!apps_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
 int CatalogueModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(apps_.size());
 }
@@ -50,9 +78,21 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
     const InstalledApp& app = *apps_[static_cast<size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
             return QString::fromStdString(app.name.get());
+        case Qt::ToolTipRole: {
+            const QString name = QString::fromStdString(app.name.get());
+            const std::optional<quint64> bytes = size(index.row());
+            if (!bytes)
+                return name;
+            return name + QLatin1Char('\n') +
+                   QCoreApplication::translate("CatalogueGrid", "Size: %1")
+                       .arg(QString::fromStdString(files::sizeText(*bytes)));
+        }
+        case kSizeRole:
+            if (const std::optional<quint64> bytes = size(index.row()))
+                return QVariant::fromValue<quint64>(*bytes);
+            return {};
         case Qt::AccessibleDescriptionRole:
             return QCoreApplication::translate("CatalogueGrid", "Application in %1, version %2")
                 .arg(QString::fromStdString(app.installPath.get()),
@@ -106,6 +146,18 @@ void AppTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect textRect(r.left() + 4, iconRect.bottom() + 3, r.width() - 8,
                          r.bottom() - iconRect.bottom() - 3);
     const QFontMetrics fm(f);
+    const QVariant sizeLine = index.data(CatalogueFilter::kSizeLineRole);
+    if (sizeLine.isValid()) {
+        // Sorted by size: the name on one line, the size under it.
+        painter->drawText(QRect(textRect.left(), textRect.top(), textRect.width(), fm.height()),
+                          Qt::AlignHCenter, fm.elidedText(name, Qt::ElideRight, textRect.width()));
+        painter->setPen(Colours(option.palette).mutedText);
+        painter->drawText(
+            QRect(textRect.left(), textRect.top() + fm.height(), textRect.width(), fm.height()),
+            Qt::AlignHCenter, sizeLine.toString());
+        painter->restore();
+        return;
+    }
     // Two lines at most; the second is elided.
     QString first = name, second;
     if (fm.horizontalAdvance(name) > textRect.width()) {
@@ -140,6 +192,49 @@ CatalogueGrid::CatalogueGrid(QWidget* parent) : QListView(parent) {
     setWordWrap(true);
 }
 
+void CatalogueGrid::setModel(QAbstractItemModel* model) {
+    for (const QMetaObject::Connection& c : placeKeeping_)
+        disconnect(c);
+    placeKeeping_.clear();
+    QListView::setModel(model);
+    if (!model)
+        return;
+    // After the view's own handlers: the layout is the view's, the place is kept here.
+    placeKeeping_ = {
+        connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this,
+                &CatalogueGrid::holdPlace),
+        connect(model, &QAbstractItemModel::layoutChanged, this, &CatalogueGrid::keepPlace)};
+}
+
+void CatalogueGrid::holdPlace() {
+    anchor_ = QPersistentModelIndex();
+    scrolled_ = verticalScrollBar()->value();
+    if (!selectionModel())
+        return;
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const QRect tile = visualRect(selected.first());
+    if (!tile.isValid() || !viewport()->rect().intersects(tile))
+        return;
+    anchor_ = selected.first();
+    anchorTop_ = tile.top();
+}
+
+void CatalogueGrid::keepPlace() {
+    // The view lays the tiles out again later; their new places are needed now.
+    executeDelayedItemsLayout();
+    if (anchor_.isValid()) {
+        const QRect tile = visualRect(anchor_);
+        if (tile.isValid()) {
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + tile.top() - anchorTop_);
+            anchor_ = QPersistentModelIndex();
+            return;
+        }
+    }
+    verticalScrollBar()->setValue(scrolled_);
+}
+
 int CatalogueGrid::selectedRow() const {
     if (!selectionModel())
         return -1;
@@ -161,24 +256,6 @@ void CatalogueGrid::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
     if (selectedRow() >= 0 && selectedRow() != before)
         emit appChosen();
-}
-
-double sizeFromText(const QString& text) {
-    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    bool ok = false;
-    const double number = parts.value(0).toDouble(&ok);
-    if (!ok)
-        return -1;
-    static const QStringList units = {QStringLiteral("bytes"), QStringLiteral("KB"),
-                                      QStringLiteral("MB"), QStringLiteral("GB"),
-                                      QStringLiteral("TB")};
-    double factor = 1;
-    for (const QString& unit : units) {
-        if (parts.value(1).compare(unit, Qt::CaseInsensitive) == 0)
-            return number * factor;
-        factor *= 1024;
-    }
-    return number;
 }
 
 CatalogueFilter::CatalogueFilter(QObject* parent) : QSortFilterProxyModel(parent) {
@@ -216,6 +293,16 @@ QString kindOf(const std::string& path) {
 
 }  // namespace
 
+QVariant CatalogueFilter::data(const QModelIndex& index, int role) const {
+    if (role != kSizeLineRole)
+        return QSortFilterProxyModel::data(index, role);
+    if (order_ != Order::Size)
+        return {};
+    const QVariant bytes = QSortFilterProxyModel::data(index, CatalogueModel::kSizeRole);
+    return bytes.isValid() ? QString::fromStdString(files::sizeText(bytes.value<quint64>()))
+                           : QStringLiteral("…");
+}
+
 bool CatalogueFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     if (search_.isEmpty())
         return true;
@@ -240,9 +327,12 @@ bool CatalogueFilter::lessThan(const QModelIndex& left, const QModelIndex& right
             return tie();
         case Order::Size: {
             // Largest first; sizes not measured yet last.
-            const double x = sizeFromText(QString::fromStdString(a->sizeText.get()));
-            const double y = sizeFromText(QString::fromStdString(b->sizeText.get()));
-            return x != y ? x > y : tie();
+            const auto* model = static_cast<const CatalogueModel*>(sourceModel());
+            const std::optional<quint64> x = model->size(left.row());
+            const std::optional<quint64> y = model->size(right.row());
+            if (x.has_value() != y.has_value())
+                return x.has_value();
+            return x && *x != *y ? *x > *y : tie();
         }
         case Order::Kind: {
             const int c = QString::compare(kindOf(a->installPath.get()),

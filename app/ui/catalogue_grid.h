@@ -1,17 +1,22 @@
 // The catalogue grid of Step 1: one 137 x 90 tile per installed application, in the
 // catalogue's order, so a row of the model is an index into Catalogue::apps.
 //
-//   CatalogueModel   the records as a list model (icon, name); icons are loaded on first
-//                    paint and kept, so a catalogue of hundreds of bundles shows at once
+//   CatalogueModel   the records as a list model (icon, name, size once measured); icons are
+//                    loaded on first paint and kept, so a catalogue of hundreds of bundles
+//                    shows at once
 //   AppTileDelegate  draws one tile: the header colour behind a selected tile, the icon,
-//                    the name elided to two lines
+//                    the name elided to two lines; sorted by size, one line and the size
 //   CatalogueFilter  what the grid shows of the model: the applications whose name, identifier
-//                    or folder holds the search text, sorted by name, size, kind or location
+//                    or folder holds the search text, sorted by name, size (largest first,
+//                    sizes not measured yet last), kind or location; a size that arrives
+//                    re-sorts at once
 //   CatalogueGrid    the view; a click on a tile that is selected after the click (a new
 //                    selection or the same one again) emits appChosen(), and so does moving
 //                    the selection with the keyboard; Return or Enter on a tile asks for its
 //                    analysis. selectedRow() is always the catalogue's index, whatever the
-//                    filter shows where.
+//                    filter shows where. When the order changes under the user, a selected
+//                    tile in sight stays where it was on the screen; otherwise the list stays
+//                    scrolled where it was.
 #pragma once
 
 #include <QAbstractListModel>
@@ -20,6 +25,7 @@
 #include <QListView>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
+#include <optional>
 #include <vector>
 
 #include "app/catalogue/installed_app.h"
@@ -33,19 +39,26 @@ QIcon appIcon(const InstalledApp& app);
 class CatalogueModel : public QAbstractListModel {
     Q_OBJECT
   public:
+    // The bundle's size in bytes (quint64), absent until measured.
+    static constexpr int kSizeRole = Qt::UserRole + 1;
     using QAbstractListModel::QAbstractListModel;
     void setApps(std::vector<InstalledAppRef> apps);
+    // Sizes are kept by install path, across setApps(): a rebuilt catalogue shows at once
+    // what was measured (in the background or by an analysis). The rows of that bundle say
+    // they changed.
+    void setSize(const QString& installPath, quint64 bytes);
+    std::optional<quint64> size(int row) const;
+    // Refresh: every size is measured again.
+    void clearSizes();
     const std::vector<InstalledAppRef>& apps() const { return apps_; }
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
   private:
     std::vector<InstalledAppRef> apps_;
+    QHash<QString, quint64> sizes_;        // by install path
     mutable QHash<QString, QIcon> icons_;  // by icon path: the same file is read once
 };
-
-// "1.50 MB" and the like (files::sizeText) back to bytes, for sorting; -1 when it is no size.
-double sizeFromText(const QString& text);
 
 class CatalogueFilter : public QSortFilterProxyModel {
     Q_OBJECT
@@ -55,6 +68,10 @@ class CatalogueFilter : public QSortFilterProxyModel {
     void setSearchText(const QString& text);
     void setOrder(Order order);
     Order order() const { return order_; }
+    // What a tile shows under its name: its size when sorted by size ("…" while it is
+    // measured), else nothing.
+    static constexpr int kSizeLineRole = Qt::UserRole + 2;
+    QVariant data(const QModelIndex& index, int role) const override;
 
   protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -84,6 +101,7 @@ class CatalogueGrid : public QListView {
     Q_OBJECT
   public:
     explicit CatalogueGrid(QWidget* parent = nullptr);
+    void setModel(QAbstractItemModel* model) override;
     int selectedRow() const;  // -1 when none
 
   signals:
@@ -93,6 +111,14 @@ class CatalogueGrid : public QListView {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void holdPlace();
+    void keepPlace();
+    QPersistentModelIndex anchor_;  // the selected tile in sight when the order changed
+    int anchorTop_ = 0;
+    int scrolled_ = 0;
+    QList<QMetaObject::Connection> placeKeeping_;
 };
 
 }  // namespace vendrel::ui

@@ -35,13 +35,14 @@ class FileTableModel : public QAbstractTableModel {
         if (!index.isValid() || !job_ ||
             (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::UserRole))
             return {};
-        const auto value =
-            job_->objectValue(kColumns[index.column()], static_cast<size_t>(index.row()));
+        const auto row = static_cast<size_t>(index.row());
+        // The sort key: sizes by their exact bytes (two sizes shown alike may differ), names
+        // and folders as text.
+        if (role == Qt::UserRole && index.column() == 1 && row < job_->numberOfRows())
+            return QVariant::fromValue<quint64>(job_->files().bytes(row));
+        const auto value = job_->objectValue(kColumns[index.column()], row);
         if (!value)
             return {};
-        // The sort key: sizes by their bytes, names and folders as text.
-        if (role == Qt::UserRole && index.column() == 1)
-            return sizeFromText(qs(*value));
         return qs(*value);
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {

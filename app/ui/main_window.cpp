@@ -39,6 +39,7 @@
 #include "app/online/update_check.h"
 #include "app/ui/admin_password_dialog.h"
 #include "app/ui/catalogue_grid.h"
+#include "app/ui/catalogue_sizes.h"
 #include "app/ui/file_table_model.h"
 #include "app/ui/first_start_dialog.h"
 #include "app/ui/form_style.h"
@@ -100,6 +101,8 @@ MainWindow::MainWindow(QWidget* parent)
     catalogueFilter_ = new CatalogueFilter(this);
     catalogueFilter_->setSourceModel(catalogueModel_);
     form_->catalogueGrid->setModel(catalogueFilter_);
+    sizes_ = std::make_unique<CatalogueSizes>(mainQueue_);
+    connect(sizes_.get(), &CatalogueSizes::measured, catalogueModel_, &CatalogueModel::setSize);
     fileModel_ = new FileTableModel(job_.get(), this);
     // The table shows the analysis's order until the user clicks a column's header.
     fileFilter_ = new QSortFilterProxyModel(this);
@@ -227,6 +230,13 @@ void MainWindow::start() {
         tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     tree->setColumnWidth(0, 280);
     connect(tree, &QTreeWidget::itemChanged, this, &MainWindow::planItemChanged);
+    // A header click sorts the items within their groups (sortPlan), not the groups; a third
+    // click on the same header gives the plan's order back.
+    tree->header()->setSectionsClickable(true);
+    tree->header()->setSortIndicatorShown(true);
+    tree->header()->setSortIndicatorClearable(true);
+    tree->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    connect(tree->header(), &QHeaderView::sortIndicatorChanged, this, &MainWindow::sortPlan);
     // Tab leaves a list for the next control; the arrow keys move inside it.
     for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{
              form_->filesTable, tree, form_->stayedList, form_->historyList})
@@ -364,6 +374,7 @@ void MainWindow::configureControls() {
     connect(form_->catalogueSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
         catalogueFilter_->setSearchText(text);
         updateCatalogueCount();
+        measureShownSizes();
     });
     connect(form_->catalogueSort, &QComboBox::currentIndexChanged, this, [this](int index) {
         catalogueFilter_->setOrder(static_cast<CatalogueFilter::Order>(std::max(0, index)));

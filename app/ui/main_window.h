@@ -3,9 +3,10 @@
 // About and the update notice, and the windows it opens.
 //
 // Threads. Everything here runs on the GUI thread except the update check, the analysis and
-// the removal, which run on the window's worker queue and hand every change back through the
-// main queue; the main queue is drained by the Qt event loop, so a window that waits on a
-// modal dialog keeps receiving those changes. The window never blocks on a worker.
+// the removal, which run on the window's worker queue, and the catalogue's bundle sizes
+// (CatalogueSizes, a queue of its own); they hand every change back through the main queue,
+// which the Qt event loop drains, so a window that waits on a modal dialog keeps receiving
+// those changes. The window never blocks on a worker.
 //
 // Start-up (start(), after the window is shown): the OS version, the signals, the auxiliary
 // windows, the hover controls, the top box's colour, the pages; then the update check on a
@@ -68,6 +69,7 @@ class FirstStartDialog;
 class HelpDialog;
 class CatalogueFilter;
 class CatalogueModel;
+class CatalogueSizes;
 class FileTableModel;
 class FormerAppsDialog;
 class ResetDialog;
@@ -92,6 +94,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     Ui::MainWindow& form() { return *form_; }
     QString currentPage() const;
     const Catalogue& catalogue() const { return catalogue_; }
+    // The listed applications' sizes, measured in the background.
+    CatalogueSizes* catalogueSizes() const { return sizes_.get(); }
     bool helperInstallFailed() const { return helperInstallFailed_; }
     bool isRemoving() const { return removing_; }
     bool isAnalysing() const { return job_->isRunning(); }
@@ -229,6 +233,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // top and, when allowed, the untrusted-applications tip.
     void rebuildCatalogue();
     void updateCatalogueCount();
+    // Measures the sizes of the applications the grid shows, in its order.
+    void measureShownSizes();
     void showUntrustedTipIfAny();
     // Asks the server for the malware list off this thread when the list is not fresh, or
     // anyway with `force`; malwareListArrived() takes the answer on this thread.
@@ -252,6 +258,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // A location's box: checked, unchecked or partly, as its items are.
     void updateGroupCheck(QTreeWidgetItem* group);
     void updatePlanTitle();
+    // The plan's items in the order of the header's sort indicator, within their groups.
+    void sortPlan();
     void fillResult();
     void restoreFinished(const std::optional<removal_history::RestoreReport>& report);
 
@@ -311,6 +319,7 @@ class MainWindow : public QMainWindow, private AnalysisView {
     // Declared so that they go in this order: the analysis job (waits for its run), the
     // worker queue (finishes a running removal or check), the removal flow, the main queue.
     dispatch::MainQueue mainQueue_;
+    std::unique_ptr<CatalogueSizes> sizes_;  // goes before the queue its walks answer on
     std::unique_ptr<RemovalFlow> flow_;
     dispatch::GlobalQueue workers_{2};
     // The malware list's requests: one at a time, never holding up an analysis on the workers.

@@ -2,6 +2,8 @@
 // removal plan's tree with its checks, warnings and search, and the running application's warning.
 #include "app/ui/main_window.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -11,6 +13,7 @@
 #include "app/ui/form_style.h"
 #include "app/ui/main_window_parts.h"
 #include "app/ui/outcome_text.h"
+#include "app/ui/plan_row.h"
 #include "common/files.h"
 #include "common/shared_entries.h"
 #include "platform/fs.h"
@@ -75,6 +78,8 @@ void MainWindow::resultListChanged() {
 }
 
 void MainWindow::present(const AnalysisResult& result) {
+    // The catalogue shows and sorts by the size just measured, and never measures it again.
+    catalogueModel_->setSize(qs(result.installPath), result.sizeBytes);
     QIcon icon = appIcon(*result.record);
     form_->analysedIcon->setPixmap(icon.pixmap(QSize(72, 72), devicePixelRatioF()));
     form_->analysedName->setText(qs(result.name));
@@ -213,7 +218,9 @@ void MainWindow::fillPlan() {
             group->setFont(0, groupFont);
             group->setFlags(Qt::ItemIsEnabled);
         }
-        auto* row = new QTreeWidgetItem(group);
+        auto* row = new PlanRow(group, i,
+                                item.isAction() ? std::optional<uint64_t>()
+                                                : std::optional<uint64_t>(item.size.value_or(0)));
         row->setData(0, kPlanIndexRole, static_cast<qulonglong>(i));
         row->setData(0, kPlanPathRole, qs(item.path));
         row->setText(0,
@@ -243,9 +250,10 @@ void MainWindow::fillPlan() {
         } else {
             row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         }
+        int lines = 0;
         if (const QString warning = itemWarning(item); !warning.isEmpty()) {
             row->setData(0, Qt::AccessibleDescriptionRole, warning);
-            auto* note = new QTreeWidgetItem(group);
+            auto* note = new PlanRow(group, row, ++lines);
             note->setFirstColumnSpanned(true);
             note->setFlags(Qt::ItemIsEnabled);
             note->setText(0, QStringLiteral("⚠ ") + warning);
@@ -256,7 +264,7 @@ void MainWindow::fillPlan() {
         if (!reason.isEmpty()) {
             // A line of its own under the item, across the whole width: a reason squeezed into
             // a column would lose its words.
-            auto* note = new QTreeWidgetItem(group);
+            auto* note = new PlanRow(group, row, ++lines);
             note->setFirstColumnSpanned(true);
             note->setFlags(Qt::ItemIsEnabled);
             note->setText(0, QStringLiteral("↳ ") + reason);
@@ -290,7 +298,17 @@ void MainWindow::fillPlan() {
         }
     }
     tree->expandAll();
+    sortPlan();
     applyPlanSearch();
+}
+
+void MainWindow::sortPlan() {
+    QTreeWidget* tree = form_->planTree;
+    // PlanRow reads the indicator itself: without one (before the first click, or after the
+    // third on the same header), the plan's own order comes back.
+    const int column = std::max(0, tree->header()->sortIndicatorSection());
+    for (int g = 0; g < tree->topLevelItemCount(); ++g)
+        tree->topLevelItem(g)->sortChildren(column, tree->header()->sortIndicatorOrder());
 }
 
 void MainWindow::updateGroupCheck(QTreeWidgetItem* group) {

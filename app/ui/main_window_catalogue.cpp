@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/ui/catalogue_grid.h"
+#include "app/ui/catalogue_sizes.h"
 #include "app/ui/form_style.h"
 #include "app/ui/main_window_parts.h"
 #include "common/files.h"
@@ -28,9 +29,15 @@ void MainWindow::rebuildCatalogue() {
     form_->selectionHint->show();
     catalogue_.clearSelection();
     catalogue_.rebuild(form_->showAppleCheck->isChecked());
+    // Refresh asks for the volume as it is now: sizes are measured again.
+    if (revalidateOnRebuild_) {
+        sizes_->forget();
+        catalogueModel_->clearSizes();
+    }
     catalogueModel_->setApps(catalogue_.apps);
     form_->catalogueGrid->clearSelection();
     updateCatalogueCount();
+    measureShownSizes();
     untrustedTip_->setApps(malwareList_.untrustedApps());
     form_->catalogueGrid->verticalScrollBar()->setValue(0);
     form_->catalogueGrid->scrollToTop();
@@ -48,6 +55,17 @@ void MainWindow::updateCatalogueCount() {
         form_->catalogueCount->setText(tr("%1 of %2 items").arg(shown).arg(all));
     else
         form_->catalogueCount->setText(itemsText(all));
+}
+
+void MainWindow::measureShownSizes() {
+    std::vector<std::string> unknown;
+    for (int row = 0; row < catalogueFilter_->rowCount(); ++row) {
+        const int at = catalogueFilter_->mapToSource(catalogueFilter_->index(row, 0)).row();
+        if (at >= 0 && static_cast<size_t>(at) < catalogue_.apps.size() &&
+            !catalogueModel_->size(at))
+            unknown.push_back(catalogue_.apps[static_cast<size_t>(at)]->installPath.get());
+    }
+    sizes_->measure(std::move(unknown));
 }
 
 void MainWindow::revalidateMalwareList(bool force) {

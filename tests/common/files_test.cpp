@@ -4,6 +4,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "common/files.h"
@@ -112,6 +113,17 @@ TEST(DirMeasures, CountEverythingBelowWithoutFollowingLinks) {
     EXPECT_EQ(dirs, 4u);   // empty, Foo.app, Contents, MacOS
     EXPECT_EQ(files, 6u);  // a, .hidden, Foo, link, dangling, dirlink
     EXPECT_EQ(size, expected);
+}
+
+// A caller that stops wanting the answer gets none, never a partial sum that reads as a size.
+TEST(DirMeasures, AStoppedMeasureGivesNoSize) {
+    TempVolume vol;
+    vol.write("/t/a", std::string(10, 'a'));
+    vol.write("/t/b/c", std::string(5, 'c'));
+    std::atomic<bool> stop{false};
+    EXPECT_EQ(files::folderSize("/t", stop), 15u);
+    stop = true;
+    EXPECT_EQ(files::folderSize("/t", stop), std::nullopt);
 }
 
 TEST(DirMeasures, MissingPathsAndPlainFilesGiveZero) {

@@ -52,6 +52,10 @@
         <source>Application in %1, version %2</source>
         <translation>Programm in %1, Version %2</translation>
     </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Größe: %1</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyTipDialog</name>

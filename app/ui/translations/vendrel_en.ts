@@ -52,6 +52,10 @@
         <source>Application in %1, version %2</source>
         <translation>Application in %1, version %2</translation>
     </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Size: %1</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyTipDialog</name>

@@ -52,6 +52,10 @@
         <source>Application in %1, version %2</source>
         <translation>Aplicación en %1, versión %2</translation>
     </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Tamaño: %1</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyTipDialog</name>

@@ -52,6 +52,10 @@
         <source>Application in %1, version %2</source>
         <translation>Application dans %1, version %2</translation>
     </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Taille : %1</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyTipDialog</name>

@@ -52,6 +52,10 @@
         <source>Application in %1, version %2</source>
         <translation>位于 %1 的应用程序，版本 %2</translation>
     </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>大小：%1</translation>
+    </message>
 </context>
 <context>
     <name>DifficultyTipDialog</name>
