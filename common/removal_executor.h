@@ -74,8 +74,9 @@ struct Options {
 // Carries out exactly the checked items of `plan` that this process takes, through `context`
 // (its mode, homes, dry run, delete-at-once and confinement hold for every act), and returns
 // what happened to each. The context's plan permit, history hooks and Trash choice are set
-// here; the caller sets everything else. A dry run records what it would do and moves nothing;
-// a removal that deletes at once, or a dry run, keeps no history.
+// here; the caller sets everything else. A dry run records what it would do and moves nothing,
+// and keeps no history; a removal that deletes at once keeps its history with each item marked
+// deleted (outcome.historyId names it), and keeps no shared store's entry for a restore.
 outcome::Removal execute(const plan::Plan& plan, RemovalContext& context, const Options& options);
 
 }  // namespace vendrel::executor
