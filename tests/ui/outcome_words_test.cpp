@@ -190,7 +190,8 @@ TEST_F(OutcomeWindow, TheResultPageReadsInGerman) {
 // One removal, one story: no banner of leftovers for a bundle Vendrel itself moved, the
 // result page's count of what went beside the bundle is History's count of what moved, and
 // a restore shows in History and leaves no banner behind. A removal deleted at once says
-// where its items went on the result page and raises no banner either.
+// where its items went on the result page and raises no banner either; History lists it as
+// deleted with the same count, and offers no Restore for it.
 TEST_F(OutcomeWindow, BannerResultAndHistoryAgreeThroughRemoveRestoreAndDeleteAtOnce) {
     addApp("Larkspur Notes", "com.larkspur.notes");
     addApp("Pebblecourt", "com.pebblecourt.app");
@@ -250,6 +251,12 @@ TEST_F(OutcomeWindow, BannerResultAndHistoryAgreeThroughRemoveRestoreAndDeleteAt
         << form().resultCounts->text();
     EXPECT_FALSE(form().restoreButton->isVisible());
     EXPECT_TRUE(notice->isHidden());
+    // The bundle and the two items beside it.
+    EXPECT_EQ(newestHistoryRow(), std::make_pair(QString("3 items"), QString("deleted")));
+    EXPECT_FALSE(form().historyRestoreButton->isEnabled());
+    EXPECT_TRUE(notice->isHidden());
+    window().setLanguage(QStringLiteral("de"));
+    EXPECT_EQ(newestHistoryRow(), std::make_pair(QString("3 Objekte"), QString("gelöscht")));
 }
 
 // An application running from its own bundle: Step 2 and the confirmation name its process
