@@ -22,7 +22,8 @@
 // Every move is written to its owner's record before the next begins (common/removal_history.h):
 // items inside the user's home to the user's Trash under the user's record; system items, moved
 // by the daemon or by Vendrel run as root, to root's Trash under root's own record, which names
-// the user's removal it belongs to.
+// the user's removal it belongs to. Deleting at once, each item is recorded the same way, as
+// deleted, before its deletion begins.
 #pragma once
 
 #include <functional>
