@@ -154,8 +154,12 @@ bool files::moveToTrash(RemovalContext& context, const std::string& path) {
 
 bool files::moveCheckedItem(RemovalContext& context, const std::string& path) {
     if (context.deleteAtOnce) {
+        if (!context.dryRun && context.willDelete)
+            context.willDelete(path);
         if (!context.dryRun && !fs::removeItem(path)) {
             const int error = errno;
+            if (context.notDeleted)
+                context.notDeleted(path);
             context.record(JournalAction::TrashFailed, path, "could not be deleted",
                            JournalCause::None, {}, error);
             return false;

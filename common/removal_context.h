@@ -49,7 +49,7 @@ class RemovalContext {
     bool dryRun = false;
     // The user chose to delete the checked items at once rather than move them to a Trash:
     // every move to a Trash becomes a removal that cannot be undone, journalled as deleted,
-    // and nothing enters the history.
+    // and recorded in the history as deleted (willDelete, below).
     bool deleteAtOnce = false;
     // A request of a user who does not administer the host reaches only these folders (and
     // what lies below them); the root shell lines, emptying root's Trash, launchctl and
@@ -70,6 +70,9 @@ class RemovalContext {
     // holds every move before the next begins.
     std::function<void(const std::string& originalPath)> willMove;
     std::function<void(const std::string& originalPath, const std::string& trashedPath)> moved;
+    // With deleteAtOnce, in place of those: before the deletion, and after one that failed.
+    std::function<void(const std::string& originalPath)> willDelete;
+    std::function<void(const std::string& originalPath)> notDeleted;
     // The Trash folder (logical) a move of `path` goes to; unset: the account's own Trash.
     // Vendrel run as root for a user puts the user's items into the user's Trash and system
     // items into root's, each under its owner's record.

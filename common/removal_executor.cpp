@@ -83,6 +83,8 @@ class Execution {
         // The hooks speak to this execution's records: none outlives it in the caller's context.
         context_.willMove = nullptr;
         context_.moved = nullptr;
+        context_.willDelete = nullptr;
+        context_.notDeleted = nullptr;
         context_.trashFolderFor = nullptr;
         out_.journal = context_.journal;
         lookAgain();
@@ -94,7 +96,10 @@ class Execution {
         return item.checked && (item.remover == plan::Remover::Application || options_.asRoot);
     }
 
-    bool recordsHistory() const { return !context_.dryRun && !context_.deleteAtOnce; }
+    bool recordsHistory() const { return !context_.dryRun; }
+    // What is deleted at once is recorded, and can still not be put back: the entries of
+    // shared stores are then not kept for a restore either.
+    bool keepsForRestore() const { return recordsHistory() && !context_.deleteAtOnce; }
 
     // The application's own items: what lies in the user's home, and the bundle, which the
     // application moves to the user's Trash whoever runs it (the user puts it back without an
@@ -146,6 +151,12 @@ class Execution {
         context_.willMove = [this](const std::string& path) { recorderFor(path).willMove(path); };
         context_.moved = [this](const std::string& path, const std::string& trashed) {
             recorderFor(path).moved(path, trashed);
+        };
+        context_.willDelete = [this](const std::string& path) {
+            recorderFor(path).willDelete(path);
+        };
+        context_.notDeleted = [this](const std::string& path) {
+            recorderFor(path).notDeleted(path);
         };
     }
 
@@ -237,7 +248,7 @@ class Execution {
             removeItemByItem(withheld);
         // Permissions, passwords and settings entries, each edited out of its shared store and
         // kept in the record of this removal (in the daemon, the user's removal's id).
-        const std::string recordId = !recordsHistory()   ? std::string()
+        const std::string recordId = !keepsForRestore()  ? std::string()
                                      : options_.isHelper ? options_.forRemoval
                                                          : out_.historyId;
         shared_ = shared_entries::remove(

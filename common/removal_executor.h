@@ -22,7 +22,8 @@
 // Every move is written to its owner's record before the next begins (common/removal_history.h):
 // items inside the user's home to the user's Trash under the user's record; system items, moved
 // by the daemon or by Vendrel run as root, to root's Trash under root's own record, which names
-// the user's removal it belongs to.
+// the user's removal it belongs to. Deleting at once, each item is recorded the same way, as
+// deleted, before its deletion begins.
 #pragma once
 
 #include <functional>
@@ -74,8 +75,9 @@ struct Options {
 // Carries out exactly the checked items of `plan` that this process takes, through `context`
 // (its mode, homes, dry run, delete-at-once and confinement hold for every act), and returns
 // what happened to each. The context's plan permit, history hooks and Trash choice are set
-// here; the caller sets everything else. A dry run records what it would do and moves nothing;
-// a removal that deletes at once, or a dry run, keeps no history.
+// here; the caller sets everything else. A dry run records what it would do and moves nothing,
+// and keeps no history; a removal that deletes at once keeps its history with each item marked
+// deleted (outcome.historyId names it), and keeps no shared store's entry for a restore.
 outcome::Removal execute(const plan::Plan& plan, RemovalContext& context, const Options& options);
 
 }  // namespace vendrel::executor

@@ -61,8 +61,12 @@ pl::Value toPlist(const Removal& removal) {
     pl::Array items;
     for (const Item& i : removal.items) {
         pl::Dictionary item{{"OriginalPath", i.originalPath}};
-        if (!i.intentOnly())
+        if (!i.trashedPath.empty())
             item["TrashedPath"] = i.trashedPath;
+        if (i.deletion == Deletion::Yes)
+            item["Deleted"] = true;
+        else if (i.deletion == Deletion::Unreadable)
+            item["Deleted"] = std::string("unreadable");  // kept unreadable, never made a yes or no
         items.emplace_back(std::move(item));
     }
     pl::Dictionary d{{"AppName", removal.appName},
@@ -150,6 +154,11 @@ std::optional<std::string> userItemRefusal(const std::string& originalPath,
 
 }  // namespace
 
+bool deletedAtOnce(const Removal& removal) {
+    return !removal.items.empty() && std::all_of(removal.items.begin(), removal.items.end(),
+                                                 [](const Item& i) { return i.deleted(); });
+}
+
 bool save(const Removal& removal) {
     const std::string path = newRecordPath(folder({}), removal.started);
     return !path.empty() && pl::writeXmlFile(path, toPlist(removal));
@@ -203,6 +212,28 @@ void Recorder::moved(const std::string& originalPath, const std::string& trashed
         it->trashedPath = trashedPath;
     else
         removal_.items.push_back({originalPath, trashedPath});
+    writeLocked();
+}
+
+void Recorder::willDelete(const std::string& originalPath) {
+    std::lock_guard lock(mutex_);
+    const bool announced = std::any_of(removal_.items.begin(), removal_.items.end(), [&](auto& i) {
+        return i.deleted() && i.originalPath == originalPath;
+    });
+    if (announced && durable_)
+        return;
+    if (!announced)
+        removal_.items.push_back({originalPath, {}, Deletion::Yes});
+    writeLocked();
+}
+
+void Recorder::notDeleted(const std::string& originalPath) {
+    std::lock_guard lock(mutex_);
+    auto it = std::find_if(removal_.items.rbegin(), removal_.items.rend(),
+                           [&](auto& i) { return i.deleted() && i.originalPath == originalPath; });
+    if (it == removal_.items.rend())
+        return;
+    removal_.items.erase(std::next(it).base());
     writeLocked();
 }
 
@@ -271,6 +302,18 @@ bool onlyRootWritesDownTo(const std::string& folder) {
     return !parts.empty();
 }
 
+// An item's "Deleted": absent (every record before deletions were recorded) is no. Anything
+// but a yes or no keeps the item, marked unreadable, so that nothing of the record is lost
+// and nothing is guessed.
+Deletion deletionOf(const pl::Dictionary& item) {
+    const pl::Value* v = pl::valueForKey(item, "Deleted");
+    if (!v)
+        return Deletion::No;
+    if (const bool* b = std::get_if<bool>(&v->v))
+        return *b ? Deletion::Yes : Deletion::No;
+    return Deletion::Unreadable;
+}
+
 std::vector<Removal> loadFrom(const std::string& removals, bool rootOnly) {
     std::vector<Removal> out;
     if (rootOnly && !onlyRootWritesDownTo(removals))
@@ -306,7 +349,7 @@ std::vector<Removal> loadFrom(const std::string& removals, bool rootOnly) {
                         auto* o = pl::stringForKey(*item, "OriginalPath");
                         auto* t = pl::stringForKey(*item, "TrashedPath");
                         if (o && !o->empty())
-                            r.items.push_back({*o, t ? *t : std::string()});
+                            r.items.push_back({*o, t ? *t : std::string(), deletionOf(*item)});
                     }
         if (auto* h = pl::stringForKey(*d, "ForHome"))
             r.forHome = *h;
@@ -419,6 +462,20 @@ bool belongsTo(const Removal& daemon, const Removal& removal, Clock::time_point 
     return daemon.started >= spanStart && daemon.started <= until;
 }
 
+// What a restore says of an item the removal deleted at once (or whose mark it cannot read):
+// nothing is moved. In the record of a removal cut short, the last item announced may not have
+// been deleted yet: one still at its place is in place. (In a finished one, whatever lies there
+// now was put there since.)
+void sayDeleted(const Item& item, bool finished, RestoreReport& report) {
+    if (item.deletion == Deletion::Unreadable)
+        report.notRestored.push_back(
+            {item, "its record does not say whether it was deleted or moved to the Trash"});
+    else if (!finished && platform::fs::attributesOfItem(item.originalPath))
+        report.alreadyInPlace.push_back(item);
+    else
+        report.deleted.push_back(item);
+}
+
 bool inFolder(const std::string& path, std::string_view folderPath) {
     return platform::standardizePath(platform::deletingLastPathComponent(path)) ==
            platform::standardizePath(folderPath);
@@ -455,6 +512,10 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
     // Newest first: when a removal moved an item out of a folder and then the folder, the
     // folder goes back before the item goes back into it.
     for (auto item = removal.items.rbegin(); item != removal.items.rend(); ++item) {
+        if (item->deletion != Deletion::No) {
+            sayDeleted(*item, removal.finished, report);
+            continue;
+        }
         // The daemon's moves are put back below, from root's Trash, by their own records.
         if (!item->intentOnly() && inFolder(item->trashedPath, platform::trash::kRootTrashFolder))
             continue;
@@ -541,6 +602,10 @@ RestoreReport restore(const Removal& removal, Clock::time_point until,
         if (!belongsTo(daemon, removal, spanStart, until))
             continue;
         for (auto item = daemon.items.rbegin(); item != daemon.items.rend(); ++item) {
+            if (item->deletion != Deletion::No) {
+                sayDeleted(*item, daemon.finished, report);
+                continue;
+            }
             if (item->intentOnly()) {
                 if (exists(item->originalPath)) {
                     report.alreadyInPlace.push_back(*item);

@@ -6,9 +6,11 @@
 // ".plist" is the removal's id. It holds the application's name and
 // install path, when the removal started (and ended, once it finished), whether it finished,
 // and every item the application itself moved to the Trash: where it came from and, once
-// the move is done, where it went. The daemon's moves land in root's Trash, recorded in root's
-// own records of that removal (below); a restore lists them with where they are, and run as
-// root puts them back too.
+// the move is done, where it went. A removal the user chose to delete at once is recorded the
+// same way, each item marked "Deleted" before its deletion begins: nothing of it can come
+// back, but the history still says what went and when. The daemon's moves land in root's Trash,
+// recorded in root's own records of that removal (below); a restore lists them with where they are,
+// and run as root puts them back too.
 //
 // Ids are created exclusively and never reused. Removals run side by side, in threads of one
 // process and in several processes (the window, the command line, the daemon), so a name is
@@ -27,7 +29,9 @@
 // thousands (bench/history_recorder_bench.cpp measures 500), and a whole property list keeps
 // every record readable by the same reader as before: one file, the same keys, items without
 // "TrashedPath" simply skipped by an older reader. An append log would cost less per move
-// but needs a second format, a torn-tail rule and a compaction step.
+// but needs a second format, a torn-tail rule and a compaction step. "Deleted" is written only
+// on deleted items, so a record without it reads as it always did; an older reader takes a
+// deleted item for one announced and never moved, looks for it in the Trash and finds nothing.
 //
 // Records lie in a folder the user (and anything running as the user) can write, so they are
 // untrusted input: a restore puts an item back only to a place a removal may touch for the
@@ -66,13 +70,27 @@ namespace vendrel::removal_history {
 inline constexpr std::string_view kDaemonRecordsFolder =
     "/private/var/root/Library/Application Support/Vendrel/Daemon Removals";
 
+// Whether an item was deleted at once rather than moved to a Trash ("Deleted" in the record).
+enum class Deletion : unsigned char {
+    No,
+    // Deleted, or about to be when the record was last written (a removal cut short): either
+    // way nothing of it is in a Trash.
+    Yes,
+    // The record's mark is neither yes nor no (damaged or forged): whether the item went to a
+    // Trash cannot be told, so a restore leaves it wherever it is and says so.
+    Unreadable,
+};
+
 struct Item {
     std::string originalPath;
     // Empty when the record was last written just before the move began: the item may be in
     // the Trash (the removal was cut short before it could say where) or still in place.
     std::string trashedPath;
+    Deletion deletion = Deletion::No;
 
-    bool intentOnly() const { return trashedPath.empty(); }
+    // Announced for a move to the Trash, and not yet said where it went.
+    bool intentOnly() const { return trashedPath.empty() && deletion == Deletion::No; }
+    bool deleted() const { return deletion == Deletion::Yes; }
 };
 
 struct Removal {
@@ -92,6 +110,10 @@ struct Removal {
     std::string forHome{};
     std::string forRemoval{};
 };
+
+// Whether the removal recorded items and deleted every one of them at once: nothing of it can
+// be put back.
+bool deletedAtOnce(const Removal& removal);
 
 // Writes a whole finished removal as one new record (for a removal that was not recorded as
 // it went). False when the record cannot be written.
@@ -124,6 +146,12 @@ class Recorder {
     void willMove(const std::string& originalPath);
     // After the move succeeded; an item not announced by willMove is added.
     void moved(const std::string& originalPath, const std::string& trashedPath);
+    // Before deleting `originalPath` at once: the record says it is deleted before the
+    // deletion begins. After a deletion that failed, notDeleted takes it out again; what part
+    // of a folder went before the failure is gone for good either way, and the item itself is
+    // still where it was.
+    void willDelete(const std::string& originalPath);
+    void notDeleted(const std::string& originalPath);
     void finish(std::chrono::system_clock::time_point ended);
 
     std::string id() const;
@@ -153,6 +181,8 @@ std::vector<Removal> loadDaemonRecords(const std::string& home);
 
 struct RestoreReport {
     std::vector<Item> restored;
+    // Deleted at once by the removal: they cannot come back.
+    std::vector<Item> deleted;
     // Found where they belong and nothing of them left in the Trash: put back by an earlier
     // restore (or by hand), or never moved at all by a removal cut short.
     std::vector<Item> alreadyInPlace;
@@ -172,7 +202,9 @@ struct RestoreReport {
 // can have written them.
 //
 // Running it again, or after a restore that was cut short, finishes what is left: items
-// already back count as such, not as failures.
+// already back count as such, not as failures. Items the removal deleted at once are only
+// reported; one still at its place (the removal was cut short before deleting it) counts as
+// already back.
 RestoreReport restore(const Removal& removal, std::chrono::system_clock::time_point until,
                       const std::string& home = {});
 

@@ -111,7 +111,9 @@ struct Removal {
     // Nothing checked is left, nothing of the application runs and none of its registrations
     // remains.
     bool success = false;
-    std::string historyId;  // the user's record of the removal, for restore --id
+    // The user's record of the removal, for history and restore --id. A removal deleted at once
+    // has one too: it lists what went, and nothing of it comes back.
+    std::string historyId;
     HelperPart helper = HelperPart::NotNeeded;
     Journal journal;  // what this process's removers did
 

@@ -2,7 +2,9 @@
 // order they happened in, so the newest is at the bottom of a terminal), each with its id
 // (what `restore --id` takes), whether it finished, and every item it moved to the Trash with
 // where it went. An item with no trashed place belongs to a removal cut short just as it
-// began to move that item.
+// began to move that item. An item deleted at once (the user chose not to use the Trash) is
+// said so: "deleted": true in JSON, a key only such items have; null when its record's mark
+// cannot be read.
 //
 // Times are ISO-8601 in UTC with milliseconds ("2026-12-13T10:00:00.123Z"), in both forms:
 // one text whatever the machine's time zone, and sortable as text. An unfinished removal has
@@ -49,11 +51,16 @@ int history(const HistoryOptions& opt) {
         auto out = nlohmann::ordered_json::array();
         for (const auto& r : removals) {
             auto items = nlohmann::ordered_json::array();
-            for (const auto& i : r.items)
-                items.push_back(
-                    {{"originalPath", i.originalPath},
-                     {"trashedPath", i.intentOnly() ? nlohmann::ordered_json()
-                                                    : nlohmann::ordered_json(i.trashedPath)}});
+            for (const auto& i : r.items) {
+                nlohmann::ordered_json item = {
+                    {"originalPath", i.originalPath},
+                    {"trashedPath", i.trashedPath.empty() ? nlohmann::ordered_json()
+                                                          : nlohmann::ordered_json(i.trashedPath)}};
+                if (i.deletion != removal_history::Deletion::No)
+                    item["deleted"] =
+                        i.deleted() ? nlohmann::ordered_json(true) : nlohmann::ordered_json();
+                items.push_back(std::move(item));
+            }
             out.push_back({{"id", r.id},
                            {"appName", r.appName},
                            {"installPath", r.installPath},
@@ -80,7 +87,11 @@ int history(const HistoryOptions& opt) {
             std::cout << ", did not finish\n";
         for (const auto& i : r.items) {
             std::cout << "    " << printable(i.originalPath);
-            if (i.intentOnly())
+            if (i.deleted())
+                std::cout << " (deleted at once)\n";
+            else if (i.deletion == removal_history::Deletion::Unreadable)
+                std::cout << " (its record does not say whether it was deleted)\n";
+            else if (i.intentOnly())
                 std::cout << " (was being moved when the removal stopped)\n";
             else
                 std::cout << " -> " << printable(i.trashedPath) << '\n';

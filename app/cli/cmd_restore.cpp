@@ -4,7 +4,8 @@
 //
 // It may be run again at any time: after a restore that was cut short, or after a removal
 // that was, it puts back what is left and counts what is already back as done, so a second
-// run over a finished restore reports everything already back and succeeds.
+// run over a finished restore reports everything already back and succeeds. What a removal
+// deleted at once cannot come back: it is listed as such, and the restore does not succeed.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -66,6 +67,12 @@ int restore(const RestoreOptions& opt) {
     for (const auto& [item, why] : report.notRestored)
         std::cout << "  not put back: " << printable(item.originalPath) << " (" << printable(why)
                   << ")\n";
+    for (const auto& item : report.deleted)
+        std::cout << "  deleted at once, cannot be put back: " << printable(item.originalPath)
+                  << '\n';
+    if (removal_history::deletedAtOnce(removal))
+        std::cout << "Nothing of it can be put back: it was deleted at once, not moved to the "
+                     "Trash.\n";
     if (!report.inRootTrash.empty()) {
         std::cout << "Moved by the daemon, in root's Trash (an administrator puts them back with "
                      "\"sudo Vendrel restore\"):\n";
@@ -73,7 +80,7 @@ int restore(const RestoreOptions& opt) {
             std::cout << "  " << printable(r.originalPath) << " is at " << printable(r.trashedPath)
                       << '\n';
     }
-    return report.notRestored.empty() ? 0 : 1;
+    return report.notRestored.empty() && report.deleted.empty() ? 0 : 1;
 }
 
 }  // namespace

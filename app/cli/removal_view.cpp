@@ -123,7 +123,8 @@ void printOutcome(const RemovalFlow& flow) {
     }
     if (o.needsRestart)
         std::cout << "\nRestart the Mac to end what the application had running.\n";
-    if (!o.historyId.empty())
+    // Deleted at once, the removal is in the history, and nothing of it comes back.
+    if (!o.historyId.empty() && !flow.deleteAtOnce)
         std::cout << "\nTo put it back: Vendrel restore --id " << o.historyId << '\n';
 }
 

@@ -390,9 +390,7 @@ void MainWindow::configureControls() {
                                row->text(0).toStdString());
     });
     connect(form_->historyList, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* row) {
-                form_->historyRestoreButton->setEnabled(row && !restoring_ && !removing_);
-            });
+            [this] { followHistoryRow(); });
     // The keyboard's order is the form's: the top box, then each page from top to bottom.
     retranslate();
     form_->difficultyTipLink->setUp(std::nullopt, Colours(QApplication::palette()).link);

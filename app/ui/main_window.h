@@ -152,6 +152,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     static constexpr int kPlanReasonRole = Qt::UserRole + 3;
     // On the line under an item that says what its removal does (itemWarning): its path.
     static constexpr int kPlanWarningRole = Qt::UserRole + 4;
+    // On each History row: false when nothing of the removal can come back (deleted at once).
+    static constexpr int kHistoryRestorableRole = Qt::UserRole + 5;
 
     // The alerts' texts.
     static const QString kNoSelectionMessage;
@@ -217,6 +219,7 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void restoreLastAnalysis();
     void forgetAnalysis();
     void fillHistory();
+    void followHistoryRow();
     void restoreFromHistory(const std::string& id, const std::string& appName);
     void configureControls();
     // Step 1's way to the leftovers of removed applications, the notice, and the Trash watch.

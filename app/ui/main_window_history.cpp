@@ -32,12 +32,15 @@ void MainWindow::fillHistory() {
     // The history comes oldest first; the page shows the newest on top.
     for (auto it = removals.rbegin(); it != removals.rend(); ++it) {
         const auto& removal = *it;
-        // Every item the removal moved, by the application and by the helper; and how many of
-        // them are back in their places (a restore, or the user by hand), read from the volume
-        // as Restore would find them.
-        size_t moved = 0, back = 0;
-        const auto count = [&moved, &back](const removal_history::Item& item) {
-            if (item.intentOnly())
+        // Every item the removal moved or deleted at once, by the application and by the
+        // helper: the items the result page counted (the bundle among them). And how many of
+        // the moved ones are back in their places (a restore, or the user by hand), read from
+        // the volume as Restore would find them.
+        size_t moved = 0, deleted = 0, back = 0;
+        const auto count = [&moved, &deleted, &back](const removal_history::Item& item) {
+            if (item.deleted())
+                ++deleted;
+            if (item.trashedPath.empty() || item.deletion != removal_history::Deletion::No)
                 return;
             ++moved;
             if (!platform::fs::attributesOfItem(item.trashedPath) &&
@@ -60,19 +63,31 @@ void MainWindow::fillHistory() {
         // In the window's language, not the system's.
         const QLocale locale = language_.isEmpty() ? QLocale::system() : QLocale(language_);
         row->setText(1, locale.toString(when, QLocale::ShortFormat));
-        row->setText(2, itemsText(moved));
+        row->setText(2, itemsText(moved + deleted));
+        // Deleted at once, nothing of it can come back: Restore is not offered for it.
+        const bool onlyDeleted = deleted > 0 && moved == 0;
+        row->setData(0, kHistoryRestorableRole, !onlyDeleted);
         row->setText(3, moved > 0 && back == moved ? tr("restored")
                         : back > 0                 ? tr("partly restored")
-                        : removal.finished         ? tr("finished")
-                                                   : tr("cut short"));
+                        : !removal.finished        ? tr("cut short")
+                        : onlyDeleted              ? tr("deleted")
+                                                   : tr("finished"));
         row->setToolTip(0, qs(removal.installPath));
     }
     list->setCurrentItem(list->topLevelItem(0));
     list->setVisible(!removals.empty());
     form_->historyEmpty->setVisible(removals.empty());
-    form_->historyRestoreButton->setEnabled(!removals.empty() && !restoring_ && !removing_);
+    followHistoryRow();
     for (int column = 0; column < 3; ++column)
         list->resizeColumnToContents(column);
+}
+
+// Restore is offered for the chosen removal while nothing else moves files, unless all it
+// did was delete at once.
+void MainWindow::followHistoryRow() {
+    const QTreeWidgetItem* row = form_->historyList->currentItem();
+    form_->historyRestoreButton->setEnabled(row && row->data(0, kHistoryRestorableRole).toBool() &&
+                                            !restoring_ && !removing_);
 }
 
 }  // namespace vendrel::ui

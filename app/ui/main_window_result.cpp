@@ -187,7 +187,8 @@ void MainWindow::fillResult() {
     form_->keptLabel->setToolTip(keptPaths.join(QLatin1Char('\n')));
 
     restoreAppName_ = flow_->plan.appName;
-    form_->restoreButton->setVisible(!outcome.historyId.empty());
+    // Deleted at once, the removal is in History, but nothing of it can come back.
+    form_->restoreButton->setVisible(!outcome.historyId.empty() && !flow_->deleteAtOnce);
     form_->restoreButton->setEnabled(true);
     form_->restoreButton->setText(tr("Restore"));
 }
@@ -236,32 +237,41 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
                   tr("The record of this removal is no longer in the history."), {tr("OK")},
                   imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
     } else {
-        QStringList restored, inPlace, failed, rootTrash;
+        QStringList restored, inPlace, failed, rootTrash, deleted;
         for (const auto& item : report->restored)
             restored << shown(item.originalPath);
+        for (const auto& item : report->deleted)
+            deleted << shown(item.originalPath);
         for (const auto& item : report->alreadyInPlace)
             inPlace << shown(item.originalPath);
         for (const auto& [item, why] : report->notRestored)
             failed << QStringLiteral("%1 (%2)").arg(shown(item.originalPath), qs(why));
         for (const auto& record : report->inRootTrash)
             rootTrash << tr("%1, now %2").arg(shown(record.originalPath), qs(record.trashedPath));
-        const bool complete = failed.isEmpty() && rootTrash.isEmpty();
+        // What is left to do: another run may finish it. What was deleted at once is not.
+        const bool again = !failed.isEmpty() || !rootTrash.isEmpty();
+        const bool complete = !again && deleted.isEmpty();
+        const bool nothingBack = restored.isEmpty() && inPlace.isEmpty() && !deleted.isEmpty();
         QStringList sections;
         for (const QString& section :
              {reportSection(tr("Put back:"), restored),
               reportSection(tr("Already in place:"), inPlace),
               reportSection(tr("Not put back:"), failed),
               reportSection(tr("Removed by the helper, still in the administrator's Trash:"),
-                            rootTrash)})
+                            rootTrash),
+              reportSection(tr("Deleted at once, so they cannot be put back:"), deleted)})
             if (!section.isEmpty())
                 sections << section;
         // Running it again finishes what is left; once everything is back there is nothing to do.
-        form_->restoreButton->setEnabled(!complete);
-        form_->restoreButton->setText(complete ? tr("Restored") : tr("Restore Again"));
-        const QString title = complete ? tr("%1 was put back.").arg(name)
-                                       : tr("%1 was put back only in part.").arg(name);
+        form_->restoreButton->setEnabled(again);
+        form_->restoreButton->setText(complete ? tr("Restored")
+                                      : again  ? tr("Restore Again")
+                                               : tr("Restore"));
+        const QString title = complete      ? tr("%1 was put back.").arg(name)
+                              : nothingBack ? tr("Nothing of %1 can be put back.").arg(name)
+                                            : tr("%1 was put back only in part.").arg(name);
         // The result page of that removal follows: it no longer says the application is gone.
-        if (restoringId_ == flow_->outcome.historyId)
+        if (restoringId_ == flow_->outcome.historyId && !nothingBack)
             form_->resultName->setText(title);
         QMessageBox* box = showAlert(
             title,

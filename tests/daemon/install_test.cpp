@@ -15,7 +15,7 @@ namespace msg = daemon_messages;
 namespace plist = platform::plist;
 
 constexpr const char* kRunningLine =
-    "com.Vendrel.Ostrand.DaemonServer Version 1.193 NSXPC is running...";
+    "com.Vendrel.Ostrand.DaemonServer Version 1.194 NSXPC is running...";
 
 TEST(DaemonInstall, FromAnEmptyVolumeInstallsAndStartsTheDaemon) {
     DaemonVolume d;
@@ -29,7 +29,7 @@ TEST(DaemonInstall, FromAnEmptyVolumeInstallsAndStartsTheDaemon) {
     EXPECT_EQ(st.st_mode & 07777, 0544u);
     auto job = plist::readDictionary(msg::kInstalledLaunchdPlist);
     ASSERT_TRUE(job);
-    EXPECT_EQ(*plist::stringForKey(*job, "DaemonServer Version"), "1.193");
+    EXPECT_EQ(*plist::stringForKey(*job, "DaemonServer Version"), "1.194");
     EXPECT_EQ(*plist::stringForKey(*job, "Label"), "com.Vendrel.Ostrand.DaemonServer");
     EXPECT_EQ(*plist::stringForKey(*job, "Program"), msg::kInstalledExecutable);
     EXPECT_EQ(*plist::valueForKey(*job, "MachServices"),
@@ -48,10 +48,10 @@ TEST(DaemonInstall, SameVersionInAnyCaseDoesNothing) {
     const int pid = d.installDaemon();
     // Versions compare ignoring letter case, and digit runs by value.
     auto job = *plist::readDictionary(msg::kInstalledLaunchdPlist);
-    job["DaemonServer Version"] = "1.193a";
+    job["DaemonServer Version"] = "1.194a";
     ASSERT_TRUE(plist::writeXmlFile(msg::kInstalledLaunchdPlist, job));
     auto info = *plist::readDictionary("/Applications/Vendrel.app/Contents/Info.plist");
-    for (const char* version : {"1.193a", "1.193A", "1.0193a"}) {
+    for (const char* version : {"1.194a", "1.194A", "1.0194a"}) {
         SCOPED_TRACE(version);
         info["DaemonServer Version"] = version;
         ASSERT_TRUE(plist::writeXmlFile("/Applications/Vendrel.app/Contents/Info.plist", info));
@@ -78,7 +78,7 @@ TEST(DaemonInstall, DifferentVersionIsAskedToLeaveAndReplaced) {
          {"NSXPC Listener: MSG KillSelf...", "NSXPC Listener: MSG KillSelf Delete Server...",
           "NSXPC Listener: MSG KillSelf Delete plist...",
           "NSXPC Listener: MSG KillSelf Unload Server...",
-          "com.Vendrel.Ostrand.DaemonServer Version 1.193 NSXPC is exits"}) {
+          "com.Vendrel.Ostrand.DaemonServer Version 1.194 NSXPC is exits"}) {
         SCOPED_TRACE(line);
         EXPECT_TRUE(d.waitForLogCount(line, 1));
     }
@@ -87,7 +87,7 @@ TEST(DaemonInstall, DifferentVersionIsAskedToLeaveAndReplaced) {
     EXPECT_EQ(::kill(oldPid, 0), -1);
     EXPECT_EQ(*plist::stringForKey(*plist::readDictionary(msg::kInstalledLaunchdPlist),
                                    "DaemonServer Version"),
-              "1.193");
+              "1.194");
     EXPECT_TRUE(d.vol().exists(msg::kInstalledExecutable));
     EXPECT_EQ(d.send("delete-folders-files"), msg::kReplyDeleteFoldersFilesFailed);
 }
@@ -104,7 +104,7 @@ TEST(DaemonInstall, AMissingVersionReadsAsNULL) {
         bool installedHasVersion;
         bool reinstalled;
     };
-    // "NULL" against "1.193" differs at every start; "NULL" against "NULL" is equal.
+    // "NULL" against "1.194" differs at every start; "NULL" against "NULL" is equal.
     const Case cases[] = {
         {"application lacks it", true, true},
         {"application still lacks it", true, true},

@@ -16,8 +16,8 @@ namespace {
 namespace msg = daemon_messages;
 
 constexpr const char* kRunningLine =
-    "com.Vendrel.Ostrand.DaemonServer Version 1.193 NSXPC is running...";
-constexpr const char* kExitLine = "com.Vendrel.Ostrand.DaemonServer Version 1.193 NSXPC is exits";
+    "com.Vendrel.Ostrand.DaemonServer Version 1.194 NSXPC is running...";
+constexpr const char* kExitLine = "com.Vendrel.Ostrand.DaemonServer Version 1.194 NSXPC is exits";
 
 bool processGone(int pid) {
     return waitUntil([pid] { return ::kill(pid, 0) != 0; });

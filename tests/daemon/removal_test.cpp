@@ -21,6 +21,7 @@
 #include "app/removal/removal_flow.h"
 #include "common/daemon_messages.h"
 #include "common/leftover_finder.h"
+#include "common/removal_history.h"
 #include "platform/trash.h"
 #include "tests/daemon/daemon_fixture.h"
 #include "tests/support/server.h"
@@ -220,8 +221,9 @@ TEST_F(AppRemoval, WithoutTheDaemonTheApplicationsOwnPartStillRuns) {
 
 // A user who is not root cannot move what lies outside the home: the flow hands the checked
 // leftovers there to the daemon in the leftover list, and the report says where each went.
-// Deleting at once: the application's items and the daemon's are gone and in neither Trash,
-// and there is no history to put them back from.
+// Deleting at once: the application's items and the daemon's are gone and in neither Trash.
+// The history lists them as deleted, the daemon's in root's record of that removal, and
+// nothing of it comes back.
 TEST_F(AppRemoval, DeleteAtOnceBypassesBothTrashes) {
     d.installDaemon();
     makeFoo();
@@ -230,7 +232,8 @@ TEST_F(AppRemoval, DeleteAtOnceBypassesBothTrashes) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const auto out = jsonOutput(run.out);
     EXPECT_TRUE(out["success"].get<bool>()) << run.out;
-    EXPECT_EQ(out["history"], "");
+    const std::string id = out["history"];
+    EXPECT_FALSE(id.empty()) << "the removal is in the history";
 
     TempVolume& v = d.vol();
     const std::string h = v.home();
@@ -247,7 +250,26 @@ TEST_F(AppRemoval, DeleteAtOnceBypassesBothTrashes) {
     EXPECT_FALSE(v.exists("/private/var/root/.Trash/Foo"));
     EXPECT_TRUE(platform::trash::records(platform::trash::kRootTrashFolder).empty());
     EXPECT_TRUE(decoysIntact());
-    EXPECT_NE(d.app({"restore", "--last"}).exitCode, 0) << "nothing to put back";
+
+    const auto removals = removal_history::load(h);
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0].id, id);
+    EXPECT_TRUE(removal_history::deletedAtOnce(removals[0]));
+    size_t daemonItems = 0;
+    for (const auto& record : removal_history::loadDaemonRecords(h)) {
+        EXPECT_EQ(record.forRemoval, id);
+        for (const auto& item : record.items) {
+            EXPECT_TRUE(item.deleted()) << item.originalPath;
+            ++daemonItems;
+        }
+    }
+    EXPECT_GT(daemonItems, 0u) << "the daemon's deletions are in root's record";
+    EXPECT_EQ(removals[0].items.size() + daemonItems, out["moved"].size())
+        << "the history counts what the result counts";
+    const ProgramOutput restore = d.app({"restore", "--last"});
+    EXPECT_EQ(restore.exitCode, 1) << restore.out;
+    EXPECT_NE(restore.out.find("Nothing of it can be put back"), std::string::npos) << restore.out;
+    EXPECT_FALSE(v.exists("/Applications/Foo.app"));
 }
 
 }  // namespace

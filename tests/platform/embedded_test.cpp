@@ -34,7 +34,7 @@ TEST(EmbeddedSections, TheDaemonCarriesItsTwoPropertyLists) {
         {"SMAuthorizedClients", plist::Array{"identifier com.Vendrel.Ostrand"}},
     };
     const plist::Dictionary expectedJob{
-        {"DaemonServer Version", "1.193"},
+        {"DaemonServer Version", "1.194"},
         {"Label", "com.Vendrel.Ostrand.DaemonServer"},
         {"MachServices", plist::Dictionary{{"com.Vendrel.Ostrand.DaemonServer", true}}},
         {"KeepAlive", plist::Dictionary{{"SuccessfulExit", false}}},

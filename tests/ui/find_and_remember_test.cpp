@@ -245,8 +245,9 @@ TEST_F(WindowFeatures, LastAnalysisReturnsAfterARestart) {
 }
 
 // The History page lists past removals, newest first, and puts the chosen one back; a
-// removal deleted at once leaves nothing in the Trash and no history to restore.
-TEST_F(WindowFeatures, HistoryRestoresAPastRemovalAndDeleteAtOnceLeavesNone) {
+// removal deleted at once leaves nothing in the Trash, and History lists it as deleted, with
+// nothing to restore.
+TEST_F(WindowFeatures, HistoryRestoresAPastRemovalAndDeleteAtOnceLeavesNothingToRestore) {
     addApp("Larkspur Notes", "com.larkspur.notes");
     addApp("Pebblecourt", "com.pebblecourt.app");
     startWindow();
@@ -277,9 +278,16 @@ TEST_F(WindowFeatures, HistoryRestoresAPastRemovalAndDeleteAtOnceLeavesNone) {
     window().showHistory();
     EXPECT_EQ(window().currentPage(), "History");
     QTreeWidget* list = form().historyList;
-    ASSERT_EQ(list->topLevelItemCount(), 1) << "only the removal that went to the Trash";
-    EXPECT_EQ(list->topLevelItem(0)->text(0), "Larkspur Notes");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "Pebblecourt");
+    EXPECT_EQ(list->topLevelItem(0)->text(3), "deleted");
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+    EXPECT_FALSE(form().historyRestoreButton->isEnabled()) << "nothing of it can come back";
+    EXPECT_EQ(list->topLevelItem(1)->text(0), "Larkspur Notes");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(1)).center());
+    ASSERT_EQ(list->currentItem(), list->topLevelItem(1));
+    EXPECT_TRUE(form().historyRestoreButton->isEnabled());
     bool restored = false;
     QObject::connect(&window(), &MainWindow::restoreEnded, [&] { restored = true; });
     click(form().historyRestoreButton);

@@ -21,6 +21,8 @@
 #include "app/ui/first_start_dialog.h"
 #include "app/ui/outcome_text.h"
 #include "app/ui/trash_notice.h"
+#include "common/removal_history.h"
+#include "platform/trash.h"
 #include "tests/support/child_process.h"
 #include "tests/ui/window_fixture.h"
 #include "ui_first_start_dialog.h"
@@ -190,7 +192,8 @@ TEST_F(OutcomeWindow, TheResultPageReadsInGerman) {
 // One removal, one story: no banner of leftovers for a bundle Vendrel itself moved, the
 // result page's count of what went beside the bundle is History's count of what moved, and
 // a restore shows in History and leaves no banner behind. A removal deleted at once says
-// where its items went on the result page and raises no banner either.
+// where its items went on the result page and raises no banner either; History lists it as
+// deleted with the same count, and offers no Restore for it.
 TEST_F(OutcomeWindow, BannerResultAndHistoryAgreeThroughRemoveRestoreAndDeleteAtOnce) {
     addApp("Larkspur Notes", "com.larkspur.notes");
     addApp("Pebblecourt", "com.pebblecourt.app");
@@ -250,6 +253,46 @@ TEST_F(OutcomeWindow, BannerResultAndHistoryAgreeThroughRemoveRestoreAndDeleteAt
         << form().resultCounts->text();
     EXPECT_FALSE(form().restoreButton->isVisible());
     EXPECT_TRUE(notice->isHidden());
+    // The bundle and the two items beside it.
+    EXPECT_EQ(newestHistoryRow(), std::make_pair(QString("3 items"), QString("deleted")));
+    EXPECT_FALSE(form().historyRestoreButton->isEnabled());
+    EXPECT_TRUE(notice->isHidden());
+    window().setLanguage(QStringLiteral("de"));
+    EXPECT_EQ(newestHistoryRow(), std::make_pair(QString("3 Objekte"), QString("gelöscht")));
+}
+
+// A record with an item moved to the Trash and one deleted at once: Restore puts the one back
+// and says plainly that the other cannot come back.
+TEST_F(OutcomeWindow, RestoreSaysWhatWasDeletedAtOnceCannotComeBack) {
+    const std::string moved = vol.home() + "/Documents/Larkspur/notes.txt";
+    const std::string deleted = vol.home() + "/Documents/Larkspur/cache.db";
+    vol.write(moved, "notes");
+    {
+        removal_history::Recorder record(vol.home(), "Larkspur Notes",
+                                         "/Applications/Larkspur Notes.app",
+                                         std::chrono::system_clock::now());
+        record.willMove(moved);
+        const auto trashed = platform::trash::moveToTrash(moved);
+        ASSERT_TRUE(trashed.moved) << trashed.error;
+        record.moved(moved, trashed.trashedPath);
+        record.willDelete(deleted);
+        record.finish(std::chrono::system_clock::now());
+    }
+    startWindow();
+    EXPECT_EQ(newestHistoryRow(), std::make_pair(QString("2 items"), QString("finished")));
+    ASSERT_TRUE(form().historyRestoreButton->isEnabled());
+    bool restored = false;
+    QObject::connect(&window(), &MainWindow::restoreEnded, [&] { restored = true; });
+    click(form().historyRestoreButton);
+    ASSERT_TRUE(pumpUntil([&] { return restored; }, 60000));
+    EXPECT_EQ(vol.read(moved), "notes");
+    QMessageBox* alert = window().openAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->text(), "Larkspur Notes was put back only in part.");
+    EXPECT_TRUE(alert->informativeText().contains(
+        "Deleted at once, so they cannot be put back:\n  ~/Documents/Larkspur/cache.db"))
+        << alert->informativeText();
+    EXPECT_FALSE(alert->informativeText().contains("Not put back")) << alert->informativeText();
 }
 
 // An application running from its own bundle: Step 2 and the confirmation name its process

@@ -850,6 +850,18 @@ Das Programm selbst wird immer entfernt.</translation>
         <translation>abgebrochen</translation>
     </message>
     <message>
+        <source>deleted</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 can be put back.</source>
+        <translation>Nichts von %1 kann zurückgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Deleted at once, so they cannot be put back:</source>
+        <translation>Sofort gelöscht, daher nicht zurückzulegen:</translation>
+    </message>
+    <message>
         <source>the helper, as administrator</source>
         <translation>das Hilfsprogramm, als Administrator</translation>
     </message>

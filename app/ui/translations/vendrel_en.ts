@@ -950,6 +950,18 @@ The application itself always goes.</translation>
         <translation>cut short</translation>
     </message>
     <message>
+        <source>deleted</source>
+        <translation>deleted</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 can be put back.</source>
+        <translation>Nothing of %1 can be put back.</translation>
+    </message>
+    <message>
+        <source>Deleted at once, so they cannot be put back:</source>
+        <translation>Deleted at once, so they cannot be put back:</translation>
+    </message>
+    <message>
         <source>%1 of %2 items</source>
         <translation>%1 of %2 items</translation>
     </message>

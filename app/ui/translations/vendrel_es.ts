@@ -850,6 +850,18 @@ La propia aplicación siempre se elimina.</translation>
         <translation>interrumpida</translation>
     </message>
     <message>
+        <source>deleted</source>
+        <translation>eliminada</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 can be put back.</source>
+        <translation>No se puede devolver nada de %1.</translation>
+    </message>
+    <message>
+        <source>Deleted at once, so they cannot be put back:</source>
+        <translation>Eliminados de inmediato, así que no se pueden devolver:</translation>
+    </message>
+    <message>
         <source>the helper, as administrator</source>
         <translation>el auxiliar, como administrador</translation>
     </message>

@@ -850,6 +850,18 @@ L'application elle-même est toujours supprimée.</translation>
         <translation>interrompue</translation>
     </message>
     <message>
+        <source>deleted</source>
+        <translation>supprimée</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 can be put back.</source>
+        <translation>Rien de %1 ne peut être remis en place.</translation>
+    </message>
+    <message>
+        <source>Deleted at once, so they cannot be put back:</source>
+        <translation>Supprimés immédiatement, ils ne peuvent pas être remis en place :</translation>
+    </message>
+    <message>
         <source>the helper, as administrator</source>
         <translation>l'assistant, en administrateur</translation>
     </message>

@@ -847,6 +847,18 @@ The application itself always goes.</source>
         <translation>中断</translation>
     </message>
     <message>
+        <source>deleted</source>
+        <translation>削除済み</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 can be put back.</source>
+        <translation>%1 は何も元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Deleted at once, so they cannot be put back:</source>
+        <translation>すぐに削除したため元に戻せないもの:</translation>
+    </message>
+    <message>
         <source>the helper, as administrator</source>
         <translation>ヘルパー (管理者として)</translation>
     </message>

@@ -847,6 +847,18 @@ The application itself always goes.</source>
         <translation>已中断</translation>
     </message>
     <message>
+        <source>deleted</source>
+        <translation>已删除</translation>
+    </message>
+    <message>
+        <source>Nothing of %1 can be put back.</source>
+        <translation>%1 的任何内容都无法放回。</translation>
+    </message>
+    <message>
+        <source>Deleted at once, so they cannot be put back:</source>
+        <translation>已立即删除，无法放回：</translation>
+    </message>
+    <message>
         <source>the helper, as administrator</source>
         <translation>辅助工具（以管理员身份）</translation>
     </message>
