@@ -17,6 +17,8 @@
 #include <set>
 
 #include "app/ui/outcome_text.h"
+#include "common/app_reset.h"
+#include "common/former_apps.h"
 #include "common/guard.h"
 #include "common/removal_context.h"
 #include "common/removal_executor.h"
@@ -304,6 +306,17 @@ TEST_F(SystemWords, EveryTextOfTheSharedLogicReadsInGermanAndJapanese) {
     }
     for (const auto& app : real.apps)
         addPlan(planOf(app.bundle, app.name, app.identifier));
+    // The reset of an application's data (a dragged-in one and a sandboxed one), and the
+    // leftovers of the applications already gone (the method's dragged-away one among them).
+    for (const auto& app : method.apps)
+        if (app.cls == 1 || app.cls == 2)
+            addPlan(app_reset::planFor(app.bundle, app.name, app.identifier, vol.home()));
+    const auto former = former_apps::find(vol.home());
+    EXPECT_FALSE(former.empty());
+    for (const auto& app : former) {
+        names.insert(app.name);
+        addPlan(former_apps::planOf(app, vol.home()));
+    }
 
     // A removal by the user alone, without the helper: what is the helper's stays, what only
     // the system removes stays with its steps, and a restore afterwards finds one item gone

@@ -1662,7 +1662,7 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
     </message>
     <message>
         <source>a saved password is the user's: it goes only when you check it</source>
-        <translation>ein gesichertes Passwort gehört dem Benutzer: Es wird nur entfernt, wenn Sie es markieren</translation>
+        <translation>ein gespeichertes Passwort gehört dem Benutzer: Es wird nur entfernt, wenn Sie es markieren</translation>
     </message>
     <message>
         <source>left alone: %1 (%2)</source>
@@ -1814,15 +1814,15 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
     </message>
     <message>
         <source>saved internet password: %1, account %2</source>
-        <translation>gesichertes Internetpasswort: %1, Konto %2</translation>
+        <translation>gespeichertes Internetpasswort: %1, Konto %2</translation>
     </message>
     <message>
         <source>saved password: %1, account %2</source>
-        <translation>gesichertes Passwort: %1, Konto %2</translation>
+        <translation>gespeichertes Passwort: %1, Konto %2</translation>
     </message>
     <message>
         <source>saved passwords: keychain</source>
-        <translation>gesicherte Passwörter: Schlüsselbund</translation>
+        <translation>gespeicherte Passwörter: Schlüsselbund</translation>
     </message>
     <message>
         <source>notification settings: %1</source>
