@@ -50,7 +50,7 @@ struct Line {
 
 // The system's texts a line may hold as they are: paths, identifiers and file names, labels,
 // numbers, quoted commands and messages, and the names of applications and makers.
-QString withoutSystemTexts(QString text, const std::set<std::string>& names) {
+QString withoutSystemTexts(QString text, const QRegularExpression& names) {
     static const QRegularExpression quoted(QStringLiteral(R"re("[^"]*"|„[^“]*“|「[^」]*」)re"));
     // A path runs on over its spaces while the next word is a folder's capitalised name
     // ("~/Library/Saved Application State").
@@ -63,18 +63,23 @@ QString withoutSystemTexts(QString text, const std::set<std::string>& names) {
     text.replace(quoted, QStringLiteral(" "));
     text.replace(pathLike, QStringLiteral(" "));
     text.replace(dotted, QStringLiteral(" "));
+    text.replace(names, QStringLiteral(" "));
+    text.replace(digits, QStringLiteral(" "));
+    return text;
+}
+
+// The names of applications and makers as one pattern, each a whole word, the longer first.
+QRegularExpression anyOf(const std::set<std::string>& names) {
     std::vector<std::string> longestFirst(names.begin(), names.end());
     std::stable_sort(
         longestFirst.begin(), longestFirst.end(),
         [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    QStringList alternatives;
     for (const std::string& name : longestFirst)
         if (!name.empty())
-            text.replace(QRegularExpression(
-                             QStringLiteral("\\b%1\\b")
-                                 .arg(QRegularExpression::escape(QString::fromStdString(name)))),
-                         QStringLiteral(" "));
-    text.replace(digits, QStringLiteral(" "));
-    return text;
+            alternatives << QRegularExpression::escape(QString::fromStdString(name));
+    return QRegularExpression(
+        QStringLiteral("\\b(?:%1)\\b").arg(alternatives.join(QLatin1Char('|'))));
 }
 
 // English words no translation of the window keeps: a line that holds one is English.
@@ -265,10 +270,12 @@ class SystemWords : public ::testing::Test {
         SCOPED_TRACE(language.toStdString());
         Language catalogue(language);
         ASSERT_TRUE(catalogue.loaded());
+        const QRegularExpression namePattern = anyOf(names);
         for (const Line& line : lines) {
             const QString shown = line.render();
-            const QString left = withoutSystemTexts(shown, names);
-            const QString english = withoutSystemTexts(QString::fromStdString(line.english), names);
+            const QString left = withoutSystemTexts(shown, namePattern);
+            const QString english =
+                withoutSystemTexts(QString::fromStdString(line.english), namePattern);
             static const QRegularExpression word(QStringLiteral(R"re([A-Za-z]{3,})re"));
             const bool unchanged =
                 shown == QString::fromStdString(line.english) && english.contains(word);
