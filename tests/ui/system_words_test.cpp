@@ -209,6 +209,50 @@ class SystemWords : public ::testing::Test {
         ASSERT_EQ(out.exitCode, 0) << out.out;
     }
 
+    // An application whose launch jobs cannot go whole: one runs a program of another installed
+    // application, one a program another maker's job runs too, one a protected place.
+    plan::Plan jobsThatStay() {
+        const std::string app = "/Applications/Tidemark.app";
+        const std::string id = "com.tidemark.Tidemark";
+        vol.makeBundle(app, {{"CFBundleName", "Tidemark"}, {"CFBundleIdentifier", id}});
+        vol.makeBundle(
+            "/Applications/Ferrywood.app",
+            {{"CFBundleName", "Ferrywood"}, {"CFBundleIdentifier", "org.ferrywood.app"}});
+        names.insert("Tidemark");
+        const auto job = [this](const std::string& plist, const std::string& label,
+                                const std::string& program) {
+            vol.write(plist,
+                      pl::toXml(pl::Value(pl::Dictionary{{"Label", label}, {"Program", program}})));
+        };
+        const std::string otherTool = "/Applications/Ferrywood.app/Contents/MacOS/ferry-tool";
+        vol.write(otherTool, "program");
+        job("/Library/LaunchDaemons/" + id + ".partof.plist", id + ".partof", otherTool);
+        const std::string shared = "/usr/local/libexec/tidemark-sync";
+        vol.write(shared, "program");
+        job("/Library/LaunchDaemons/" + id + ".shared.plist", id + ".shared", shared);
+        job("/Library/LaunchDaemons/org.ferrywood.runner.plist", "org.ferrywood.runner", shared);
+        vol.mkdir("/Library/Caches");
+        job("/Library/LaunchDaemons/" + id + ".protected.plist", id + ".protected",
+            "/Library/Caches");
+        // Two jobs the user keeps half of: the window keeps the other half with it.
+        for (const char* half : {"keep-program", "keep-job"}) {
+            const std::string program = "/Library/PrivilegedHelperTools/" + id + "." + half;
+            vol.write(program, "program");
+            job("/Library/LaunchDaemons/" + id + "." + half + ".plist", id + "." + half, program);
+        }
+        plan::Plan plan = planOf(app, "Tidemark", id);
+        for (const auto& [path, program] :
+             {std::pair{"/Library/PrivilegedHelperTools/" + id + ".keep-program", true},
+              std::pair{"/Library/LaunchDaemons/" + id + ".keep-job.plist", false}}) {
+            plan::Item* item = plan.find(path);
+            EXPECT_NE(item, nullptr) << path << (program ? " (a job's program)" : " (a job)");
+            if (item)
+                item->checked = false;
+        }
+        EXPECT_FALSE(plan::keepJobsWhole(plan).empty());
+        return plan;
+    }
+
     plan::Plan planOf(const std::string& bundle, const std::string& name, const std::string& id) {
         plan::Inputs in;
         in.installPath = bundle;
@@ -313,6 +357,17 @@ TEST_F(SystemWords, EveryTextOfTheSharedLogicReadsInGermanAndJapanese) {
     }
     for (const auto& app : real.apps)
         addPlan(planOf(app.bundle, app.name, app.identifier));
+    const plan::Plan jobs = jobsThatStay();
+    for (const char* says :
+         {"half removed", "also run by the launch job", "is part of", "protected place",
+          "kept with its program", "kept with the launch job"})
+        EXPECT_TRUE(std::any_of(jobs.items.begin(), jobs.items.end(),
+                                [says](const plan::Item& item) {
+                                    return (item.reason + item.evidence).find(says) !=
+                                           std::string::npos;
+                                }))
+            << "no item says: " << says;
+    addPlan(jobs);
     // The reset of an application's data (a dragged-in one and a sandboxed one), and the
     // leftovers of the applications already gone (the method's dragged-away one among them).
     for (const auto& app : method.apps)
