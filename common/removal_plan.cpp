@@ -596,9 +596,11 @@ std::vector<std::string> keepJobsWhole(Plan& plan, std::optional<Remover> only) 
             if (job->checked == program->checked ||
                 (only && (job->remover != *only || program->remover != *only)))
                 continue;
-            Item& keep = job->checked ? *job : *program;
+            // Which half stays is read before the other half is unchecked with it.
+            const bool programStays = job->checked;
+            Item& keep = programStays ? *job : *program;
             keep.checked = false;
-            keep.reason = job->checked
+            keep.reason = programStays
                               ? "kept with its program " + c.pair +
                                     ", which stays: a launch job is never left without its program"
                               : "kept with the launch job " + c.path +

@@ -208,9 +208,7 @@ void MainWindow::fillPlan() {
     for (size_t i = 0; i < plan_.items.size(); ++i) {
         const plan::Item& item = plan_.items[i];
         // The entries of shared stores have a group of their own, named in the window's language.
-        const QString location = shared_entries::isEntry(item)
-                                     ? tr("Permissions and settings")
-                                     : qs(item.location.empty() ? std::string("/") : item.location);
+        const QString location = OutcomeText::planLocation(item);
         QTreeWidgetItem*& group = groups[location];
         if (!group) {
             group = new QTreeWidgetItem(tree);
@@ -223,21 +221,22 @@ void MainWindow::fillPlan() {
                                                 : std::optional<uint64_t>(item.size.value_or(0)));
         row->setData(0, kPlanIndexRole, static_cast<qulonglong>(i));
         row->setData(0, kPlanPathRole, qs(item.path));
-        row->setText(0,
-                     item.isAction() ? qs(item.path) : qs(platform::lastPathComponent(item.path)));
+        const QString name = item.isAction() ? OutcomeText::planItemName(item)
+                                             : qs(platform::lastPathComponent(item.path));
+        row->setText(0, name);
         row->setText(1, item.isAction() ? QStringLiteral("—") : qs(files::sizeText(item.size)));
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setText(2, kindText(item.kind));
         row->setText(3, removerText(item));
         const QString evidence = OutcomeText::planText(item.evidence);
         row->setText(4, evidence);
-        QString tip = qs(item.path) + QLatin1Char('\n') + evidence;
+        QString tip = (item.isAction() ? name : qs(item.path)) + QLatin1Char('\n') + evidence;
         const QString reason =
             item.reason.empty() ? QString()
                                 : tr("Left unchecked: %1").arg(OutcomeText::planText(item.reason));
         if (!reason.isEmpty())
             tip += QLatin1Char('\n') + reason;
-        tip += tr("\nFound by: %1").arg(qs(item.source));
+        tip += tr("\nFound by: %1").arg(OutcomeText::planText(item.source));
         for (int column = 0; column < tree->columnCount(); ++column)
             row->setToolTip(column, tip);
         row->setCheckState(0, item.checked ? Qt::Checked : Qt::Unchecked);

@@ -245,7 +245,8 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
         for (const auto& item : report->alreadyInPlace)
             inPlace << shown(item.originalPath);
         for (const auto& [item, why] : report->notRestored)
-            failed << QStringLiteral("%1 (%2)").arg(shown(item.originalPath), qs(why));
+            failed << QStringLiteral("%1 (%2)").arg(shown(item.originalPath),
+                                                    OutcomeText::planText(why));
         for (const auto& record : report->inRootTrash)
             rootTrash << tr("%1, now %2").arg(shown(record.originalPath), qs(record.trashedPath));
         // What is left to do: another run may finish it. What was deleted at once is not.

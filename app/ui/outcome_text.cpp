@@ -33,129 +33,6 @@ QString ownerName(const std::string& uidText) {
     return OutcomeText::tr("user id %1").arg(qs(uidText));
 }
 
-// The plan's sentence shapes, most particular first: an English pattern and its words for the
-// reader, with the pattern's captures as %1, %2. The texts are marked here and translated when
-// a plan is shown, so a language switch shows the new language.
-struct Shape {
-    const char* pattern;
-    const char* text;
-};
-constexpr Shape kShapes[] = {
-    {R"re(^the application itself$)re", QT_TRANSLATE_NOOP("OutcomeText", "the application itself")},
-    {R"re(^the user's own data \(in (.+)\)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "the user's own data (in %1)")},
-    {R"re(^a line of the maker's removal list for this application$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "a line of the maker's removal list for this application")},
-    {R"re(^a folder in the home that often holds the user's own data$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "a folder in the home that often holds the user's own data")},
-    {R"re(^named by the product's cleanup routine \((.+)\)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "named by the product's cleanup routine (%1)")},
-    {R"re(^named by the maker's removal list: (.+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "named by the maker's removal list: %1")},
-    {R"re(^part of Vendrel's own installation$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "part of Vendrel's own installation")},
-    {R"re(^runs a program of the application: (.+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "runs a program of the application: %1")},
-    {R"re(^runs (.+), inside the application$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "runs %1, inside the application")},
-    {R"re(^runs (.+), a helper of the application$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "runs %1, a helper of the application")},
-    {R"re(^runs (.+)$)re", QT_TRANSLATE_NOOP("OutcomeText", "runs %1")},
-    {R"re(^a launch job of the application$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "a launch job of the application")},
-    {R"re(^carries the identifier (\S+) \((.+)\)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "carries the identifier %1 (%2)")},
-    {R"re(^carries the identifier (\S+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "carries the identifier %1")},
-    {R"re(^named after the application "(.+)" in the home folder$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "named after the application \"%1\" in the home folder")},
-    {R"re(^named after the application "(.+)"$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "named after the application \"%1\"")},
-    {R"re(^named after the application in its maker's folder \((.+)\)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "named after the application in its maker's folder (%1)")},
-    {R"re(^the folder macOS gives the application by its name "(.+)" in (.+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText",
-                       "the folder macOS gives the application by its name \"%1\" in %2")},
-    {R"re(^the file named after the application "(.+)" in (.+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "the file named after the application \"%1\" in %2")},
-    {R"re(^its label (\S+) carries the maker's identifier prefix (\S+) \(of (\S+); no other installed application's identifier begins with it\)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText",
-                       "its label %1 carries the maker's identifier prefix %2 (of %3; no other "
-                       "installed application's identifier begins with it)")},
-    {R"re(^named with the developer's team identifier (\S+) \((.+)\)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "named with the developer's team identifier %1 (%2)")},
-    {R"re(^named with the developer's team identifier (\S+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "named with the developer's team identifier %1")},
-    {R"re(^named by the application group (\S+) \((.+)\)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "named by the application group %1 (%2)")},
-    {R"re(^matched by the application's name alone \(no identifier, routine, removal list or program links it to the application\)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText",
-                       "matched by the application's name alone (no identifier, routine, removal "
-                       "list or program links it to the application)")},
-    {R"re(^kept with its program (.+), which stays: a launch job is never left without its program$)re",
-     QT_TRANSLATE_NOOP("OutcomeText",
-                       "kept with its program %1, which stays: a launch job is never left without "
-                       "its program")},
-    {R"re(^kept with the launch job (.+), which stays: a launch job is never left without its program$)re",
-     QT_TRANSLATE_NOOP("OutcomeText",
-                       "kept with the launch job %1, which stays: a launch job is never left "
-                       "without its program")},
-    {R"re(^its label (\S+) carries the identifier (\S+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "its label %1 carries the identifier %2")},
-    {R"re(^named with the identifier (\S+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "named with the identifier %1")},
-    {R"re(^names (\S+) among its associated bundles$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "names %1 among its associated bundles")},
-    {R"re(^installed by package (\S+), which installed the application$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "installed by package %1, which installed the application")},
-    {R"re(^installed by package (\S+), installed with (.+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "installed by package %1, installed with %2")},
-    {R"re(^installed by package (\S+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "installed by package %1")},
-    {R"re(^also installed by package (\S+), which stays$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "also installed by package %1, which stays")},
-    {R"re(^the program of the launch job (.+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "the program of the launch job %1")},
-    {R"re(^the receipt of package (\S+), forgotten once its files went$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "the receipt of package %1, forgotten once its files went")},
-    {R"re(^nothing else is in the folder$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "nothing else is in the folder")},
-    {R"re(^its program (.+) climbs out of its folder or runs through a link and is not followed$)re",
-     QT_TRANSLATE_NOOP("OutcomeText",
-                       "its program %1 climbs out of its folder or runs through a link and is not "
-                       "followed")},
-    {R"re(^a link to (.+), inside the application$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "a link to %1, inside the application")},
-    {R"re(^its identifier (\S+) is of the application's family$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "its identifier %1 is of the application's family")},
-    {R"re(^names a program inside the application$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "names a program inside the application")},
-    {R"re(^the system extension (.+) of the application$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "the system extension %1 of the application")},
-    {R"re(^(.+) holds a configuration of (\S+)$)re",
-     QT_TRANSLATE_NOOP("OutcomeText", "%1 holds a configuration of %2")},
-    {R"re(^matched by (.+)$)re", QT_TRANSLATE_NOOP("OutcomeText", "matched by %1")},
-};
-
-QString planSentence(const QString& english) {
-    static const std::vector<QRegularExpression> patterns = [] {
-        std::vector<QRegularExpression> list;
-        for (const Shape& shape : kShapes)
-            list.emplace_back(QString::fromUtf8(shape.pattern));
-        return list;
-    }();
-    for (size_t i = 0; i < patterns.size(); ++i) {
-        const QRegularExpressionMatch match = patterns[i].match(english);
-        if (!match.hasMatch())
-            continue;
-        QString text = OutcomeText::tr(kShapes[i].text);
-        for (int c = 1; c <= match.lastCapturedIndex(); ++c)
-            text = text.arg(match.captured(c));
-        return text;
-    }
-    return english;
-}
-
 }  // namespace
 
 QString OutcomeText::where(outcome::Destination destination) {
@@ -225,19 +102,20 @@ OutcomeText::Explained OutcomeText::explain(const outcome::Stayed& s) {
                  s.detail.empty()
                      ? tr("Remove it as an administrator; the system log says why the helper "
                           "refused.")
-                     : tr("The helper said: %1. Remove it as an administrator.").arg(qs(s.detail))};
+                     : tr("The helper said: %1. Remove it as an administrator.")
+                           .arg(planText(s.detail))};
             break;
         case StayReason::NotInHelpersPlan:
             e = {tr("Vendrel's helper does not find it among the application's items."),
                  tr("Remove it yourself if you are sure it belongs to the application.")};
             break;
         case StayReason::Protected:
-            e = {tr("It is in a protected place (%1).").arg(qs(s.detail)),
+            e = {tr("It is in a protected place (%1).").arg(planText(s.detail)),
                  tr("Vendrel never removes it; the system or another program needs it.")};
             break;
         case StayReason::SystemKeepsIt:
             e = {tr("The system keeps it until you remove it in System Settings."),
-                 s.detail.empty() ? tr("Remove it in System Settings.") : qs(s.detail)};
+                 s.detail.empty() ? tr("Remove it in System Settings.") : planText(s.detail)};
             break;
         case StayReason::KeptWithPartner:
             e = {tr("It stays with %1, which stays.").arg(qs(s.detail)),
@@ -245,7 +123,7 @@ OutcomeText::Explained OutcomeText::explain(const outcome::Stayed& s) {
             break;
         case StayReason::Failed:
             e = {s.detail.empty() ? tr("It could not be moved.")
-                                  : tr("It could not be moved: %1.").arg(qs(s.detail)),
+                                  : tr("It could not be moved: %1.").arg(planText(s.detail)),
                  tr("Check the file's permissions and the disk, then remove it again.")};
             break;
         case StayReason::StillThere:
@@ -259,8 +137,10 @@ OutcomeText::Explained OutcomeText::explain(const outcome::Stayed& s) {
 
 OutcomeText::Explained OutcomeText::explain(const outcome::Remaining& r) {
     using K = outcome::Remaining::Kind;
-    // The steps the finder named come from the system's own settings pages (English).
-    const auto withSteps = [&r](QString advice) { return r.steps.empty() ? advice : qs(r.steps); };
+    // The steps the finder named, in the reader's words.
+    const auto withSteps = [&r](QString advice) {
+        return r.steps.empty() ? advice : planText(r.steps);
+    };
     switch (r.kind) {
         case K::LaunchJob:
             return {tr("A launch job of the application is still installed."),
@@ -396,15 +276,6 @@ QString OutcomeText::difficultyLine(const DifficultyStyle& style, uint64_t rank)
     else if (style.label == "Diffcult")
         label = tr("Diffcult", "uninstall difficulty");
     return tr("Uninstall Difficulty: %1(%2)").arg(label).arg(rank);
-}
-
-QString OutcomeText::planText(const std::string& english) {
-    if (english.empty())
-        return {};
-    QStringList parts = qs(english).split(QStringLiteral("; "));
-    for (QString& part : parts)
-        part = planSentence(part);
-    return parts.join(tr("; "));
 }
 
 QString OutcomeText::formerEvidence(former_apps::Evidence evidence) {

@@ -57,8 +57,17 @@ class OutcomeText {
     // A plan item's evidence or reason. The plan hands them over as English sentences, some
     // with a path or an identifier inside; each known shape is translated with its data kept,
     // parts joined by "; " one by one, and a sentence of an unknown shape (a newer remover's)
-    // is shown as it is rather than lost.
+    // is shown as it is rather than lost. The same serves the other texts the shared logic
+    // hands over in English: the detail of why an item stayed (the guard's rule, the steps the
+    // system needs, why a move failed) and what a restore could not put back. The system's own
+    // messages inside stay as they are. (The shapes: app/ui/system_words.cpp.)
     static QString planText(const std::string& english);
+    // A plan item's name in the list: a file's path as it is; an entry that is no file (a
+    // permission, a login item, a profile) in the reader's words; a removal list's line as the
+    // helper runs it.
+    static QString planItemName(const plan::Item& item);
+    // The group a plan item is shown under: its folder, or the name of a group that is none.
+    static QString planLocation(const plan::Item& item);
     // Why a removed application's leftovers are taken for its own, by kind.
     static QString formerEvidence(former_apps::Evidence evidence);
 };

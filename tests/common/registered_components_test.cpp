@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <tuple>
 
 #include "common/files.h"
 #include "common/removal_context.h"
@@ -332,6 +333,18 @@ TEST_F(Registered, AJobStaysWhileItsProgramStays) {
               jobPlist("com.foo.Foo.helper", helper));
     plan::Plan plan = planOf(vol);
     ASSERT_TRUE(plan.find(helper));
+    // Whichever half the user keeps, the other half says it stays with that one.
+    const std::string job = "/Library/LaunchDaemons/com.foo.Foo.helper.plist";
+    for (const auto& [unchecked, keptOne, says] :
+         {std::tuple{helper, job, "kept with its program " + helper},
+          std::tuple{job, helper, "kept with the launch job " + job}}) {
+        SCOPED_TRACE(unchecked);
+        plan::Plan choice = plan;
+        choice.find(unchecked)->checked = false;
+        EXPECT_EQ(plan::keepJobsWhole(choice), std::vector<std::string>{keptOne});
+        EXPECT_FALSE(choice.find(keptOne)->checked);
+        EXPECT_EQ(choice.find(keptOne)->reason.rfind(says, 0), 0u) << choice.find(keptOne)->reason;
+    }
     plan.find(helper)->checked = false;
     removeAsRoot(vol, plan);
     EXPECT_TRUE(vol.exists(helper));

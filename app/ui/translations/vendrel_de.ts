@@ -1536,6 +1536,870 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
         <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
         <translation>sein Label %1 trägt das Kennungspräfix %2 des Herstellers (von %3; keine andere installierte Anwendung hat eine Kennung, die damit beginnt)</translation>
     </message>
+    <message>
+        <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
+        <translation>%1 trägt das Kennungspräfix %2 des Herstellers (von %3; keine andere installierte Anwendung hat eine Kennung, die damit beginnt)</translation>
+    </message>
+    <message>
+        <source>its label %1</source>
+        <translation>sein Label %1</translation>
+    </message>
+    <message>
+        <source>its name</source>
+        <translation>sein Name</translation>
+    </message>
+    <message>
+        <source>its identifier %1</source>
+        <translation>seine Kennung %1</translation>
+    </message>
+    <message>
+        <source>its extension id %1, by its domain,</source>
+        <translation>seine Erweiterungs-ID %1 über ihre Domain</translation>
+    </message>
+    <message>
+        <source>the privileged helper's name</source>
+        <translation>der Name des privilegierten Hilfsprogramms</translation>
+    </message>
+    <message>
+        <source>%1 holds a configuration that</source>
+        <translation>%1 enthält eine Konfiguration, die</translation>
+    </message>
+    <message>
+        <source>%1 names what</source>
+        <translation>was %1 nennt,</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier or program links it to the application)</source>
+        <translation>nur am Namen der Anwendung erkannt (keine Kennung und kein Programm verbindet es mit der Anwendung)</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier links it to the application)</source>
+        <translation>nur am Namen der Anwendung erkannt (keine Kennung verbindet es mit der Anwendung)</translation>
+    </message>
+    <message>
+        <source>installed by package %1, named with the identifier %2</source>
+        <translation>vom Paket %1 installiert, nach der Kennung %2 benannt</translation>
+    </message>
+    <message>
+        <source>the system extension %1</source>
+        <translation>die Systemerweiterung %1</translation>
+    </message>
+    <message>
+        <source>a Safari extension named exactly like the application</source>
+        <translation>eine Safari-Erweiterung mit genau dem Namen der Anwendung</translation>
+    </message>
+    <message>
+        <source>its "external_crx" lies inside the application</source>
+        <translation>sein „external_crx“ liegt in der Anwendung</translation>
+    </message>
+    <message>
+        <source>names the identifier %1</source>
+        <translation>nennt die Kennung %1</translation>
+    </message>
+    <message>
+        <source>its extension id %1 carries the identifier %2</source>
+        <translation>seine Erweiterungs-ID %1 trägt die Kennung %2</translation>
+    </message>
+    <message>
+        <source>its extension id %1 names the application's domain</source>
+        <translation>seine Erweiterungs-ID %1 nennt die Domain der Anwendung</translation>
+    </message>
+    <message>
+        <source>points Firefox to an extension inside the application</source>
+        <translation>verweist Firefox auf eine Erweiterung in der Anwendung</translation>
+    </message>
+    <message>
+        <source>a privileged helper named with the identifier %1</source>
+        <translation>ein privilegiertes Hilfsprogramm, nach der Kennung %1 benannt</translation>
+    </message>
+    <message>
+        <source>%1 names the team %2</source>
+        <translation>%1 nennt das Team %2</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>%1 nennt %2</translation>
+    </message>
+    <message>
+        <source>%1 lists %2</source>
+        <translation>%1 führt %2 auf</translation>
+    </message>
+    <message>
+        <source>installed by a package whose application is gone</source>
+        <translation>von einem Paket installiert, dessen Anwendung entfernt ist</translation>
+    </message>
+    <message>
+        <source>its container's metadata names %1</source>
+        <translation>die Metadaten seines Containers nennen %1</translation>
+    </message>
+    <message>
+        <source>a launch job whose program is gone: %1</source>
+        <translation>ein Startauftrag, dessen Programm entfernt ist: %1</translation>
+    </message>
+    <message>
+        <source>it belongs to the installed application %1</source>
+        <translation>es gehört zur installierten Anwendung %1</translation>
+    </message>
+    <message>
+        <source>it shared with the installed application %1</source>
+        <translation>es wird mit der installierten Anwendung %1 geteilt</translation>
+    </message>
+    <message>
+        <source>it holds %1, which stays: %2</source>
+        <translation>es enthält %1, das bleibt: %2</translation>
+    </message>
+    <message>
+        <source>%1: removing the job alone would leave it half removed</source>
+        <translation>%1: Nur den Auftrag zu entfernen, ließe ihn halb entfernt zurück</translation>
+    </message>
+    <message>
+        <source>its program %1 is part of %2, which stays</source>
+        <translation>sein Programm %1 gehört zu %2, das bleibt</translation>
+    </message>
+    <message>
+        <source>its program %1 is a protected place (%2)</source>
+        <translation>sein Programm %1 liegt an einem geschützten Ort (%2)</translation>
+    </message>
+    <message>
+        <source>its program %1 is also installed by package %2</source>
+        <translation>sein Programm %1 wurde auch vom Paket %2 installiert</translation>
+    </message>
+    <message>
+        <source>its program %1 is also run by the launch job %2 (%3), which stays: job and program stay together</source>
+        <translation>sein Programm %1 wird auch vom Startauftrag %2 (%3) gestartet, der bleibt: Auftrag und Programm bleiben zusammen</translation>
+    </message>
+    <message>
+        <source>also run by the launch job %1 (%2), which stays</source>
+        <translation>wird auch vom Startauftrag %1 (%2) gestartet, der bleibt</translation>
+    </message>
+    <message>
+        <source>the launch job %1 (%2) runs it and stays</source>
+        <translation>der Startauftrag %1 (%2) startet es und bleibt</translation>
+    </message>
+    <message>
+        <source>a saved password is the user's: it goes only when you check it</source>
+        <translation>ein gespeichertes Passwort gehört dem Benutzer: Es wird nur entfernt, wenn Sie es markieren</translation>
+    </message>
+    <message>
+        <source>left alone: %1 (%2)</source>
+        <translation>unberührt gelassen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the application may have entries in it</source>
+        <translation>die Anwendung kann darin Einträge haben</translation>
+    </message>
+    <message>
+        <source>denied</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>erlaubt</translation>
+    </message>
+    <message>
+        <source>limited</source>
+        <translation>eingeschränkt</translation>
+    </message>
+    <message>
+        <source>not decided</source>
+        <translation>nicht entschieden</translation>
+    </message>
+    <message>
+        <source>the client is the application's bundle</source>
+        <translation>der Client ist das Bundle der Anwendung</translation>
+    </message>
+    <message>
+        <source>the client is a program inside the bundle</source>
+        <translation>der Client ist ein Programm im Bundle</translation>
+    </message>
+    <message>
+        <source>the client %1 is %2</source>
+        <translation>der Client %1 ist: %2</translation>
+    </message>
+    <message>
+        <source>its %1 is %2 %3</source>
+        <translation>Feld „%1“ ist %2 %3</translation>
+    </message>
+    <message>
+        <source>its %1 names %2, %3</source>
+        <translation>Feld „%1“ nennt %2, %3</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>access group</source>
+        <translation>Zugriffsgruppe</translation>
+    </message>
+    <message>
+        <source>it opens the application</source>
+        <translation>es öffnet die Anwendung</translation>
+    </message>
+    <message>
+        <source>it points into the application's bundle</source>
+        <translation>es verweist in das Bundle der Anwendung</translation>
+    </message>
+    <message>
+        <source>the application's bundle identifier</source>
+        <translation>die Bundle-Kennung der Anwendung</translation>
+    </message>
+    <message>
+        <source>team identifier in its signature</source>
+        <translation>Team-Kennung in ihrer Signatur</translation>
+    </message>
+    <message>
+        <source>application group in its signature</source>
+        <translation>Programmgruppe in ihrer Signatur</translation>
+    </message>
+    <message>
+        <source>application group in the signature of its %1</source>
+        <translation>Programmgruppe in der Signatur ihres Objekts „%1“</translation>
+    </message>
+    <message>
+        <source>identifier of its %1</source>
+        <translation>Kennung ihres Objekts „%1“</translation>
+    </message>
+    <message>
+        <source>login item</source>
+        <translation>Anmeldeobjekt</translation>
+    </message>
+    <message>
+        <source>plug-in</source>
+        <translation>Plug-in</translation>
+    </message>
+    <message>
+        <source>XPC service</source>
+        <translation>XPC-Dienst</translation>
+    </message>
+    <message>
+        <source>helper</source>
+        <translation>Hilfsprogramm</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>owned by another user</source>
+        <translation>gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>locked by another program</source>
+        <translation>von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>not a readable privacy database</source>
+        <translation>keine lesbare Datenschutz-Datenbank</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>not a property list that can be read</source>
+        <translation>keine lesbare Eigenschaftsliste</translation>
+    </message>
+    <message>
+        <source>privacy permission for all users: %1, %2</source>
+        <translation>Datenschutz-Berechtigung für alle Benutzer: %1, %2</translation>
+    </message>
+    <message>
+        <source>privacy permission: %1, %2</source>
+        <translation>Datenschutz-Berechtigung: %1, %2</translation>
+    </message>
+    <message>
+        <source>privacy permissions for all users</source>
+        <translation>Datenschutz-Berechtigungen für alle Benutzer</translation>
+    </message>
+    <message>
+        <source>privacy permissions</source>
+        <translation>Datenschutz-Berechtigungen</translation>
+    </message>
+    <message>
+        <source>saved internet password: %1, account %2</source>
+        <translation>gespeichertes Internetpasswort: %1, Konto %2</translation>
+    </message>
+    <message>
+        <source>saved password: %1, account %2</source>
+        <translation>gespeichertes Passwort: %1, Konto %2</translation>
+    </message>
+    <message>
+        <source>saved passwords: keychain</source>
+        <translation>gespeicherte Passwörter: Schlüsselbund</translation>
+    </message>
+    <message>
+        <source>notification settings: %1</source>
+        <translation>Mitteilungseinstellungen: %1</translation>
+    </message>
+    <message>
+        <source>notification settings</source>
+        <translation>Mitteilungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Dock tile: %1</source>
+        <translation>Dock-Symbol: %1</translation>
+    </message>
+    <message>
+        <source>Dock tile (other): %1</source>
+        <translation>Dock-Symbol (Ordner und Dokumente): %1</translation>
+    </message>
+    <message>
+        <source>network extension configuration of %1</source>
+        <translation>Netzwerkerweiterungs-Konfiguration von %1</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming the team %2</source>
+        <translation>Konfigurationsprofil %1, das das Team %2 nennt</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming %2</source>
+        <translation>Konfigurationsprofil %1, das %2 nennt</translation>
+    </message>
+    <message>
+        <source>login item %1</source>
+        <translation>Anmeldeobjekt %1</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Bedienungshilfen</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation>Entwicklertools</translation>
+    </message>
+    <message>
+        <source>Files and Folders</source>
+        <translation>Dateien und Ordner</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Eingabeüberwachung</translation>
+    </message>
+    <message>
+        <source>Location Services</source>
+        <translation>Ortungsdienste</translation>
+    </message>
+    <message>
+        <source>Media and Apple Music</source>
+        <translation>Medien und Apple Music</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Accessibility (events)</source>
+        <translation>Bedienungshilfen (Ereignisse)</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Bildschirmaufnahme</translation>
+    </message>
+    <message>
+        <source>Speech Recognition</source>
+        <translation>Spracherkennung</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>Festplattenvollzugriff</translation>
+    </message>
+    <message>
+        <source>App Management</source>
+        <translation>App-Verwaltung</translation>
+    </message>
+    <message>
+        <source>Desktop Folder</source>
+        <translation>Ordner „Schreibtisch“</translation>
+    </message>
+    <message>
+        <source>Documents Folder</source>
+        <translation>Ordner „Dokumente“</translation>
+    </message>
+    <message>
+        <source>Downloads Folder</source>
+        <translation>Ordner „Downloads“</translation>
+    </message>
+    <message>
+        <source>Network Volumes</source>
+        <translation>Netzwerkvolumes</translation>
+    </message>
+    <message>
+        <source>Removable Volumes</source>
+        <translation>Wechselmedien</translation>
+    </message>
+    <message>
+        <source>A kernel extension stays loaded until the Mac restarts: restart after the removal (or unload it first with "sudo kmutil unload -b %1").</source>
+        <translation>Eine Kernel-Erweiterung bleibt geladen, bis der Mac neu startet: Starten Sie nach dem Entfernen neu (oder entladen Sie sie vorher mit "sudo kmutil unload -b %1").</translation>
+    </message>
+    <message>
+        <source>The system removes an activated system extension, not the Finder: run "systemextensionsctl uninstall &lt;team&gt; %1" (or open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off), then restart.</source>
+        <translation>Eine aktivierte Systemerweiterung entfernt das System, nicht der Finder: Führen Sie "systemextensionsctl uninstall &lt;team&gt; %1" aus (oder öffnen Sie Systemeinstellungen &gt; Allgemein &gt; Anmeldeobjekte &amp; Erweiterungen &gt; Erweiterungen und schalten Sie sie aus) und starten Sie dann neu.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; Network &gt; VPN &amp; Filters (or VPN), select the application's configuration and click Remove (-).</source>
+        <translation>Öffnen Sie Systemeinstellungen &gt; Netzwerk &gt; VPN &amp; Filter (oder VPN), wählen Sie die Konfiguration der Anwendung aus und klicken Sie auf Entfernen (-).</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Device Management (Profiles), select the profile "%1" and click Remove (-); or find its identifier with "sudo profiles list" and run "sudo profiles remove -identifier &lt;identifier&gt;".</source>
+        <translation>Öffnen Sie Systemeinstellungen &gt; Allgemein &gt; Geräteverwaltung (Profile), wählen Sie das Profil "%1" aus und klicken Sie auf Entfernen (-); oder ermitteln Sie seine Kennung mit "sudo profiles list" und führen Sie "sudo profiles remove -identifier &lt;identifier&gt;" aus.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items, select %1 under "Open at Login" or "Allow in the Background" and click Remove (-).</source>
+        <translation>Öffnen Sie Systemeinstellungen &gt; Allgemein &gt; Anmeldeobjekte, wählen Sie %1 unter „Beim Anmelden öffnen“ oder „Im Hintergrund erlauben“ aus und klicken Sie auf Entfernen (-).</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>kein absoluter Pfad</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>der Pfad enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>the path has an empty component</source>
+        <translation>der Pfad hat einen leeren Bestandteil</translation>
+    </message>
+    <message>
+        <source>the path has a "." or ".." component</source>
+        <translation>der Pfad hat einen Bestandteil "." oder ".."</translation>
+    </message>
+    <message>
+        <source>the volume's root</source>
+        <translation>die oberste Ebene des Volumes</translation>
+    </message>
+    <message>
+        <source>a top-level folder of the volume</source>
+        <translation>ein Ordner auf der obersten Ebene des Volumes</translation>
+    </message>
+    <message>
+        <source>a system folder</source>
+        <translation>ein Systemordner</translation>
+    </message>
+    <message>
+        <source>a Library folder</source>
+        <translation>ein Library-Ordner</translation>
+    </message>
+    <message>
+        <source>a shared Library folder</source>
+        <translation>ein gemeinsamer Ordner in Library</translation>
+    </message>
+    <message>
+        <source>a home folder or /Users/Shared</source>
+        <translation>ein Benutzerordner oder /Users/Shared</translation>
+    </message>
+    <message>
+        <source>a standard folder of a home folder</source>
+        <translation>ein Standardordner eines Benutzerordners</translation>
+    </message>
+    <message>
+        <source>a standard folder of root's home folder</source>
+        <translation>ein Standardordner des Benutzerordners von root</translation>
+    </message>
+    <message>
+        <source>the home folder</source>
+        <translation>der Benutzerordner</translation>
+    </message>
+    <message>
+        <source>a standard folder of the home folder</source>
+        <translation>ein Standardordner des Benutzerordners</translation>
+    </message>
+    <message>
+        <source>outside what the requesting user may remove (an administrator may)</source>
+        <translation>außerhalb dessen, was der anfragende Benutzer entfernen darf (ein Administrator darf es)</translation>
+    </message>
+    <message>
+        <source>a parent folder is a symbolic link: %1</source>
+        <translation>ein übergeordneter Ordner ist ein symbolischer Link: %1</translation>
+    </message>
+    <message>
+        <source>lies in another user's home folder</source>
+        <translation>liegt im Benutzerordner eines anderen Benutzers</translation>
+    </message>
+    <message>
+        <source>lies outside the places a removal may touch</source>
+        <translation>liegt außerhalb der Orte, die eine Entfernung berühren darf</translation>
+    </message>
+    <message>
+        <source>not a Trash folder</source>
+        <translation>kein Papierkorbordner</translation>
+    </message>
+    <message>
+        <source>a parent folder cannot be opened without following links</source>
+        <translation>ein übergeordneter Ordner lässt sich nicht öffnen, ohne Links zu folgen</translation>
+    </message>
+    <message>
+        <source>already in the Trash</source>
+        <translation>bereits im Papierkorb</translation>
+    </message>
+    <message>
+        <source>the Trash cannot be opened</source>
+        <translation>der Papierkorb lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the item could not be copied to the Trash</source>
+        <translation>das Objekt konnte nicht in den Papierkorb kopiert werden</translation>
+    </message>
+    <message>
+        <source>the item could not be removed from its place</source>
+        <translation>das Objekt konnte nicht von seinem Ort entfernt werden</translation>
+    </message>
+    <message>
+        <source>no free name in the Trash</source>
+        <translation>kein freier Name im Papierkorb</translation>
+    </message>
+    <message>
+        <source>the record for restore could not be written</source>
+        <translation>der Eintrag für die Wiederherstellung konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>tccutil could not be started</source>
+        <translation>tccutil konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the privacy database: %1</source>
+        <translation>die Datenschutz-Datenbank: %1</translation>
+    </message>
+    <message>
+        <source>tccutil did not reset it (exit status %1)</source>
+        <translation>tccutil hat sie nicht zurückgesetzt (Exit-Status %1)</translation>
+    </message>
+    <message>
+        <source>the keychain could not be read</source>
+        <translation>der Schlüsselbund konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>security could not be started</source>
+        <translation>security konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>security did not delete it (exit status %1)</source>
+        <translation>security hat es nicht gelöscht (Exit-Status %1)</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read</source>
+        <translation>die Eigenschaftsliste lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the property list could not be written</source>
+        <translation>die Eigenschaftsliste konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>"%1" lies in %2, which only root writes</source>
+        <translation>„%1“ liegt in %2, wohin nur root schreibt</translation>
+    </message>
+    <message>
+        <source>"%1" %2</source>
+        <translation>„%1“ %2</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <translation>„%1“: %2</translation>
+    </message>
+    <message>
+        <source>the file access of user %1 cannot be taken</source>
+        <translation>die Dateizugriffsrechte des Benutzers %1 lassen sich nicht übernehmen</translation>
+    </message>
+    <message>
+        <source>in the Trash without its put-back record</source>
+        <translation>im Papierkorb ohne seinen Eintrag zum Zurücklegen</translation>
+    </message>
+    <message>
+        <source>not found in the Trash</source>
+        <translation>nicht im Papierkorb gefunden</translation>
+    </message>
+    <message>
+        <source>no longer in the Trash</source>
+        <translation>nicht mehr im Papierkorb</translation>
+    </message>
+    <message>
+        <source>moved by the daemon as it was cut short: only root can look for it in root's Trash</source>
+        <translation>vom Dienst bei einem Abbruch bewegt: nur root kann im Papierkorb von root danach suchen</translation>
+    </message>
+    <message>
+        <source>not found in root's Trash</source>
+        <translation>nicht im Papierkorb von root gefunden</translation>
+    </message>
+    <message>
+        <source>no longer in root's Trash</source>
+        <translation>nicht mehr im Papierkorb von root</translation>
+    </message>
+    <message>
+        <source>the record's item does not lie in a Trash</source>
+        <translation>das Objekt des Eintrags liegt in keinem Papierkorb</translation>
+    </message>
+    <message>
+        <source>the original folder may not be written</source>
+        <translation>in den ursprünglichen Ordner darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be reached without following links</source>
+        <translation>der ursprüngliche Ordner ist nicht erreichbar, ohne Links zu folgen</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be opened without following links</source>
+        <translation>der ursprüngliche Ordner lässt sich nicht öffnen, ohne Links zu folgen</translation>
+    </message>
+    <message>
+        <source>something already exists at the original place</source>
+        <translation>am ursprünglichen Ort liegt schon etwas</translation>
+    </message>
+    <message>
+        <source>the record cannot be read</source>
+        <translation>der Eintrag lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>an entry of the record cannot be read</source>
+        <translation>ein Teil des Eintrags lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the record names another database</source>
+        <translation>der Eintrag nennt eine andere Datenbank</translation>
+    </message>
+    <message>
+        <source>the record names another keychain</source>
+        <translation>der Eintrag nennt einen anderen Schlüsselbund</translation>
+    </message>
+    <message>
+        <source>the keychain is left alone: %1</source>
+        <translation>der Schlüsselbund bleibt unberührt: %1</translation>
+    </message>
+    <message>
+        <source>the record names another file</source>
+        <translation>der Eintrag nennt eine andere Datei</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read; it is left as it is</source>
+        <translation>die Eigenschaftsliste lässt sich nicht lesen; sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>the property list is not shaped as expected</source>
+        <translation>die Eigenschaftsliste hat nicht die erwartete Form</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>search of the usual places</source>
+        <translation>Suche an den üblichen Orten</translation>
+    </message>
+    <message>
+        <source>search of the launch jobs by their program</source>
+        <translation>Suche der Startaufträge nach ihrem Programm</translation>
+    </message>
+    <message>
+        <source>the product's cleanup routine %1</source>
+        <translation>die Aufräumroutine des Produkts %1</translation>
+    </message>
+    <message>
+        <source>the maker's removal list: %1</source>
+        <translation>die Entfernungsliste des Herstellers: %1</translation>
+    </message>
+    <message>
+        <source>the leftover finder, by %1</source>
+        <translation>die Suche nach Überresten, nach %1</translation>
+    </message>
+    <message>
+        <source>the reset's search, by %1</source>
+        <translation>die Suche beim Zurücksetzen, nach %1</translation>
+    </message>
+    <message>
+        <source>package %1</source>
+        <translation>Paket %1</translation>
+    </message>
+    <message>
+        <source>the application's bundle</source>
+        <translation>das Bundle der Anwendung</translation>
+    </message>
+    <message>
+        <source>Vendrel's own removal</source>
+        <translation>Vendrels eigene Entfernung</translation>
+    </message>
+    <message>
+        <source>the search for removed applications</source>
+        <translation>die Suche nach entfernten Anwendungen</translation>
+    </message>
+    <message>
+        <source>the stores the system shares</source>
+        <translation>die gemeinsamen Speicher des Systems</translation>
+    </message>
+    <message>
+        <source>launch job</source>
+        <translation>Startauftrag</translation>
+    </message>
+    <message>
+        <source>program of a launch job</source>
+        <translation>Programm eines Startauftrags</translation>
+    </message>
+    <message>
+        <source>command-line link</source>
+        <translation>Befehlszeilen-Link</translation>
+    </message>
+    <message>
+        <source>kernel extension</source>
+        <translation>Kernel-Erweiterung</translation>
+    </message>
+    <message>
+        <source>browser extension</source>
+        <translation>Browser-Erweiterung</translation>
+    </message>
+    <message>
+        <source>browser manifest</source>
+        <translation>Browser-Manifest</translation>
+    </message>
+    <message>
+        <source>privileged helper</source>
+        <translation>privilegiertes Hilfsprogramm</translation>
+    </message>
+    <message>
+        <source>system extension</source>
+        <translation>Systemerweiterung</translation>
+    </message>
+    <message>
+        <source>network extension</source>
+        <translation>Netzwerkerweiterung</translation>
+    </message>
+    <message>
+        <source>configuration profile</source>
+        <translation>Konfigurationsprofil</translation>
+    </message>
+    <message>
+        <source>login items</source>
+        <translation>Anmeldeobjekte</translation>
+    </message>
+    <message>
+        <source>launch daemons</source>
+        <translation>Start-Daemons</translation>
+    </message>
+    <message>
+        <source>launch agents</source>
+        <translation>Start-Agenten</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>receipts</source>
+        <translation>Belege</translation>
+    </message>
+    <message>
+        <source>caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>extensions</source>
+        <translation>Erweiterungen</translation>
+    </message>
+    <message>
+        <source>cookies</source>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>saved state</source>
+        <translation>gesicherter Zustand</translation>
+    </message>
+    <message>
+        <source>containers</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>group containers</source>
+        <translation>Gruppencontainer</translation>
+    </message>
+    <message>
+        <source>logs</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message>
+        <source>recent documents</source>
+        <translation>zuletzt benutzte Dokumente</translation>
+    </message>
+    <message>
+        <source>temporary folders</source>
+        <translation>temporäre Ordner</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>own folder</source>
+        <translation>eigener Ordner</translation>
+    </message>
+    <message>
+        <source>maker's folder</source>
+        <translation>Ordner des Herstellers</translation>
+    </message>
+    <message>
+        <source>team identifier</source>
+        <translation>Team-Kennung</translation>
+    </message>
+    <message>
+        <source>program path</source>
+        <translation>Programmpfad</translation>
+    </message>
+    <message>
+        <source>application group</source>
+        <translation>Programmgruppe</translation>
+    </message>
+    <message>
+        <source>dot-folder</source>
+        <translation>Punktordner</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist: %2</translation>
+    </message>
+    <message>
+        <source>Commands run as root</source>
+        <translation>Als root ausgeführte Befehle</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Systemeinstellungen</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

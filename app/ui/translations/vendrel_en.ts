@@ -1536,6 +1536,870 @@ The application itself always goes.</translation>
         <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
         <translation>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</translation>
     </message>
+    <message>
+        <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
+        <translation>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</translation>
+    </message>
+    <message>
+        <source>its label %1</source>
+        <translation>its label %1</translation>
+    </message>
+    <message>
+        <source>its name</source>
+        <translation>its name</translation>
+    </message>
+    <message>
+        <source>its identifier %1</source>
+        <translation>its identifier %1</translation>
+    </message>
+    <message>
+        <source>its extension id %1, by its domain,</source>
+        <translation>its extension id %1, by its domain,</translation>
+    </message>
+    <message>
+        <source>the privileged helper's name</source>
+        <translation>the privileged helper's name</translation>
+    </message>
+    <message>
+        <source>%1 holds a configuration that</source>
+        <translation>%1 holds a configuration that</translation>
+    </message>
+    <message>
+        <source>%1 names what</source>
+        <translation>%1 names what</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier or program links it to the application)</source>
+        <translation>matched by the application's name alone (no identifier or program links it to the application)</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier links it to the application)</source>
+        <translation>matched by the application's name alone (no identifier links it to the application)</translation>
+    </message>
+    <message>
+        <source>installed by package %1, named with the identifier %2</source>
+        <translation>installed by package %1, named with the identifier %2</translation>
+    </message>
+    <message>
+        <source>the system extension %1</source>
+        <translation>the system extension %1</translation>
+    </message>
+    <message>
+        <source>a Safari extension named exactly like the application</source>
+        <translation>a Safari extension named exactly like the application</translation>
+    </message>
+    <message>
+        <source>its "external_crx" lies inside the application</source>
+        <translation>its "external_crx" lies inside the application</translation>
+    </message>
+    <message>
+        <source>names the identifier %1</source>
+        <translation>names the identifier %1</translation>
+    </message>
+    <message>
+        <source>its extension id %1 carries the identifier %2</source>
+        <translation>its extension id %1 carries the identifier %2</translation>
+    </message>
+    <message>
+        <source>its extension id %1 names the application's domain</source>
+        <translation>its extension id %1 names the application's domain</translation>
+    </message>
+    <message>
+        <source>points Firefox to an extension inside the application</source>
+        <translation>points Firefox to an extension inside the application</translation>
+    </message>
+    <message>
+        <source>a privileged helper named with the identifier %1</source>
+        <translation>a privileged helper named with the identifier %1</translation>
+    </message>
+    <message>
+        <source>%1 names the team %2</source>
+        <translation>%1 names the team %2</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>%1 names %2</translation>
+    </message>
+    <message>
+        <source>%1 lists %2</source>
+        <translation>%1 lists %2</translation>
+    </message>
+    <message>
+        <source>installed by a package whose application is gone</source>
+        <translation>installed by a package whose application is gone</translation>
+    </message>
+    <message>
+        <source>its container's metadata names %1</source>
+        <translation>its container's metadata names %1</translation>
+    </message>
+    <message>
+        <source>a launch job whose program is gone: %1</source>
+        <translation>a launch job whose program is gone: %1</translation>
+    </message>
+    <message>
+        <source>it belongs to the installed application %1</source>
+        <translation>it belongs to the installed application %1</translation>
+    </message>
+    <message>
+        <source>it shared with the installed application %1</source>
+        <translation>it is shared with the installed application %1</translation>
+    </message>
+    <message>
+        <source>it holds %1, which stays: %2</source>
+        <translation>it holds %1, which stays: %2</translation>
+    </message>
+    <message>
+        <source>%1: removing the job alone would leave it half removed</source>
+        <translation>%1: removing the job alone would leave it half removed</translation>
+    </message>
+    <message>
+        <source>its program %1 is part of %2, which stays</source>
+        <translation>its program %1 is part of %2, which stays</translation>
+    </message>
+    <message>
+        <source>its program %1 is a protected place (%2)</source>
+        <translation>its program %1 is a protected place (%2)</translation>
+    </message>
+    <message>
+        <source>its program %1 is also installed by package %2</source>
+        <translation>its program %1 is also installed by package %2</translation>
+    </message>
+    <message>
+        <source>its program %1 is also run by the launch job %2 (%3), which stays: job and program stay together</source>
+        <translation>its program %1 is also run by the launch job %2 (%3), which stays: job and program stay together</translation>
+    </message>
+    <message>
+        <source>also run by the launch job %1 (%2), which stays</source>
+        <translation>also run by the launch job %1 (%2), which stays</translation>
+    </message>
+    <message>
+        <source>the launch job %1 (%2) runs it and stays</source>
+        <translation>the launch job %1 (%2) runs it and stays</translation>
+    </message>
+    <message>
+        <source>a saved password is the user's: it goes only when you check it</source>
+        <translation>a saved password is the user's: it goes only when you check it</translation>
+    </message>
+    <message>
+        <source>left alone: %1 (%2)</source>
+        <translation>left alone: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the application may have entries in it</source>
+        <translation>the application may have entries in it</translation>
+    </message>
+    <message>
+        <source>denied</source>
+        <translation>denied</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>allowed</translation>
+    </message>
+    <message>
+        <source>limited</source>
+        <translation>limited</translation>
+    </message>
+    <message>
+        <source>not decided</source>
+        <translation>not decided</translation>
+    </message>
+    <message>
+        <source>the client is the application's bundle</source>
+        <translation>the client is the application's bundle</translation>
+    </message>
+    <message>
+        <source>the client is a program inside the bundle</source>
+        <translation>the client is a program inside the bundle</translation>
+    </message>
+    <message>
+        <source>the client %1 is %2</source>
+        <translation>the client %1 is %2</translation>
+    </message>
+    <message>
+        <source>its %1 is %2 %3</source>
+        <translation>its %1 is %2 %3</translation>
+    </message>
+    <message>
+        <source>its %1 names %2, %3</source>
+        <translation>its %1 names %2, %3</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <translation>service</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>label</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>account</translation>
+    </message>
+    <message>
+        <source>access group</source>
+        <translation>access group</translation>
+    </message>
+    <message>
+        <source>it opens the application</source>
+        <translation>it opens the application</translation>
+    </message>
+    <message>
+        <source>it points into the application's bundle</source>
+        <translation>it points into the application's bundle</translation>
+    </message>
+    <message>
+        <source>the application's bundle identifier</source>
+        <translation>the application's bundle identifier</translation>
+    </message>
+    <message>
+        <source>team identifier in its signature</source>
+        <translation>team identifier in its signature</translation>
+    </message>
+    <message>
+        <source>application group in its signature</source>
+        <translation>application group in its signature</translation>
+    </message>
+    <message>
+        <source>application group in the signature of its %1</source>
+        <translation>application group in the signature of its %1</translation>
+    </message>
+    <message>
+        <source>identifier of its %1</source>
+        <translation>identifier of its %1</translation>
+    </message>
+    <message>
+        <source>login item</source>
+        <translation>login item</translation>
+    </message>
+    <message>
+        <source>plug-in</source>
+        <translation>plug-in</translation>
+    </message>
+    <message>
+        <source>XPC service</source>
+        <translation>XPC service</translation>
+    </message>
+    <message>
+        <source>helper</source>
+        <translation>helper</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <source>owned by another user</source>
+        <translation>owned by another user</translation>
+    </message>
+    <message>
+        <source>locked by another program</source>
+        <translation>locked by another program</translation>
+    </message>
+    <message>
+        <source>not a readable privacy database</source>
+        <translation>not a readable privacy database</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>could not be read</translation>
+    </message>
+    <message>
+        <source>not a property list that can be read</source>
+        <translation>not a property list that can be read</translation>
+    </message>
+    <message>
+        <source>privacy permission for all users: %1, %2</source>
+        <translation>privacy permission for all users: %1, %2</translation>
+    </message>
+    <message>
+        <source>privacy permission: %1, %2</source>
+        <translation>privacy permission: %1, %2</translation>
+    </message>
+    <message>
+        <source>privacy permissions for all users</source>
+        <translation>privacy permissions for all users</translation>
+    </message>
+    <message>
+        <source>privacy permissions</source>
+        <translation>privacy permissions</translation>
+    </message>
+    <message>
+        <source>saved internet password: %1, account %2</source>
+        <translation>saved internet password: %1, account %2</translation>
+    </message>
+    <message>
+        <source>saved password: %1, account %2</source>
+        <translation>saved password: %1, account %2</translation>
+    </message>
+    <message>
+        <source>saved passwords: keychain</source>
+        <translation>saved passwords: keychain</translation>
+    </message>
+    <message>
+        <source>notification settings: %1</source>
+        <translation>notification settings: %1</translation>
+    </message>
+    <message>
+        <source>notification settings</source>
+        <translation>notification settings</translation>
+    </message>
+    <message>
+        <source>Dock tile: %1</source>
+        <translation>Dock tile: %1</translation>
+    </message>
+    <message>
+        <source>Dock tile (other): %1</source>
+        <translation>Dock tile (folders and documents): %1</translation>
+    </message>
+    <message>
+        <source>network extension configuration of %1</source>
+        <translation>network extension configuration of %1</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming the team %2</source>
+        <translation>configuration profile %1 naming the team %2</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming %2</source>
+        <translation>configuration profile %1 naming %2</translation>
+    </message>
+    <message>
+        <source>login item %1</source>
+        <translation>login item %1</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibility</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendars</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation>Developer Tools</translation>
+    </message>
+    <message>
+        <source>Files and Folders</source>
+        <translation>Files and Folders</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Input Monitoring</translation>
+    </message>
+    <message>
+        <source>Location Services</source>
+        <translation>Location Services</translation>
+    </message>
+    <message>
+        <source>Media and Apple Music</source>
+        <translation>Media and Apple Music</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Accessibility (events)</source>
+        <translation>Accessibility (events)</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Screen Recording</translation>
+    </message>
+    <message>
+        <source>Speech Recognition</source>
+        <translation>Speech Recognition</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>Full Disk Access</translation>
+    </message>
+    <message>
+        <source>App Management</source>
+        <translation>App Management</translation>
+    </message>
+    <message>
+        <source>Desktop Folder</source>
+        <translation>Desktop Folder</translation>
+    </message>
+    <message>
+        <source>Documents Folder</source>
+        <translation>Documents Folder</translation>
+    </message>
+    <message>
+        <source>Downloads Folder</source>
+        <translation>Downloads Folder</translation>
+    </message>
+    <message>
+        <source>Network Volumes</source>
+        <translation>Network Volumes</translation>
+    </message>
+    <message>
+        <source>Removable Volumes</source>
+        <translation>Removable Volumes</translation>
+    </message>
+    <message>
+        <source>A kernel extension stays loaded until the Mac restarts: restart after the removal (or unload it first with "sudo kmutil unload -b %1").</source>
+        <translation>A kernel extension stays loaded until the Mac restarts: restart after the removal (or unload it first with "sudo kmutil unload -b %1").</translation>
+    </message>
+    <message>
+        <source>The system removes an activated system extension, not the Finder: run "systemextensionsctl uninstall &lt;team&gt; %1" (or open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off), then restart.</source>
+        <translation>The system removes an activated system extension, not the Finder: run "systemextensionsctl uninstall &lt;team&gt; %1" (or open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off), then restart.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; Network &gt; VPN &amp; Filters (or VPN), select the application's configuration and click Remove (-).</source>
+        <translation>Open System Settings &gt; Network &gt; VPN &amp; Filters (or VPN), select the application's configuration and click Remove (-).</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Device Management (Profiles), select the profile "%1" and click Remove (-); or find its identifier with "sudo profiles list" and run "sudo profiles remove -identifier &lt;identifier&gt;".</source>
+        <translation>Open System Settings &gt; General &gt; Device Management (Profiles), select the profile "%1" and click Remove (-); or find its identifier with "sudo profiles list" and run "sudo profiles remove -identifier &lt;identifier&gt;".</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items, select %1 under "Open at Login" or "Allow in the Background" and click Remove (-).</source>
+        <translation>Open System Settings &gt; General &gt; Login Items, select %1 under "Open at Login" or "Allow in the Background" and click Remove (-).</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>not an absolute path</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>the path holds a NUL character</translation>
+    </message>
+    <message>
+        <source>the path has an empty component</source>
+        <translation>the path has an empty component</translation>
+    </message>
+    <message>
+        <source>the path has a "." or ".." component</source>
+        <translation>the path has a "." or ".." component</translation>
+    </message>
+    <message>
+        <source>the volume's root</source>
+        <translation>the volume's root</translation>
+    </message>
+    <message>
+        <source>a top-level folder of the volume</source>
+        <translation>a top-level folder of the volume</translation>
+    </message>
+    <message>
+        <source>a system folder</source>
+        <translation>a system folder</translation>
+    </message>
+    <message>
+        <source>a Library folder</source>
+        <translation>a Library folder</translation>
+    </message>
+    <message>
+        <source>a shared Library folder</source>
+        <translation>a shared Library folder</translation>
+    </message>
+    <message>
+        <source>a home folder or /Users/Shared</source>
+        <translation>a home folder or /Users/Shared</translation>
+    </message>
+    <message>
+        <source>a standard folder of a home folder</source>
+        <translation>a standard folder of a home folder</translation>
+    </message>
+    <message>
+        <source>a standard folder of root's home folder</source>
+        <translation>a standard folder of root's home folder</translation>
+    </message>
+    <message>
+        <source>the home folder</source>
+        <translation>the home folder</translation>
+    </message>
+    <message>
+        <source>a standard folder of the home folder</source>
+        <translation>a standard folder of the home folder</translation>
+    </message>
+    <message>
+        <source>outside what the requesting user may remove (an administrator may)</source>
+        <translation>outside what the requesting user may remove (an administrator may)</translation>
+    </message>
+    <message>
+        <source>a parent folder is a symbolic link: %1</source>
+        <translation>a parent folder is a symbolic link: %1</translation>
+    </message>
+    <message>
+        <source>lies in another user's home folder</source>
+        <translation>lies in another user's home folder</translation>
+    </message>
+    <message>
+        <source>lies outside the places a removal may touch</source>
+        <translation>lies outside the places a removal may touch</translation>
+    </message>
+    <message>
+        <source>not a Trash folder</source>
+        <translation>not a Trash folder</translation>
+    </message>
+    <message>
+        <source>a parent folder cannot be opened without following links</source>
+        <translation>a parent folder cannot be opened without following links</translation>
+    </message>
+    <message>
+        <source>already in the Trash</source>
+        <translation>already in the Trash</translation>
+    </message>
+    <message>
+        <source>the Trash cannot be opened</source>
+        <translation>the Trash cannot be opened</translation>
+    </message>
+    <message>
+        <source>the item could not be copied to the Trash</source>
+        <translation>the item could not be copied to the Trash</translation>
+    </message>
+    <message>
+        <source>the item could not be removed from its place</source>
+        <translation>the item could not be removed from its place</translation>
+    </message>
+    <message>
+        <source>no free name in the Trash</source>
+        <translation>no free name in the Trash</translation>
+    </message>
+    <message>
+        <source>the record for restore could not be written</source>
+        <translation>the record for restore could not be written</translation>
+    </message>
+    <message>
+        <source>tccutil could not be started</source>
+        <translation>tccutil could not be started</translation>
+    </message>
+    <message>
+        <source>the privacy database: %1</source>
+        <translation>the privacy database: %1</translation>
+    </message>
+    <message>
+        <source>tccutil did not reset it (exit status %1)</source>
+        <translation>tccutil did not reset it (exit status %1)</translation>
+    </message>
+    <message>
+        <source>the keychain could not be read</source>
+        <translation>the keychain could not be read</translation>
+    </message>
+    <message>
+        <source>security could not be started</source>
+        <translation>security could not be started</translation>
+    </message>
+    <message>
+        <source>security did not delete it (exit status %1)</source>
+        <translation>security did not delete it (exit status %1)</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read</source>
+        <translation>the property list cannot be read</translation>
+    </message>
+    <message>
+        <source>the property list could not be written</source>
+        <translation>the property list could not be written</translation>
+    </message>
+    <message>
+        <source>"%1" lies in %2, which only root writes</source>
+        <translation>"%1" lies in %2, which only root writes</translation>
+    </message>
+    <message>
+        <source>"%1" %2</source>
+        <translation>"%1" %2</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <translation>"%1": %2</translation>
+    </message>
+    <message>
+        <source>the file access of user %1 cannot be taken</source>
+        <translation>the file access of user %1 cannot be taken</translation>
+    </message>
+    <message>
+        <source>in the Trash without its put-back record</source>
+        <translation>in the Trash without its put-back record</translation>
+    </message>
+    <message>
+        <source>not found in the Trash</source>
+        <translation>not found in the Trash</translation>
+    </message>
+    <message>
+        <source>no longer in the Trash</source>
+        <translation>no longer in the Trash</translation>
+    </message>
+    <message>
+        <source>moved by the daemon as it was cut short: only root can look for it in root's Trash</source>
+        <translation>moved by the daemon as it was cut short: only root can look for it in root's Trash</translation>
+    </message>
+    <message>
+        <source>not found in root's Trash</source>
+        <translation>not found in root's Trash</translation>
+    </message>
+    <message>
+        <source>no longer in root's Trash</source>
+        <translation>no longer in root's Trash</translation>
+    </message>
+    <message>
+        <source>the record's item does not lie in a Trash</source>
+        <translation>the record's item does not lie in a Trash</translation>
+    </message>
+    <message>
+        <source>the original folder may not be written</source>
+        <translation>the original folder may not be written</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be reached without following links</source>
+        <translation>the original folder cannot be reached without following links</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be opened without following links</source>
+        <translation>the original folder cannot be opened without following links</translation>
+    </message>
+    <message>
+        <source>something already exists at the original place</source>
+        <translation>something already exists at the original place</translation>
+    </message>
+    <message>
+        <source>the record cannot be read</source>
+        <translation>the record cannot be read</translation>
+    </message>
+    <message>
+        <source>an entry of the record cannot be read</source>
+        <translation>an entry of the record cannot be read</translation>
+    </message>
+    <message>
+        <source>the record names another database</source>
+        <translation>the record names another database</translation>
+    </message>
+    <message>
+        <source>the record names another keychain</source>
+        <translation>the record names another keychain</translation>
+    </message>
+    <message>
+        <source>the keychain is left alone: %1</source>
+        <translation>the keychain is left alone: %1</translation>
+    </message>
+    <message>
+        <source>the record names another file</source>
+        <translation>the record names another file</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read; it is left as it is</source>
+        <translation>the property list cannot be read; it is left as it is</translation>
+    </message>
+    <message>
+        <source>the property list is not shaped as expected</source>
+        <translation>the property list is not shaped as expected</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>search of the usual places</source>
+        <translation>search of the usual places</translation>
+    </message>
+    <message>
+        <source>search of the launch jobs by their program</source>
+        <translation>search of the launch jobs by their program</translation>
+    </message>
+    <message>
+        <source>the product's cleanup routine %1</source>
+        <translation>the product's cleanup routine %1</translation>
+    </message>
+    <message>
+        <source>the maker's removal list: %1</source>
+        <translation>the maker's removal list: %1</translation>
+    </message>
+    <message>
+        <source>the leftover finder, by %1</source>
+        <translation>the leftover finder, by %1</translation>
+    </message>
+    <message>
+        <source>the reset's search, by %1</source>
+        <translation>the reset's search, by %1</translation>
+    </message>
+    <message>
+        <source>package %1</source>
+        <translation>package %1</translation>
+    </message>
+    <message>
+        <source>the application's bundle</source>
+        <translation>the application's bundle</translation>
+    </message>
+    <message>
+        <source>Vendrel's own removal</source>
+        <translation>Vendrel's own removal</translation>
+    </message>
+    <message>
+        <source>the search for removed applications</source>
+        <translation>the search for removed applications</translation>
+    </message>
+    <message>
+        <source>the stores the system shares</source>
+        <translation>the stores the system shares</translation>
+    </message>
+    <message>
+        <source>launch job</source>
+        <translation>launch job</translation>
+    </message>
+    <message>
+        <source>program of a launch job</source>
+        <translation>program of a launch job</translation>
+    </message>
+    <message>
+        <source>command-line link</source>
+        <translation>command-line link</translation>
+    </message>
+    <message>
+        <source>kernel extension</source>
+        <translation>kernel extension</translation>
+    </message>
+    <message>
+        <source>browser extension</source>
+        <translation>browser extension</translation>
+    </message>
+    <message>
+        <source>browser manifest</source>
+        <translation>browser manifest</translation>
+    </message>
+    <message>
+        <source>privileged helper</source>
+        <translation>privileged helper</translation>
+    </message>
+    <message>
+        <source>system extension</source>
+        <translation>system extension</translation>
+    </message>
+    <message>
+        <source>network extension</source>
+        <translation>network extension</translation>
+    </message>
+    <message>
+        <source>configuration profile</source>
+        <translation>configuration profile</translation>
+    </message>
+    <message>
+        <source>login items</source>
+        <translation>login items</translation>
+    </message>
+    <message>
+        <source>launch daemons</source>
+        <translation>launch daemons</translation>
+    </message>
+    <message>
+        <source>launch agents</source>
+        <translation>launch agents</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>preferences</translation>
+    </message>
+    <message>
+        <source>receipts</source>
+        <translation>receipts</translation>
+    </message>
+    <message>
+        <source>caches</source>
+        <translation>caches</translation>
+    </message>
+    <message>
+        <source>extensions</source>
+        <translation>extensions</translation>
+    </message>
+    <message>
+        <source>cookies</source>
+        <translation>cookies</translation>
+    </message>
+    <message>
+        <source>saved state</source>
+        <translation>saved state</translation>
+    </message>
+    <message>
+        <source>containers</source>
+        <translation>containers</translation>
+    </message>
+    <message>
+        <source>group containers</source>
+        <translation>group containers</translation>
+    </message>
+    <message>
+        <source>logs</source>
+        <translation>logs</translation>
+    </message>
+    <message>
+        <source>recent documents</source>
+        <translation>recent documents</translation>
+    </message>
+    <message>
+        <source>temporary folders</source>
+        <translation>temporary folders</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>identifier</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>own folder</source>
+        <translation>own folder</translation>
+    </message>
+    <message>
+        <source>maker's folder</source>
+        <translation>maker's folder</translation>
+    </message>
+    <message>
+        <source>team identifier</source>
+        <translation>team identifier</translation>
+    </message>
+    <message>
+        <source>program path</source>
+        <translation>program path</translation>
+    </message>
+    <message>
+        <source>application group</source>
+        <translation>application group</translation>
+    </message>
+    <message>
+        <source>dot-folder</source>
+        <translation>dot-folder</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>Commands run as root</source>
+        <translation>Commands run as root</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>System settings</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

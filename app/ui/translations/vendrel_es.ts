@@ -1536,6 +1536,870 @@ Reinicie su Mac para completar la configuración.</translation>
         <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
         <translation>su etiqueta %1 lleva el prefijo de identificador del fabricante %2 (de %3; ninguna otra aplicación instalada tiene un identificador que empiece así)</translation>
     </message>
+    <message>
+        <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
+        <translation>%1 lleva el prefijo de identificador %2 del fabricante (de %3; ningún identificador de otra aplicación instalada empieza así)</translation>
+    </message>
+    <message>
+        <source>its label %1</source>
+        <translation>su etiqueta %1</translation>
+    </message>
+    <message>
+        <source>its name</source>
+        <translation>su nombre</translation>
+    </message>
+    <message>
+        <source>its identifier %1</source>
+        <translation>su identificador %1</translation>
+    </message>
+    <message>
+        <source>its extension id %1, by its domain,</source>
+        <translation>su id de extensión %1, por su dominio,</translation>
+    </message>
+    <message>
+        <source>the privileged helper's name</source>
+        <translation>el nombre del auxiliar con privilegios</translation>
+    </message>
+    <message>
+        <source>%1 holds a configuration that</source>
+        <translation>%1 contiene una configuración que</translation>
+    </message>
+    <message>
+        <source>%1 names what</source>
+        <translation>lo que nombra %1</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier or program links it to the application)</source>
+        <translation>coincide solo por el nombre de la aplicación (ningún identificador ni programa lo vincula con la aplicación)</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier links it to the application)</source>
+        <translation>coincide solo por el nombre de la aplicación (ningún identificador lo vincula con la aplicación)</translation>
+    </message>
+    <message>
+        <source>installed by package %1, named with the identifier %2</source>
+        <translation>instalado por el paquete %1, con el nombre del identificador %2</translation>
+    </message>
+    <message>
+        <source>the system extension %1</source>
+        <translation>la extensión del sistema %1</translation>
+    </message>
+    <message>
+        <source>a Safari extension named exactly like the application</source>
+        <translation>una extensión de Safari con el mismo nombre que la aplicación</translation>
+    </message>
+    <message>
+        <source>its "external_crx" lies inside the application</source>
+        <translation>su "external_crx" está dentro de la aplicación</translation>
+    </message>
+    <message>
+        <source>names the identifier %1</source>
+        <translation>nombra el identificador %1</translation>
+    </message>
+    <message>
+        <source>its extension id %1 carries the identifier %2</source>
+        <translation>su id de extensión %1 lleva el identificador %2</translation>
+    </message>
+    <message>
+        <source>its extension id %1 names the application's domain</source>
+        <translation>su id de extensión %1 nombra el dominio de la aplicación</translation>
+    </message>
+    <message>
+        <source>points Firefox to an extension inside the application</source>
+        <translation>indica a Firefox una extensión dentro de la aplicación</translation>
+    </message>
+    <message>
+        <source>a privileged helper named with the identifier %1</source>
+        <translation>un auxiliar con privilegios con el nombre del identificador %1</translation>
+    </message>
+    <message>
+        <source>%1 names the team %2</source>
+        <translation>%1 nombra el equipo %2</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>%1 nombra %2</translation>
+    </message>
+    <message>
+        <source>%1 lists %2</source>
+        <translation>%1 incluye %2</translation>
+    </message>
+    <message>
+        <source>installed by a package whose application is gone</source>
+        <translation>instalado por un paquete cuya aplicación ya no está</translation>
+    </message>
+    <message>
+        <source>its container's metadata names %1</source>
+        <translation>los metadatos de su contenedor nombran %1</translation>
+    </message>
+    <message>
+        <source>a launch job whose program is gone: %1</source>
+        <translation>una tarea de arranque cuyo programa ya no está: %1</translation>
+    </message>
+    <message>
+        <source>it belongs to the installed application %1</source>
+        <translation>pertenece a la aplicación instalada %1</translation>
+    </message>
+    <message>
+        <source>it shared with the installed application %1</source>
+        <translation>se comparte con la aplicación instalada %1</translation>
+    </message>
+    <message>
+        <source>it holds %1, which stays: %2</source>
+        <translation>contiene %1, que se queda: %2</translation>
+    </message>
+    <message>
+        <source>%1: removing the job alone would leave it half removed</source>
+        <translation>%1: quitar solo la tarea la dejaría a medio quitar</translation>
+    </message>
+    <message>
+        <source>its program %1 is part of %2, which stays</source>
+        <translation>su programa %1 forma parte de %2, que se queda</translation>
+    </message>
+    <message>
+        <source>its program %1 is a protected place (%2)</source>
+        <translation>su programa %1 es un lugar protegido (%2)</translation>
+    </message>
+    <message>
+        <source>its program %1 is also installed by package %2</source>
+        <translation>su programa %1 también lo instaló el paquete %2</translation>
+    </message>
+    <message>
+        <source>its program %1 is also run by the launch job %2 (%3), which stays: job and program stay together</source>
+        <translation>su programa %1 también lo ejecuta la tarea de arranque %2 (%3), que se queda: tarea y programa se quedan juntos</translation>
+    </message>
+    <message>
+        <source>also run by the launch job %1 (%2), which stays</source>
+        <translation>también lo ejecuta la tarea de arranque %1 (%2), que se queda</translation>
+    </message>
+    <message>
+        <source>the launch job %1 (%2) runs it and stays</source>
+        <translation>la tarea de arranque %1 (%2) lo ejecuta y se queda</translation>
+    </message>
+    <message>
+        <source>a saved password is the user's: it goes only when you check it</source>
+        <translation>una contraseña guardada es del usuario: solo se quita si la marca</translation>
+    </message>
+    <message>
+        <source>left alone: %1 (%2)</source>
+        <translation>no se toca: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the application may have entries in it</source>
+        <translation>la aplicación puede tener entradas en él</translation>
+    </message>
+    <message>
+        <source>denied</source>
+        <translation>denegado</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>permitido</translation>
+    </message>
+    <message>
+        <source>limited</source>
+        <translation>limitado</translation>
+    </message>
+    <message>
+        <source>not decided</source>
+        <translation>sin decidir</translation>
+    </message>
+    <message>
+        <source>the client is the application's bundle</source>
+        <translation>el cliente es el paquete de la aplicación</translation>
+    </message>
+    <message>
+        <source>the client is a program inside the bundle</source>
+        <translation>el cliente es un programa dentro del paquete</translation>
+    </message>
+    <message>
+        <source>the client %1 is %2</source>
+        <translation>el cliente %1 es: %2</translation>
+    </message>
+    <message>
+        <source>its %1 is %2 %3</source>
+        <translation>su campo «%1» es %2 %3</translation>
+    </message>
+    <message>
+        <source>its %1 names %2, %3</source>
+        <translation>su campo «%1» nombra %2, %3</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <translation>servicio</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>etiqueta</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>cuenta</translation>
+    </message>
+    <message>
+        <source>access group</source>
+        <translation>grupo de acceso</translation>
+    </message>
+    <message>
+        <source>it opens the application</source>
+        <translation>abre la aplicación</translation>
+    </message>
+    <message>
+        <source>it points into the application's bundle</source>
+        <translation>apunta al interior del paquete de la aplicación</translation>
+    </message>
+    <message>
+        <source>the application's bundle identifier</source>
+        <translation>el identificador de paquete de la aplicación</translation>
+    </message>
+    <message>
+        <source>team identifier in its signature</source>
+        <translation>identificador de equipo en su firma</translation>
+    </message>
+    <message>
+        <source>application group in its signature</source>
+        <translation>grupo de aplicaciones en su firma</translation>
+    </message>
+    <message>
+        <source>application group in the signature of its %1</source>
+        <translation>grupo de aplicaciones en la firma de su %1</translation>
+    </message>
+    <message>
+        <source>identifier of its %1</source>
+        <translation>identificador de su %1</translation>
+    </message>
+    <message>
+        <source>login item</source>
+        <translation>ítem de inicio</translation>
+    </message>
+    <message>
+        <source>plug-in</source>
+        <translation>módulo</translation>
+    </message>
+    <message>
+        <source>XPC service</source>
+        <translation>servicio XPC</translation>
+    </message>
+    <message>
+        <source>helper</source>
+        <translation>auxiliar</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>owned by another user</source>
+        <translation>es de otro usuario</translation>
+    </message>
+    <message>
+        <source>locked by another program</source>
+        <translation>bloqueado por otro programa</translation>
+    </message>
+    <message>
+        <source>not a readable privacy database</source>
+        <translation>no es una base de datos de privacidad legible</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>not a property list that can be read</source>
+        <translation>no es una lista de propiedades legible</translation>
+    </message>
+    <message>
+        <source>privacy permission for all users: %1, %2</source>
+        <translation>permiso de privacidad para todos los usuarios: %1, %2</translation>
+    </message>
+    <message>
+        <source>privacy permission: %1, %2</source>
+        <translation>permiso de privacidad: %1, %2</translation>
+    </message>
+    <message>
+        <source>privacy permissions for all users</source>
+        <translation>permisos de privacidad para todos los usuarios</translation>
+    </message>
+    <message>
+        <source>privacy permissions</source>
+        <translation>permisos de privacidad</translation>
+    </message>
+    <message>
+        <source>saved internet password: %1, account %2</source>
+        <translation>contraseña de internet guardada: %1, cuenta %2</translation>
+    </message>
+    <message>
+        <source>saved password: %1, account %2</source>
+        <translation>contraseña guardada: %1, cuenta %2</translation>
+    </message>
+    <message>
+        <source>saved passwords: keychain</source>
+        <translation>contraseñas guardadas: llavero</translation>
+    </message>
+    <message>
+        <source>notification settings: %1</source>
+        <translation>ajustes de notificaciones: %1</translation>
+    </message>
+    <message>
+        <source>notification settings</source>
+        <translation>ajustes de notificaciones</translation>
+    </message>
+    <message>
+        <source>Dock tile: %1</source>
+        <translation>icono del Dock: %1</translation>
+    </message>
+    <message>
+        <source>Dock tile (other): %1</source>
+        <translation>icono del Dock (carpetas y documentos): %1</translation>
+    </message>
+    <message>
+        <source>network extension configuration of %1</source>
+        <translation>configuración de extensión de red de %1</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming the team %2</source>
+        <translation>perfil de configuración %1 que nombra el equipo %2</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming %2</source>
+        <translation>perfil de configuración %1 que nombra %2</translation>
+    </message>
+    <message>
+        <source>login item %1</source>
+        <translation>ítem de inicio %1</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accesibilidad</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contactos</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatización</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendarios</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation>Herramientas de desarrollo</translation>
+    </message>
+    <message>
+        <source>Files and Folders</source>
+        <translation>Archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Monitorización de entrada</translation>
+    </message>
+    <message>
+        <source>Location Services</source>
+        <translation>Localización</translation>
+    </message>
+    <message>
+        <source>Media and Apple Music</source>
+        <translation>Multimedia y Apple Music</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Accessibility (events)</source>
+        <translation>Accesibilidad (eventos)</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Recordatorios</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Grabación de pantalla</translation>
+    </message>
+    <message>
+        <source>Speech Recognition</source>
+        <translation>Reconocimiento de voz</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>Acceso total al disco</translation>
+    </message>
+    <message>
+        <source>App Management</source>
+        <translation>Gestión de apps</translation>
+    </message>
+    <message>
+        <source>Desktop Folder</source>
+        <translation>Carpeta Escritorio</translation>
+    </message>
+    <message>
+        <source>Documents Folder</source>
+        <translation>Carpeta Documentos</translation>
+    </message>
+    <message>
+        <source>Downloads Folder</source>
+        <translation>Carpeta Descargas</translation>
+    </message>
+    <message>
+        <source>Network Volumes</source>
+        <translation>Volúmenes de red</translation>
+    </message>
+    <message>
+        <source>Removable Volumes</source>
+        <translation>Volúmenes extraíbles</translation>
+    </message>
+    <message>
+        <source>A kernel extension stays loaded until the Mac restarts: restart after the removal (or unload it first with "sudo kmutil unload -b %1").</source>
+        <translation>Una extensión del kernel sigue cargada hasta que el Mac se reinicia: reinícielo después de la eliminación (o descárguela antes con "sudo kmutil unload -b %1").</translation>
+    </message>
+    <message>
+        <source>The system removes an activated system extension, not the Finder: run "systemextensionsctl uninstall &lt;team&gt; %1" (or open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off), then restart.</source>
+        <translation>Una extensión del sistema activada la quita el sistema, no el Finder: ejecute "systemextensionsctl uninstall &lt;team&gt; %1" (o abra Ajustes del Sistema &gt; General &gt; Ítems de inicio y extensiones &gt; Extensiones y desactívela) y después reinicie.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; Network &gt; VPN &amp; Filters (or VPN), select the application's configuration and click Remove (-).</source>
+        <translation>Abra Ajustes del Sistema &gt; Red &gt; VPN y filtros (o VPN), seleccione la configuración de la aplicación y haga clic en Eliminar (-).</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Device Management (Profiles), select the profile "%1" and click Remove (-); or find its identifier with "sudo profiles list" and run "sudo profiles remove -identifier &lt;identifier&gt;".</source>
+        <translation>Abra Ajustes del Sistema &gt; General &gt; Gestión de dispositivos (Perfiles), seleccione el perfil "%1" y haga clic en Eliminar (-); o busque su identificador con "sudo profiles list" y ejecute "sudo profiles remove -identifier &lt;identifier&gt;".</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items, select %1 under "Open at Login" or "Allow in the Background" and click Remove (-).</source>
+        <translation>Abra Ajustes del Sistema &gt; General &gt; Ítems de inicio, seleccione %1 en «Abrir al iniciar sesión» o «Permitir en segundo plano» y haga clic en Eliminar (-).</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>no es una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>la ruta contiene un carácter NUL</translation>
+    </message>
+    <message>
+        <source>the path has an empty component</source>
+        <translation>la ruta tiene un componente vacío</translation>
+    </message>
+    <message>
+        <source>the path has a "." or ".." component</source>
+        <translation>la ruta tiene un componente "." o ".."</translation>
+    </message>
+    <message>
+        <source>the volume's root</source>
+        <translation>la raíz del volumen</translation>
+    </message>
+    <message>
+        <source>a top-level folder of the volume</source>
+        <translation>una carpeta del nivel superior del volumen</translation>
+    </message>
+    <message>
+        <source>a system folder</source>
+        <translation>una carpeta del sistema</translation>
+    </message>
+    <message>
+        <source>a Library folder</source>
+        <translation>una carpeta Library</translation>
+    </message>
+    <message>
+        <source>a shared Library folder</source>
+        <translation>una carpeta compartida de Library</translation>
+    </message>
+    <message>
+        <source>a home folder or /Users/Shared</source>
+        <translation>una carpeta de inicio o /Users/Shared</translation>
+    </message>
+    <message>
+        <source>a standard folder of a home folder</source>
+        <translation>una carpeta estándar de una carpeta de inicio</translation>
+    </message>
+    <message>
+        <source>a standard folder of root's home folder</source>
+        <translation>una carpeta estándar de la carpeta de inicio de root</translation>
+    </message>
+    <message>
+        <source>the home folder</source>
+        <translation>la carpeta de inicio</translation>
+    </message>
+    <message>
+        <source>a standard folder of the home folder</source>
+        <translation>una carpeta estándar de la carpeta de inicio</translation>
+    </message>
+    <message>
+        <source>outside what the requesting user may remove (an administrator may)</source>
+        <translation>fuera de lo que el usuario que lo pide puede quitar (un administrador sí puede)</translation>
+    </message>
+    <message>
+        <source>a parent folder is a symbolic link: %1</source>
+        <translation>una carpeta superior es un enlace simbólico: %1</translation>
+    </message>
+    <message>
+        <source>lies in another user's home folder</source>
+        <translation>está en la carpeta de inicio de otro usuario</translation>
+    </message>
+    <message>
+        <source>lies outside the places a removal may touch</source>
+        <translation>está fuera de los lugares que una eliminación puede tocar</translation>
+    </message>
+    <message>
+        <source>not a Trash folder</source>
+        <translation>no es una carpeta de Papelera</translation>
+    </message>
+    <message>
+        <source>a parent folder cannot be opened without following links</source>
+        <translation>una carpeta superior no se puede abrir sin seguir enlaces</translation>
+    </message>
+    <message>
+        <source>already in the Trash</source>
+        <translation>ya está en la Papelera</translation>
+    </message>
+    <message>
+        <source>the Trash cannot be opened</source>
+        <translation>no se puede abrir la Papelera</translation>
+    </message>
+    <message>
+        <source>the item could not be copied to the Trash</source>
+        <translation>no se pudo copiar el elemento a la Papelera</translation>
+    </message>
+    <message>
+        <source>the item could not be removed from its place</source>
+        <translation>no se pudo quitar el elemento de su lugar</translation>
+    </message>
+    <message>
+        <source>no free name in the Trash</source>
+        <translation>no queda ningún nombre libre en la Papelera</translation>
+    </message>
+    <message>
+        <source>the record for restore could not be written</source>
+        <translation>no se pudo escribir el registro para restaurar</translation>
+    </message>
+    <message>
+        <source>tccutil could not be started</source>
+        <translation>no se pudo iniciar tccutil</translation>
+    </message>
+    <message>
+        <source>the privacy database: %1</source>
+        <translation>la base de datos de privacidad: %1</translation>
+    </message>
+    <message>
+        <source>tccutil did not reset it (exit status %1)</source>
+        <translation>tccutil no lo restableció (estado de salida %1)</translation>
+    </message>
+    <message>
+        <source>the keychain could not be read</source>
+        <translation>no se pudo leer el llavero</translation>
+    </message>
+    <message>
+        <source>security could not be started</source>
+        <translation>no se pudo iniciar security</translation>
+    </message>
+    <message>
+        <source>security did not delete it (exit status %1)</source>
+        <translation>security no lo eliminó (estado de salida %1)</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read</source>
+        <translation>no se puede leer la lista de propiedades</translation>
+    </message>
+    <message>
+        <source>the property list could not be written</source>
+        <translation>no se pudo escribir la lista de propiedades</translation>
+    </message>
+    <message>
+        <source>"%1" lies in %2, which only root writes</source>
+        <translation>"%1" está en %2, donde solo escribe root</translation>
+    </message>
+    <message>
+        <source>"%1" %2</source>
+        <translation>"%1" %2</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <translation>"%1": %2</translation>
+    </message>
+    <message>
+        <source>the file access of user %1 cannot be taken</source>
+        <translation>no se puede tomar el acceso a archivos del usuario %1</translation>
+    </message>
+    <message>
+        <source>in the Trash without its put-back record</source>
+        <translation>en la Papelera sin su registro para devolverlo</translation>
+    </message>
+    <message>
+        <source>not found in the Trash</source>
+        <translation>no se encontró en la Papelera</translation>
+    </message>
+    <message>
+        <source>no longer in the Trash</source>
+        <translation>ya no está en la Papelera</translation>
+    </message>
+    <message>
+        <source>moved by the daemon as it was cut short: only root can look for it in root's Trash</source>
+        <translation>lo movió el servicio al interrumpirse: solo root puede buscarlo en la Papelera de root</translation>
+    </message>
+    <message>
+        <source>not found in root's Trash</source>
+        <translation>no se encontró en la Papelera de root</translation>
+    </message>
+    <message>
+        <source>no longer in root's Trash</source>
+        <translation>ya no está en la Papelera de root</translation>
+    </message>
+    <message>
+        <source>the record's item does not lie in a Trash</source>
+        <translation>el elemento del registro no está en una Papelera</translation>
+    </message>
+    <message>
+        <source>the original folder may not be written</source>
+        <translation>no se puede escribir en la carpeta original</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be reached without following links</source>
+        <translation>no se puede llegar a la carpeta original sin seguir enlaces</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be opened without following links</source>
+        <translation>no se puede abrir la carpeta original sin seguir enlaces</translation>
+    </message>
+    <message>
+        <source>something already exists at the original place</source>
+        <translation>ya hay algo en el lugar original</translation>
+    </message>
+    <message>
+        <source>the record cannot be read</source>
+        <translation>no se puede leer el registro</translation>
+    </message>
+    <message>
+        <source>an entry of the record cannot be read</source>
+        <translation>no se puede leer una entrada del registro</translation>
+    </message>
+    <message>
+        <source>the record names another database</source>
+        <translation>el registro nombra otra base de datos</translation>
+    </message>
+    <message>
+        <source>the record names another keychain</source>
+        <translation>el registro nombra otro llavero</translation>
+    </message>
+    <message>
+        <source>the keychain is left alone: %1</source>
+        <translation>no se toca el llavero: %1</translation>
+    </message>
+    <message>
+        <source>the record names another file</source>
+        <translation>el registro nombra otro archivo</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read; it is left as it is</source>
+        <translation>no se puede leer la lista de propiedades; se deja como está</translation>
+    </message>
+    <message>
+        <source>the property list is not shaped as expected</source>
+        <translation>la lista de propiedades no tiene la forma esperada</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>search of the usual places</source>
+        <translation>búsqueda en los lugares habituales</translation>
+    </message>
+    <message>
+        <source>search of the launch jobs by their program</source>
+        <translation>búsqueda de tareas de arranque por su programa</translation>
+    </message>
+    <message>
+        <source>the product's cleanup routine %1</source>
+        <translation>la rutina de limpieza del producto %1</translation>
+    </message>
+    <message>
+        <source>the maker's removal list: %1</source>
+        <translation>la lista de eliminación del fabricante: %1</translation>
+    </message>
+    <message>
+        <source>the leftover finder, by %1</source>
+        <translation>el buscador de restos, por %1</translation>
+    </message>
+    <message>
+        <source>the reset's search, by %1</source>
+        <translation>la búsqueda del restablecimiento, por %1</translation>
+    </message>
+    <message>
+        <source>package %1</source>
+        <translation>paquete %1</translation>
+    </message>
+    <message>
+        <source>the application's bundle</source>
+        <translation>el paquete de la aplicación</translation>
+    </message>
+    <message>
+        <source>Vendrel's own removal</source>
+        <translation>la eliminación del propio Vendrel</translation>
+    </message>
+    <message>
+        <source>the search for removed applications</source>
+        <translation>la búsqueda de aplicaciones eliminadas</translation>
+    </message>
+    <message>
+        <source>the stores the system shares</source>
+        <translation>los almacenes compartidos del sistema</translation>
+    </message>
+    <message>
+        <source>launch job</source>
+        <translation>tarea de arranque</translation>
+    </message>
+    <message>
+        <source>program of a launch job</source>
+        <translation>programa de una tarea de arranque</translation>
+    </message>
+    <message>
+        <source>command-line link</source>
+        <translation>enlace de línea de comandos</translation>
+    </message>
+    <message>
+        <source>kernel extension</source>
+        <translation>extensión del kernel</translation>
+    </message>
+    <message>
+        <source>browser extension</source>
+        <translation>extensión del navegador</translation>
+    </message>
+    <message>
+        <source>browser manifest</source>
+        <translation>manifiesto del navegador</translation>
+    </message>
+    <message>
+        <source>privileged helper</source>
+        <translation>auxiliar con privilegios</translation>
+    </message>
+    <message>
+        <source>system extension</source>
+        <translation>extensión del sistema</translation>
+    </message>
+    <message>
+        <source>network extension</source>
+        <translation>extensión de red</translation>
+    </message>
+    <message>
+        <source>configuration profile</source>
+        <translation>perfil de configuración</translation>
+    </message>
+    <message>
+        <source>login items</source>
+        <translation>ítems de inicio</translation>
+    </message>
+    <message>
+        <source>launch daemons</source>
+        <translation>daemons de arranque</translation>
+    </message>
+    <message>
+        <source>launch agents</source>
+        <translation>agentes de arranque</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>preferencias</translation>
+    </message>
+    <message>
+        <source>receipts</source>
+        <translation>recibos</translation>
+    </message>
+    <message>
+        <source>caches</source>
+        <translation>cachés</translation>
+    </message>
+    <message>
+        <source>extensions</source>
+        <translation>extensiones</translation>
+    </message>
+    <message>
+        <source>cookies</source>
+        <translation>cookies</translation>
+    </message>
+    <message>
+        <source>saved state</source>
+        <translation>estado guardado</translation>
+    </message>
+    <message>
+        <source>containers</source>
+        <translation>contenedores</translation>
+    </message>
+    <message>
+        <source>group containers</source>
+        <translation>contenedores de grupo</translation>
+    </message>
+    <message>
+        <source>logs</source>
+        <translation>registros</translation>
+    </message>
+    <message>
+        <source>recent documents</source>
+        <translation>documentos recientes</translation>
+    </message>
+    <message>
+        <source>temporary folders</source>
+        <translation>carpetas temporales</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>identificador</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>own folder</source>
+        <translation>carpeta propia</translation>
+    </message>
+    <message>
+        <source>maker's folder</source>
+        <translation>carpeta del fabricante</translation>
+    </message>
+    <message>
+        <source>team identifier</source>
+        <translation>identificador de equipo</translation>
+    </message>
+    <message>
+        <source>program path</source>
+        <translation>ruta del programa</translation>
+    </message>
+    <message>
+        <source>application group</source>
+        <translation>grupo de aplicaciones</translation>
+    </message>
+    <message>
+        <source>dot-folder</source>
+        <translation>carpeta oculta con punto</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es: %2</translation>
+    </message>
+    <message>
+        <source>Commands run as root</source>
+        <translation>Órdenes ejecutadas como root</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Ajustes del sistema</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

@@ -1536,6 +1536,870 @@ Redémarrez votre Mac pour terminer sa configuration.</translation>
         <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
         <translation>son libellé %1 porte le préfixe d’identifiant du fabricant %2 (de %3 ; aucune autre application installée n’a d’identifiant qui commence ainsi)</translation>
     </message>
+    <message>
+        <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
+        <translation>%1 porte le préfixe d'identifiant %2 de l'éditeur (de %3 ; aucun identifiant d'une autre application installée ne commence ainsi)</translation>
+    </message>
+    <message>
+        <source>its label %1</source>
+        <translation>son étiquette %1</translation>
+    </message>
+    <message>
+        <source>its name</source>
+        <translation>son nom</translation>
+    </message>
+    <message>
+        <source>its identifier %1</source>
+        <translation>son identifiant %1</translation>
+    </message>
+    <message>
+        <source>its extension id %1, by its domain,</source>
+        <translation>son identifiant d'extension %1, par son domaine,</translation>
+    </message>
+    <message>
+        <source>the privileged helper's name</source>
+        <translation>le nom de l'assistant privilégié</translation>
+    </message>
+    <message>
+        <source>%1 holds a configuration that</source>
+        <translation>%1 contient une configuration qui</translation>
+    </message>
+    <message>
+        <source>%1 names what</source>
+        <translation>ce que nomme %1</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier or program links it to the application)</source>
+        <translation>trouvé uniquement par le nom de l'application (aucun identifiant ni programme ne le relie à l'application)</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier links it to the application)</source>
+        <translation>trouvé uniquement par le nom de l'application (aucun identifiant ne le relie à l'application)</translation>
+    </message>
+    <message>
+        <source>installed by package %1, named with the identifier %2</source>
+        <translation>installé par le paquet %1, nommé avec l'identifiant %2</translation>
+    </message>
+    <message>
+        <source>the system extension %1</source>
+        <translation>l'extension système %1</translation>
+    </message>
+    <message>
+        <source>a Safari extension named exactly like the application</source>
+        <translation>une extension Safari portant exactement le nom de l'application</translation>
+    </message>
+    <message>
+        <source>its "external_crx" lies inside the application</source>
+        <translation>son « external_crx » se trouve dans l'application</translation>
+    </message>
+    <message>
+        <source>names the identifier %1</source>
+        <translation>nomme l'identifiant %1</translation>
+    </message>
+    <message>
+        <source>its extension id %1 carries the identifier %2</source>
+        <translation>son identifiant d'extension %1 porte l'identifiant %2</translation>
+    </message>
+    <message>
+        <source>its extension id %1 names the application's domain</source>
+        <translation>son identifiant d'extension %1 nomme le domaine de l'application</translation>
+    </message>
+    <message>
+        <source>points Firefox to an extension inside the application</source>
+        <translation>indique à Firefox une extension située dans l'application</translation>
+    </message>
+    <message>
+        <source>a privileged helper named with the identifier %1</source>
+        <translation>un assistant privilégié nommé avec l'identifiant %1</translation>
+    </message>
+    <message>
+        <source>%1 names the team %2</source>
+        <translation>%1 nomme l'équipe %2</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>%1 nomme %2</translation>
+    </message>
+    <message>
+        <source>%1 lists %2</source>
+        <translation>%1 répertorie %2</translation>
+    </message>
+    <message>
+        <source>installed by a package whose application is gone</source>
+        <translation>installé par un paquet dont l'application a disparu</translation>
+    </message>
+    <message>
+        <source>its container's metadata names %1</source>
+        <translation>les métadonnées de son conteneur nomment %1</translation>
+    </message>
+    <message>
+        <source>a launch job whose program is gone: %1</source>
+        <translation>une tâche de lancement dont le programme a disparu : %1</translation>
+    </message>
+    <message>
+        <source>it belongs to the installed application %1</source>
+        <translation>il appartient à l'application installée %1</translation>
+    </message>
+    <message>
+        <source>it shared with the installed application %1</source>
+        <translation>il est partagé avec l'application installée %1</translation>
+    </message>
+    <message>
+        <source>it holds %1, which stays: %2</source>
+        <translation>il contient %1, qui reste : %2</translation>
+    </message>
+    <message>
+        <source>%1: removing the job alone would leave it half removed</source>
+        <translation>%1 : supprimer la tâche seule la laisserait à moitié supprimée</translation>
+    </message>
+    <message>
+        <source>its program %1 is part of %2, which stays</source>
+        <translation>son programme %1 fait partie de %2, qui reste</translation>
+    </message>
+    <message>
+        <source>its program %1 is a protected place (%2)</source>
+        <translation>son programme %1 est un emplacement protégé (%2)</translation>
+    </message>
+    <message>
+        <source>its program %1 is also installed by package %2</source>
+        <translation>son programme %1 est aussi installé par le paquet %2</translation>
+    </message>
+    <message>
+        <source>its program %1 is also run by the launch job %2 (%3), which stays: job and program stay together</source>
+        <translation>son programme %1 est aussi exécuté par la tâche de lancement %2 (%3), qui reste : tâche et programme restent ensemble</translation>
+    </message>
+    <message>
+        <source>also run by the launch job %1 (%2), which stays</source>
+        <translation>aussi exécuté par la tâche de lancement %1 (%2), qui reste</translation>
+    </message>
+    <message>
+        <source>the launch job %1 (%2) runs it and stays</source>
+        <translation>la tâche de lancement %1 (%2) l'exécute et reste</translation>
+    </message>
+    <message>
+        <source>a saved password is the user's: it goes only when you check it</source>
+        <translation>un mot de passe enregistré appartient à l'utilisateur : il n'est supprimé que si vous le cochez</translation>
+    </message>
+    <message>
+        <source>left alone: %1 (%2)</source>
+        <translation>laissé tel quel : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the application may have entries in it</source>
+        <translation>l'application peut y avoir des entrées</translation>
+    </message>
+    <message>
+        <source>denied</source>
+        <translation>refusé</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>autorisé</translation>
+    </message>
+    <message>
+        <source>limited</source>
+        <translation>limité</translation>
+    </message>
+    <message>
+        <source>not decided</source>
+        <translation>non décidé</translation>
+    </message>
+    <message>
+        <source>the client is the application's bundle</source>
+        <translation>le client est le paquet de l'application</translation>
+    </message>
+    <message>
+        <source>the client is a program inside the bundle</source>
+        <translation>le client est un programme situé dans le paquet</translation>
+    </message>
+    <message>
+        <source>the client %1 is %2</source>
+        <translation>le client %1 est : %2</translation>
+    </message>
+    <message>
+        <source>its %1 is %2 %3</source>
+        <translation>son champ « %1 » est %2 %3</translation>
+    </message>
+    <message>
+        <source>its %1 names %2, %3</source>
+        <translation>son champ « %1 » nomme %2, %3</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <translation>service</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>étiquette</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>compte</translation>
+    </message>
+    <message>
+        <source>access group</source>
+        <translation>groupe d'accès</translation>
+    </message>
+    <message>
+        <source>it opens the application</source>
+        <translation>il ouvre l'application</translation>
+    </message>
+    <message>
+        <source>it points into the application's bundle</source>
+        <translation>il pointe dans le paquet de l'application</translation>
+    </message>
+    <message>
+        <source>the application's bundle identifier</source>
+        <translation>l'identifiant de paquet de l'application</translation>
+    </message>
+    <message>
+        <source>team identifier in its signature</source>
+        <translation>identifiant d'équipe dans sa signature</translation>
+    </message>
+    <message>
+        <source>application group in its signature</source>
+        <translation>groupe d'applications dans sa signature</translation>
+    </message>
+    <message>
+        <source>application group in the signature of its %1</source>
+        <translation>groupe d'applications dans la signature de son %1</translation>
+    </message>
+    <message>
+        <source>identifier of its %1</source>
+        <translation>identifiant de son %1</translation>
+    </message>
+    <message>
+        <source>login item</source>
+        <translation>élément d'ouverture</translation>
+    </message>
+    <message>
+        <source>plug-in</source>
+        <translation>module</translation>
+    </message>
+    <message>
+        <source>XPC service</source>
+        <translation>service XPC</translation>
+    </message>
+    <message>
+        <source>helper</source>
+        <translation>assistant</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <source>owned by another user</source>
+        <translation>appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>locked by another program</source>
+        <translation>verrouillé par un autre programme</translation>
+    </message>
+    <message>
+        <source>not a readable privacy database</source>
+        <translation>pas une base de confidentialité lisible</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>not a property list that can be read</source>
+        <translation>pas une liste de propriétés lisible</translation>
+    </message>
+    <message>
+        <source>privacy permission for all users: %1, %2</source>
+        <translation>autorisation de confidentialité pour tous les utilisateurs : %1, %2</translation>
+    </message>
+    <message>
+        <source>privacy permission: %1, %2</source>
+        <translation>autorisation de confidentialité : %1, %2</translation>
+    </message>
+    <message>
+        <source>privacy permissions for all users</source>
+        <translation>autorisations de confidentialité pour tous les utilisateurs</translation>
+    </message>
+    <message>
+        <source>privacy permissions</source>
+        <translation>autorisations de confidentialité</translation>
+    </message>
+    <message>
+        <source>saved internet password: %1, account %2</source>
+        <translation>mot de passe internet enregistré : %1, compte %2</translation>
+    </message>
+    <message>
+        <source>saved password: %1, account %2</source>
+        <translation>mot de passe enregistré : %1, compte %2</translation>
+    </message>
+    <message>
+        <source>saved passwords: keychain</source>
+        <translation>mots de passe enregistrés : trousseau</translation>
+    </message>
+    <message>
+        <source>notification settings: %1</source>
+        <translation>réglages des notifications : %1</translation>
+    </message>
+    <message>
+        <source>notification settings</source>
+        <translation>réglages des notifications</translation>
+    </message>
+    <message>
+        <source>Dock tile: %1</source>
+        <translation>icône du Dock : %1</translation>
+    </message>
+    <message>
+        <source>Dock tile (other): %1</source>
+        <translation>icône du Dock (dossiers et documents) : %1</translation>
+    </message>
+    <message>
+        <source>network extension configuration of %1</source>
+        <translation>configuration d'extension réseau de %1</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming the team %2</source>
+        <translation>profil de configuration %1 nommant l'équipe %2</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming %2</source>
+        <translation>profil de configuration %1 nommant %2</translation>
+    </message>
+    <message>
+        <source>login item %1</source>
+        <translation>élément d'ouverture %1</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilité</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>Automatisation</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>Calendriers</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation>Outils de développement</translation>
+    </message>
+    <message>
+        <source>Files and Folders</source>
+        <translation>Fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>Surveillance de l'entrée</translation>
+    </message>
+    <message>
+        <source>Location Services</source>
+        <translation>Service de localisation</translation>
+    </message>
+    <message>
+        <source>Media and Apple Music</source>
+        <translation>Médias et Apple Music</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micro</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Accessibility (events)</source>
+        <translation>Accessibilité (événements)</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>Enregistrement de l'écran</translation>
+    </message>
+    <message>
+        <source>Speech Recognition</source>
+        <translation>Reconnaissance vocale</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>Accès complet au disque</translation>
+    </message>
+    <message>
+        <source>App Management</source>
+        <translation>Gestion des apps</translation>
+    </message>
+    <message>
+        <source>Desktop Folder</source>
+        <translation>Dossier Bureau</translation>
+    </message>
+    <message>
+        <source>Documents Folder</source>
+        <translation>Dossier Documents</translation>
+    </message>
+    <message>
+        <source>Downloads Folder</source>
+        <translation>Dossier Téléchargements</translation>
+    </message>
+    <message>
+        <source>Network Volumes</source>
+        <translation>Volumes réseau</translation>
+    </message>
+    <message>
+        <source>Removable Volumes</source>
+        <translation>Volumes amovibles</translation>
+    </message>
+    <message>
+        <source>A kernel extension stays loaded until the Mac restarts: restart after the removal (or unload it first with "sudo kmutil unload -b %1").</source>
+        <translation>Une extension du noyau reste chargée jusqu'au redémarrage du Mac : redémarrez après la suppression (ou déchargez-la d'abord avec "sudo kmutil unload -b %1").</translation>
+    </message>
+    <message>
+        <source>The system removes an activated system extension, not the Finder: run "systemextensionsctl uninstall &lt;team&gt; %1" (or open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off), then restart.</source>
+        <translation>C'est le système qui supprime une extension système activée, pas le Finder : exécutez "systemextensionsctl uninstall &lt;team&gt; %1" (ou ouvrez Réglages Système &gt; Général &gt; Ouverture et extensions &gt; Extensions et désactivez-la), puis redémarrez.</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; Network &gt; VPN &amp; Filters (or VPN), select the application's configuration and click Remove (-).</source>
+        <translation>Ouvrez Réglages Système &gt; Réseau &gt; VPN et filtres (ou VPN), sélectionnez la configuration de l'application et cliquez sur Supprimer (-).</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Device Management (Profiles), select the profile "%1" and click Remove (-); or find its identifier with "sudo profiles list" and run "sudo profiles remove -identifier &lt;identifier&gt;".</source>
+        <translation>Ouvrez Réglages Système &gt; Général &gt; Gestion des appareils (Profils), sélectionnez le profil "%1" et cliquez sur Supprimer (-) ; ou trouvez son identifiant avec "sudo profiles list" et exécutez "sudo profiles remove -identifier &lt;identifier&gt;".</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items, select %1 under "Open at Login" or "Allow in the Background" and click Remove (-).</source>
+        <translation>Ouvrez Réglages Système &gt; Général &gt; Ouverture, sélectionnez %1 sous « Ouvrir à la connexion » ou « Autoriser en arrière-plan » et cliquez sur Supprimer (-).</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>pas un chemin absolu</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>le chemin contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>the path has an empty component</source>
+        <translation>le chemin a un composant vide</translation>
+    </message>
+    <message>
+        <source>the path has a "." or ".." component</source>
+        <translation>le chemin a un composant "." ou ".."</translation>
+    </message>
+    <message>
+        <source>the volume's root</source>
+        <translation>la racine du volume</translation>
+    </message>
+    <message>
+        <source>a top-level folder of the volume</source>
+        <translation>un dossier de premier niveau du volume</translation>
+    </message>
+    <message>
+        <source>a system folder</source>
+        <translation>un dossier système</translation>
+    </message>
+    <message>
+        <source>a Library folder</source>
+        <translation>un dossier Library</translation>
+    </message>
+    <message>
+        <source>a shared Library folder</source>
+        <translation>un dossier partagé de Library</translation>
+    </message>
+    <message>
+        <source>a home folder or /Users/Shared</source>
+        <translation>un dossier de départ ou /Users/Shared</translation>
+    </message>
+    <message>
+        <source>a standard folder of a home folder</source>
+        <translation>un dossier standard d'un dossier de départ</translation>
+    </message>
+    <message>
+        <source>a standard folder of root's home folder</source>
+        <translation>un dossier standard du dossier de départ de root</translation>
+    </message>
+    <message>
+        <source>the home folder</source>
+        <translation>le dossier de départ</translation>
+    </message>
+    <message>
+        <source>a standard folder of the home folder</source>
+        <translation>un dossier standard du dossier de départ</translation>
+    </message>
+    <message>
+        <source>outside what the requesting user may remove (an administrator may)</source>
+        <translation>hors de ce que l'utilisateur demandeur peut supprimer (un administrateur le peut)</translation>
+    </message>
+    <message>
+        <source>a parent folder is a symbolic link: %1</source>
+        <translation>un dossier parent est un lien symbolique : %1</translation>
+    </message>
+    <message>
+        <source>lies in another user's home folder</source>
+        <translation>se trouve dans le dossier de départ d'un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>lies outside the places a removal may touch</source>
+        <translation>se trouve hors des emplacements qu'une suppression peut toucher</translation>
+    </message>
+    <message>
+        <source>not a Trash folder</source>
+        <translation>pas un dossier Corbeille</translation>
+    </message>
+    <message>
+        <source>a parent folder cannot be opened without following links</source>
+        <translation>un dossier parent ne peut pas être ouvert sans suivre de liens</translation>
+    </message>
+    <message>
+        <source>already in the Trash</source>
+        <translation>déjà dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>the Trash cannot be opened</source>
+        <translation>la Corbeille ne peut pas être ouverte</translation>
+    </message>
+    <message>
+        <source>the item could not be copied to the Trash</source>
+        <translation>l'élément n'a pas pu être copié dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>the item could not be removed from its place</source>
+        <translation>l'élément n'a pas pu être retiré de son emplacement</translation>
+    </message>
+    <message>
+        <source>no free name in the Trash</source>
+        <translation>aucun nom libre dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>the record for restore could not be written</source>
+        <translation>l'enregistrement pour la restauration n'a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>tccutil could not be started</source>
+        <translation>tccutil n'a pas pu être lancé</translation>
+    </message>
+    <message>
+        <source>the privacy database: %1</source>
+        <translation>la base de confidentialité : %1</translation>
+    </message>
+    <message>
+        <source>tccutil did not reset it (exit status %1)</source>
+        <translation>tccutil ne l'a pas réinitialisée (code de sortie %1)</translation>
+    </message>
+    <message>
+        <source>the keychain could not be read</source>
+        <translation>le trousseau n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>security could not be started</source>
+        <translation>security n'a pas pu être lancé</translation>
+    </message>
+    <message>
+        <source>security did not delete it (exit status %1)</source>
+        <translation>security ne l'a pas supprimé (code de sortie %1)</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read</source>
+        <translation>la liste de propriétés ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the property list could not be written</source>
+        <translation>la liste de propriétés n'a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>"%1" lies in %2, which only root writes</source>
+        <translation>« %1 » se trouve dans %2, où seul root écrit</translation>
+    </message>
+    <message>
+        <source>"%1" %2</source>
+        <translation>« %1 » %2</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <translation>« %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the file access of user %1 cannot be taken</source>
+        <translation>l'accès aux fichiers de l'utilisateur %1 ne peut pas être pris</translation>
+    </message>
+    <message>
+        <source>in the Trash without its put-back record</source>
+        <translation>dans la Corbeille sans son enregistrement de remise en place</translation>
+    </message>
+    <message>
+        <source>not found in the Trash</source>
+        <translation>introuvable dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>no longer in the Trash</source>
+        <translation>n'est plus dans la Corbeille</translation>
+    </message>
+    <message>
+        <source>moved by the daemon as it was cut short: only root can look for it in root's Trash</source>
+        <translation>déplacé par le service lors d'une interruption : seul root peut le chercher dans la Corbeille de root</translation>
+    </message>
+    <message>
+        <source>not found in root's Trash</source>
+        <translation>introuvable dans la Corbeille de root</translation>
+    </message>
+    <message>
+        <source>no longer in root's Trash</source>
+        <translation>n'est plus dans la Corbeille de root</translation>
+    </message>
+    <message>
+        <source>the record's item does not lie in a Trash</source>
+        <translation>l'élément de l'enregistrement ne se trouve dans aucune Corbeille</translation>
+    </message>
+    <message>
+        <source>the original folder may not be written</source>
+        <translation>le dossier d'origine ne peut pas être modifié</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be reached without following links</source>
+        <translation>le dossier d'origine ne peut pas être atteint sans suivre de liens</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be opened without following links</source>
+        <translation>le dossier d'origine ne peut pas être ouvert sans suivre de liens</translation>
+    </message>
+    <message>
+        <source>something already exists at the original place</source>
+        <translation>quelque chose existe déjà à l'emplacement d'origine</translation>
+    </message>
+    <message>
+        <source>the record cannot be read</source>
+        <translation>l'enregistrement ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>an entry of the record cannot be read</source>
+        <translation>une entrée de l'enregistrement ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the record names another database</source>
+        <translation>l'enregistrement nomme une autre base</translation>
+    </message>
+    <message>
+        <source>the record names another keychain</source>
+        <translation>l'enregistrement nomme un autre trousseau</translation>
+    </message>
+    <message>
+        <source>the keychain is left alone: %1</source>
+        <translation>le trousseau est laissé tel quel : %1</translation>
+    </message>
+    <message>
+        <source>the record names another file</source>
+        <translation>l'enregistrement nomme un autre fichier</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read; it is left as it is</source>
+        <translation>la liste de propriétés ne peut pas être lue ; elle reste telle quelle</translation>
+    </message>
+    <message>
+        <source>the property list is not shaped as expected</source>
+        <translation>la liste de propriétés n'a pas la forme attendue</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>search of the usual places</source>
+        <translation>recherche dans les emplacements habituels</translation>
+    </message>
+    <message>
+        <source>search of the launch jobs by their program</source>
+        <translation>recherche des tâches de lancement par leur programme</translation>
+    </message>
+    <message>
+        <source>the product's cleanup routine %1</source>
+        <translation>la routine de nettoyage du produit %1</translation>
+    </message>
+    <message>
+        <source>the maker's removal list: %1</source>
+        <translation>la liste de suppression de l'éditeur : %1</translation>
+    </message>
+    <message>
+        <source>the leftover finder, by %1</source>
+        <translation>la recherche de restes, par %1</translation>
+    </message>
+    <message>
+        <source>the reset's search, by %1</source>
+        <translation>la recherche de la réinitialisation, par %1</translation>
+    </message>
+    <message>
+        <source>package %1</source>
+        <translation>paquet %1</translation>
+    </message>
+    <message>
+        <source>the application's bundle</source>
+        <translation>le paquet de l'application</translation>
+    </message>
+    <message>
+        <source>Vendrel's own removal</source>
+        <translation>la suppression de Vendrel lui-même</translation>
+    </message>
+    <message>
+        <source>the search for removed applications</source>
+        <translation>la recherche d'applications supprimées</translation>
+    </message>
+    <message>
+        <source>the stores the system shares</source>
+        <translation>les magasins partagés du système</translation>
+    </message>
+    <message>
+        <source>launch job</source>
+        <translation>tâche de lancement</translation>
+    </message>
+    <message>
+        <source>program of a launch job</source>
+        <translation>programme d'une tâche de lancement</translation>
+    </message>
+    <message>
+        <source>command-line link</source>
+        <translation>lien de ligne de commande</translation>
+    </message>
+    <message>
+        <source>kernel extension</source>
+        <translation>extension du noyau</translation>
+    </message>
+    <message>
+        <source>browser extension</source>
+        <translation>extension de navigateur</translation>
+    </message>
+    <message>
+        <source>browser manifest</source>
+        <translation>manifeste de navigateur</translation>
+    </message>
+    <message>
+        <source>privileged helper</source>
+        <translation>assistant privilégié</translation>
+    </message>
+    <message>
+        <source>system extension</source>
+        <translation>extension système</translation>
+    </message>
+    <message>
+        <source>network extension</source>
+        <translation>extension réseau</translation>
+    </message>
+    <message>
+        <source>configuration profile</source>
+        <translation>profil de configuration</translation>
+    </message>
+    <message>
+        <source>login items</source>
+        <translation>éléments d'ouverture</translation>
+    </message>
+    <message>
+        <source>launch daemons</source>
+        <translation>daemons de lancement</translation>
+    </message>
+    <message>
+        <source>launch agents</source>
+        <translation>agents de lancement</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>préférences</translation>
+    </message>
+    <message>
+        <source>receipts</source>
+        <translation>reçus</translation>
+    </message>
+    <message>
+        <source>caches</source>
+        <translation>caches</translation>
+    </message>
+    <message>
+        <source>extensions</source>
+        <translation>extensions</translation>
+    </message>
+    <message>
+        <source>cookies</source>
+        <translation>cookies</translation>
+    </message>
+    <message>
+        <source>saved state</source>
+        <translation>état enregistré</translation>
+    </message>
+    <message>
+        <source>containers</source>
+        <translation>conteneurs</translation>
+    </message>
+    <message>
+        <source>group containers</source>
+        <translation>conteneurs de groupe</translation>
+    </message>
+    <message>
+        <source>logs</source>
+        <translation>journaux</translation>
+    </message>
+    <message>
+        <source>recent documents</source>
+        <translation>documents récents</translation>
+    </message>
+    <message>
+        <source>temporary folders</source>
+        <translation>dossiers temporaires</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>identifiant</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>own folder</source>
+        <translation>dossier propre</translation>
+    </message>
+    <message>
+        <source>maker's folder</source>
+        <translation>dossier de l'éditeur</translation>
+    </message>
+    <message>
+        <source>team identifier</source>
+        <translation>identifiant d'équipe</translation>
+    </message>
+    <message>
+        <source>program path</source>
+        <translation>chemin du programme</translation>
+    </message>
+    <message>
+        <source>application group</source>
+        <translation>groupe d'applications</translation>
+    </message>
+    <message>
+        <source>dot-folder</source>
+        <translation>dossier à point</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 est : %2</translation>
+    </message>
+    <message>
+        <source>Commands run as root</source>
+        <translation>Commandes exécutées en tant que root</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>Réglages du système</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

@@ -1533,6 +1533,870 @@ Please reboot your macOS to complete its configurations.</source>
         <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
         <translation>ラベル %1 は開発元の識別子プレフィックス %2 を持つ（%3 のもの。これで始まる識別子を持つ他のインストール済みアプリケーションはない）</translation>
     </message>
+    <message>
+        <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
+        <translation>%1 にメーカーの識別子プレフィックス %2 が含まれる（%3 のもの。ほかにインストールされているアプリケーションで、この識別子で始まるものはない）</translation>
+    </message>
+    <message>
+        <source>its label %1</source>
+        <translation>ラベル %1</translation>
+    </message>
+    <message>
+        <source>its name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>its identifier %1</source>
+        <translation>識別子 %1</translation>
+    </message>
+    <message>
+        <source>its extension id %1, by its domain,</source>
+        <translation>拡張機能 ID %1 のドメイン</translation>
+    </message>
+    <message>
+        <source>the privileged helper's name</source>
+        <translation>特権ヘルパーの名前</translation>
+    </message>
+    <message>
+        <source>%1 holds a configuration that</source>
+        <translation>%1 内の構成</translation>
+    </message>
+    <message>
+        <source>%1 names what</source>
+        <translation>%1 が指すもの</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier or program links it to the application)</source>
+        <translation>アプリケーション名だけで一致（識別子やプログラムによるアプリケーションとの結び付きはない）</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier links it to the application)</source>
+        <translation>アプリケーション名だけで一致（識別子によるアプリケーションとの結び付きはない）</translation>
+    </message>
+    <message>
+        <source>installed by package %1, named with the identifier %2</source>
+        <translation>パッケージ %1 がインストール（識別子 %2 を含む名前）</translation>
+    </message>
+    <message>
+        <source>the system extension %1</source>
+        <translation>システム拡張 %1</translation>
+    </message>
+    <message>
+        <source>a Safari extension named exactly like the application</source>
+        <translation>アプリケーションとまったく同じ名前の Safari 拡張機能</translation>
+    </message>
+    <message>
+        <source>its "external_crx" lies inside the application</source>
+        <translation>その「external_crx」がアプリケーション内にある</translation>
+    </message>
+    <message>
+        <source>names the identifier %1</source>
+        <translation>識別子 %1 を指定</translation>
+    </message>
+    <message>
+        <source>its extension id %1 carries the identifier %2</source>
+        <translation>拡張機能 ID %1 に識別子 %2 が含まれる</translation>
+    </message>
+    <message>
+        <source>its extension id %1 names the application's domain</source>
+        <translation>拡張機能 ID %1 がアプリケーションのドメインを指す</translation>
+    </message>
+    <message>
+        <source>points Firefox to an extension inside the application</source>
+        <translation>アプリケーション内の拡張機能を Firefox に読み込ませる</translation>
+    </message>
+    <message>
+        <source>a privileged helper named with the identifier %1</source>
+        <translation>識別子 %1 を含む名前の特権ヘルパー</translation>
+    </message>
+    <message>
+        <source>%1 names the team %2</source>
+        <translation>%1 がチーム %2 を指定</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>%1 が %2 を指定</translation>
+    </message>
+    <message>
+        <source>%1 lists %2</source>
+        <translation>%1 に %2 が登録されている</translation>
+    </message>
+    <message>
+        <source>installed by a package whose application is gone</source>
+        <translation>アプリケーションがすでにないパッケージがインストール</translation>
+    </message>
+    <message>
+        <source>its container's metadata names %1</source>
+        <translation>コンテナのメタデータが %1 を指す</translation>
+    </message>
+    <message>
+        <source>a launch job whose program is gone: %1</source>
+        <translation>プログラムがすでにない起動ジョブ: %1</translation>
+    </message>
+    <message>
+        <source>it belongs to the installed application %1</source>
+        <translation>インストールされているアプリケーション %1 のもの</translation>
+    </message>
+    <message>
+        <source>it shared with the installed application %1</source>
+        <translation>インストールされているアプリケーション %1 と共有</translation>
+    </message>
+    <message>
+        <source>it holds %1, which stays: %2</source>
+        <translation>残る %1 を含んでいる: %2</translation>
+    </message>
+    <message>
+        <source>%1: removing the job alone would leave it half removed</source>
+        <translation>%1。ジョブだけを削除すると中途半端に残ります</translation>
+    </message>
+    <message>
+        <source>its program %1 is part of %2, which stays</source>
+        <translation>プログラム %1 は残る %2 の一部</translation>
+    </message>
+    <message>
+        <source>its program %1 is a protected place (%2)</source>
+        <translation>プログラム %1 は保護された場所（%2）</translation>
+    </message>
+    <message>
+        <source>its program %1 is also installed by package %2</source>
+        <translation>プログラム %1 はパッケージ %2 もインストールしている</translation>
+    </message>
+    <message>
+        <source>its program %1 is also run by the launch job %2 (%3), which stays: job and program stay together</source>
+        <translation>プログラム %1 は残る起動ジョブ %2（%3）も実行している。ジョブとプログラムは一緒に残ります</translation>
+    </message>
+    <message>
+        <source>also run by the launch job %1 (%2), which stays</source>
+        <translation>残る起動ジョブ %1（%2）も実行している</translation>
+    </message>
+    <message>
+        <source>the launch job %1 (%2) runs it and stays</source>
+        <translation>起動ジョブ %1（%2）が実行していて、残ります</translation>
+    </message>
+    <message>
+        <source>a saved password is the user's: it goes only when you check it</source>
+        <translation>保存されたパスワードはユーザのものです。チェックしたときだけ削除されます</translation>
+    </message>
+    <message>
+        <source>left alone: %1 (%2)</source>
+        <translation>そのままにします: %1（%2）</translation>
+    </message>
+    <message>
+        <source>the application may have entries in it</source>
+        <translation>アプリケーションの項目が含まれている可能性がある</translation>
+    </message>
+    <message>
+        <source>denied</source>
+        <translation>拒否</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>許可</translation>
+    </message>
+    <message>
+        <source>limited</source>
+        <translation>制限付き</translation>
+    </message>
+    <message>
+        <source>not decided</source>
+        <translation>未決定</translation>
+    </message>
+    <message>
+        <source>the client is the application's bundle</source>
+        <translation>クライアントはアプリケーションのバンドル</translation>
+    </message>
+    <message>
+        <source>the client is a program inside the bundle</source>
+        <translation>クライアントはバンドル内のプログラム</translation>
+    </message>
+    <message>
+        <source>the client %1 is %2</source>
+        <translation>クライアント %1: %2</translation>
+    </message>
+    <message>
+        <source>its %1 is %2 %3</source>
+        <translation>「%1」が %2 %3</translation>
+    </message>
+    <message>
+        <source>its %1 names %2, %3</source>
+        <translation>「%1」が %2 を指す（%3）</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <translation>サービス</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>access group</source>
+        <translation>アクセスグループ</translation>
+    </message>
+    <message>
+        <source>it opens the application</source>
+        <translation>アプリケーションを開く</translation>
+    </message>
+    <message>
+        <source>it points into the application's bundle</source>
+        <translation>アプリケーションのバンドル内を指す</translation>
+    </message>
+    <message>
+        <source>the application's bundle identifier</source>
+        <translation>アプリケーションのバンドル識別子</translation>
+    </message>
+    <message>
+        <source>team identifier in its signature</source>
+        <translation>署名内のチーム識別子</translation>
+    </message>
+    <message>
+        <source>application group in its signature</source>
+        <translation>署名内のアプリケーショングループ</translation>
+    </message>
+    <message>
+        <source>application group in the signature of its %1</source>
+        <translation>%1の署名内のアプリケーショングループ</translation>
+    </message>
+    <message>
+        <source>identifier of its %1</source>
+        <translation>%1の識別子</translation>
+    </message>
+    <message>
+        <source>login item</source>
+        <translation>ログイン項目</translation>
+    </message>
+    <message>
+        <source>plug-in</source>
+        <translation>プラグイン</translation>
+    </message>
+    <message>
+        <source>XPC service</source>
+        <translation>XPC サービス</translation>
+    </message>
+    <message>
+        <source>helper</source>
+        <translation>ヘルパー</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>見つからない</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>シンボリックリンク</translation>
+    </message>
+    <message>
+        <source>owned by another user</source>
+        <translation>ほかのユーザの所有</translation>
+    </message>
+    <message>
+        <source>locked by another program</source>
+        <translation>ほかのプログラムがロック中</translation>
+    </message>
+    <message>
+        <source>not a readable privacy database</source>
+        <translation>読み取れるプライバシーデータベースではない</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>読み取れなかった</translation>
+    </message>
+    <message>
+        <source>not a property list that can be read</source>
+        <translation>読み取れるプロパティリストではない</translation>
+    </message>
+    <message>
+        <source>privacy permission for all users: %1, %2</source>
+        <translation>全ユーザのプライバシー許可: %1、%2</translation>
+    </message>
+    <message>
+        <source>privacy permission: %1, %2</source>
+        <translation>プライバシー許可: %1、%2</translation>
+    </message>
+    <message>
+        <source>privacy permissions for all users</source>
+        <translation>全ユーザのプライバシー許可</translation>
+    </message>
+    <message>
+        <source>privacy permissions</source>
+        <translation>プライバシー許可</translation>
+    </message>
+    <message>
+        <source>saved internet password: %1, account %2</source>
+        <translation>保存されたインターネットパスワード: %1、アカウント %2</translation>
+    </message>
+    <message>
+        <source>saved password: %1, account %2</source>
+        <translation>保存されたパスワード: %1、アカウント %2</translation>
+    </message>
+    <message>
+        <source>saved passwords: keychain</source>
+        <translation>保存されたパスワード: キーチェーン</translation>
+    </message>
+    <message>
+        <source>notification settings: %1</source>
+        <translation>通知設定: %1</translation>
+    </message>
+    <message>
+        <source>notification settings</source>
+        <translation>通知設定</translation>
+    </message>
+    <message>
+        <source>Dock tile: %1</source>
+        <translation>Dock の項目: %1</translation>
+    </message>
+    <message>
+        <source>Dock tile (other): %1</source>
+        <translation>Dock の項目（フォルダと書類）: %1</translation>
+    </message>
+    <message>
+        <source>network extension configuration of %1</source>
+        <translation>%1 のネットワーク拡張の構成</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming the team %2</source>
+        <translation>チーム %2 を指定する構成プロファイル %1</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming %2</source>
+        <translation>%2 を指定する構成プロファイル %1</translation>
+    </message>
+    <message>
+        <source>login item %1</source>
+        <translation>ログイン項目 %1</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>連絡先</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>オートメーション</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation>デベロッパツール</translation>
+    </message>
+    <message>
+        <source>Files and Folders</source>
+        <translation>ファイルとフォルダ</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>入力監視</translation>
+    </message>
+    <message>
+        <source>Location Services</source>
+        <translation>位置情報サービス</translation>
+    </message>
+    <message>
+        <source>Media and Apple Music</source>
+        <translation>メディアと Apple Music</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Accessibility (events)</source>
+        <translation>アクセシビリティ（イベント）</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>リマインダー</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>画面収録</translation>
+    </message>
+    <message>
+        <source>Speech Recognition</source>
+        <translation>音声認識</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>フルディスクアクセス</translation>
+    </message>
+    <message>
+        <source>App Management</source>
+        <translation>App の管理</translation>
+    </message>
+    <message>
+        <source>Desktop Folder</source>
+        <translation>デスクトップフォルダ</translation>
+    </message>
+    <message>
+        <source>Documents Folder</source>
+        <translation>書類フォルダ</translation>
+    </message>
+    <message>
+        <source>Downloads Folder</source>
+        <translation>ダウンロードフォルダ</translation>
+    </message>
+    <message>
+        <source>Network Volumes</source>
+        <translation>ネットワークボリューム</translation>
+    </message>
+    <message>
+        <source>Removable Volumes</source>
+        <translation>リムーバブルボリューム</translation>
+    </message>
+    <message>
+        <source>A kernel extension stays loaded until the Mac restarts: restart after the removal (or unload it first with "sudo kmutil unload -b %1").</source>
+        <translation>カーネル拡張は Mac を再起動するまで読み込まれたままです。削除後に再起動してください（先に "sudo kmutil unload -b %1" で取り外すこともできます）。</translation>
+    </message>
+    <message>
+        <source>The system removes an activated system extension, not the Finder: run "systemextensionsctl uninstall &lt;team&gt; %1" (or open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off), then restart.</source>
+        <translation>有効になっているシステム拡張は Finder ではなくシステムが削除します。"systemextensionsctl uninstall &lt;team&gt; %1" を実行し（または「システム設定」&gt;「一般」&gt;「ログイン項目と機能拡張」&gt;「機能拡張」でオフにして）、再起動してください。</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; Network &gt; VPN &amp; Filters (or VPN), select the application's configuration and click Remove (-).</source>
+        <translation>「システム設定」&gt;「ネットワーク」&gt;「VPN とフィルタ」（または「VPN」）を開き、アプリケーションの構成を選択して削除（-）をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Device Management (Profiles), select the profile "%1" and click Remove (-); or find its identifier with "sudo profiles list" and run "sudo profiles remove -identifier &lt;identifier&gt;".</source>
+        <translation>「システム設定」&gt;「一般」&gt;「デバイス管理」（プロファイル）を開き、プロファイル "%1" を選択して削除（-）をクリックしてください。または "sudo profiles list" で識別子を調べ、"sudo profiles remove -identifier &lt;identifier&gt;" を実行してください。</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items, select %1 under "Open at Login" or "Allow in the Background" and click Remove (-).</source>
+        <translation>「システム設定」&gt;「一般」&gt;「ログイン項目」を開き、「ログイン時に開く」または「バックグラウンドでの実行を許可」で %1 を選択して削除（-）をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>絶対パスではない</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>パスに NUL 文字が含まれている</translation>
+    </message>
+    <message>
+        <source>the path has an empty component</source>
+        <translation>パスに空の要素がある</translation>
+    </message>
+    <message>
+        <source>the path has a "." or ".." component</source>
+        <translation>パスに "." または ".." の要素がある</translation>
+    </message>
+    <message>
+        <source>the volume's root</source>
+        <translation>ボリュームのルート</translation>
+    </message>
+    <message>
+        <source>a top-level folder of the volume</source>
+        <translation>ボリュームの最上位フォルダ</translation>
+    </message>
+    <message>
+        <source>a system folder</source>
+        <translation>システムフォルダ</translation>
+    </message>
+    <message>
+        <source>a Library folder</source>
+        <translation>Library フォルダ</translation>
+    </message>
+    <message>
+        <source>a shared Library folder</source>
+        <translation>Library 内の共有フォルダ</translation>
+    </message>
+    <message>
+        <source>a home folder or /Users/Shared</source>
+        <translation>ホームフォルダまたは /Users/Shared</translation>
+    </message>
+    <message>
+        <source>a standard folder of a home folder</source>
+        <translation>ホームフォルダの標準フォルダ</translation>
+    </message>
+    <message>
+        <source>a standard folder of root's home folder</source>
+        <translation>root のホームフォルダの標準フォルダ</translation>
+    </message>
+    <message>
+        <source>the home folder</source>
+        <translation>ホームフォルダ</translation>
+    </message>
+    <message>
+        <source>a standard folder of the home folder</source>
+        <translation>ホームフォルダの標準フォルダ</translation>
+    </message>
+    <message>
+        <source>outside what the requesting user may remove (an administrator may)</source>
+        <translation>依頼したユーザが削除できる範囲外（管理者なら削除できる）</translation>
+    </message>
+    <message>
+        <source>a parent folder is a symbolic link: %1</source>
+        <translation>親フォルダがシンボリックリンク: %1</translation>
+    </message>
+    <message>
+        <source>lies in another user's home folder</source>
+        <translation>ほかのユーザのホームフォルダにある</translation>
+    </message>
+    <message>
+        <source>lies outside the places a removal may touch</source>
+        <translation>削除で触れてよい場所の外にある</translation>
+    </message>
+    <message>
+        <source>not a Trash folder</source>
+        <translation>ゴミ箱フォルダではない</translation>
+    </message>
+    <message>
+        <source>a parent folder cannot be opened without following links</source>
+        <translation>リンクをたどらずに親フォルダを開けない</translation>
+    </message>
+    <message>
+        <source>already in the Trash</source>
+        <translation>すでにゴミ箱にある</translation>
+    </message>
+    <message>
+        <source>the Trash cannot be opened</source>
+        <translation>ゴミ箱を開けない</translation>
+    </message>
+    <message>
+        <source>the item could not be copied to the Trash</source>
+        <translation>項目をゴミ箱にコピーできなかった</translation>
+    </message>
+    <message>
+        <source>the item could not be removed from its place</source>
+        <translation>項目を元の場所から取り除けなかった</translation>
+    </message>
+    <message>
+        <source>no free name in the Trash</source>
+        <translation>ゴミ箱に空いている名前がない</translation>
+    </message>
+    <message>
+        <source>the record for restore could not be written</source>
+        <translation>復元用の記録を書き込めなかった</translation>
+    </message>
+    <message>
+        <source>tccutil could not be started</source>
+        <translation>tccutil を起動できなかった</translation>
+    </message>
+    <message>
+        <source>the privacy database: %1</source>
+        <translation>プライバシーデータベース: %1</translation>
+    </message>
+    <message>
+        <source>tccutil did not reset it (exit status %1)</source>
+        <translation>tccutil がリセットしなかった（終了ステータス %1）</translation>
+    </message>
+    <message>
+        <source>the keychain could not be read</source>
+        <translation>キーチェーンを読み取れなかった</translation>
+    </message>
+    <message>
+        <source>security could not be started</source>
+        <translation>security を起動できなかった</translation>
+    </message>
+    <message>
+        <source>security did not delete it (exit status %1)</source>
+        <translation>security が削除しなかった（終了ステータス %1）</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read</source>
+        <translation>プロパティリストを読み取れない</translation>
+    </message>
+    <message>
+        <source>the property list could not be written</source>
+        <translation>プロパティリストを書き込めなかった</translation>
+    </message>
+    <message>
+        <source>"%1" lies in %2, which only root writes</source>
+        <translation>「%1」は root だけが書き込める %2 にある</translation>
+    </message>
+    <message>
+        <source>"%1" %2</source>
+        <translation>「%1」は%2</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <translation>「%1」: %2</translation>
+    </message>
+    <message>
+        <source>the file access of user %1 cannot be taken</source>
+        <translation>ユーザ %1 のファイルアクセス権を使えない</translation>
+    </message>
+    <message>
+        <source>in the Trash without its put-back record</source>
+        <translation>戻す場所の記録がないままゴミ箱にある</translation>
+    </message>
+    <message>
+        <source>not found in the Trash</source>
+        <translation>ゴミ箱に見つからない</translation>
+    </message>
+    <message>
+        <source>no longer in the Trash</source>
+        <translation>もうゴミ箱にない</translation>
+    </message>
+    <message>
+        <source>moved by the daemon as it was cut short: only root can look for it in root's Trash</source>
+        <translation>中断時にデーモンが移動した。root のゴミ箱を探せるのは root だけ</translation>
+    </message>
+    <message>
+        <source>not found in root's Trash</source>
+        <translation>root のゴミ箱に見つからない</translation>
+    </message>
+    <message>
+        <source>no longer in root's Trash</source>
+        <translation>もう root のゴミ箱にない</translation>
+    </message>
+    <message>
+        <source>the record's item does not lie in a Trash</source>
+        <translation>記録の項目がゴミ箱にない</translation>
+    </message>
+    <message>
+        <source>the original folder may not be written</source>
+        <translation>元のフォルダに書き込めない</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be reached without following links</source>
+        <translation>リンクをたどらずに元のフォルダに到達できない</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be opened without following links</source>
+        <translation>リンクをたどらずに元のフォルダを開けない</translation>
+    </message>
+    <message>
+        <source>something already exists at the original place</source>
+        <translation>元の場所にすでに何かがある</translation>
+    </message>
+    <message>
+        <source>the record cannot be read</source>
+        <translation>記録を読み取れない</translation>
+    </message>
+    <message>
+        <source>an entry of the record cannot be read</source>
+        <translation>記録の項目を読み取れない</translation>
+    </message>
+    <message>
+        <source>the record names another database</source>
+        <translation>記録が別のデータベースを指している</translation>
+    </message>
+    <message>
+        <source>the record names another keychain</source>
+        <translation>記録が別のキーチェーンを指している</translation>
+    </message>
+    <message>
+        <source>the keychain is left alone: %1</source>
+        <translation>キーチェーンはそのままにします: %1</translation>
+    </message>
+    <message>
+        <source>the record names another file</source>
+        <translation>記録が別のファイルを指している</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read; it is left as it is</source>
+        <translation>プロパティリストを読み取れないため、そのままにします</translation>
+    </message>
+    <message>
+        <source>the property list is not shaped as expected</source>
+        <translation>プロパティリストの形が想定と違う</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>search of the usual places</source>
+        <translation>通常の場所の検索</translation>
+    </message>
+    <message>
+        <source>search of the launch jobs by their program</source>
+        <translation>プログラムによる起動ジョブの検索</translation>
+    </message>
+    <message>
+        <source>the product's cleanup routine %1</source>
+        <translation>製品のクリーンアップルーチン %1</translation>
+    </message>
+    <message>
+        <source>the maker's removal list: %1</source>
+        <translation>メーカーの削除リスト: %1</translation>
+    </message>
+    <message>
+        <source>the leftover finder, by %1</source>
+        <translation>残存物の検索（%1 による）</translation>
+    </message>
+    <message>
+        <source>the reset's search, by %1</source>
+        <translation>リセットの検索（%1 による）</translation>
+    </message>
+    <message>
+        <source>package %1</source>
+        <translation>パッケージ %1</translation>
+    </message>
+    <message>
+        <source>the application's bundle</source>
+        <translation>アプリケーションのバンドル</translation>
+    </message>
+    <message>
+        <source>Vendrel's own removal</source>
+        <translation>Vendrel 自身の削除</translation>
+    </message>
+    <message>
+        <source>the search for removed applications</source>
+        <translation>削除済みアプリケーションの検索</translation>
+    </message>
+    <message>
+        <source>the stores the system shares</source>
+        <translation>システムの共有ストア</translation>
+    </message>
+    <message>
+        <source>launch job</source>
+        <translation>起動ジョブ</translation>
+    </message>
+    <message>
+        <source>program of a launch job</source>
+        <translation>起動ジョブのプログラム</translation>
+    </message>
+    <message>
+        <source>command-line link</source>
+        <translation>コマンドラインのリンク</translation>
+    </message>
+    <message>
+        <source>kernel extension</source>
+        <translation>カーネル拡張</translation>
+    </message>
+    <message>
+        <source>browser extension</source>
+        <translation>ブラウザ拡張機能</translation>
+    </message>
+    <message>
+        <source>browser manifest</source>
+        <translation>ブラウザのマニフェスト</translation>
+    </message>
+    <message>
+        <source>privileged helper</source>
+        <translation>特権ヘルパー</translation>
+    </message>
+    <message>
+        <source>system extension</source>
+        <translation>システム拡張</translation>
+    </message>
+    <message>
+        <source>network extension</source>
+        <translation>ネットワーク拡張</translation>
+    </message>
+    <message>
+        <source>configuration profile</source>
+        <translation>構成プロファイル</translation>
+    </message>
+    <message>
+        <source>login items</source>
+        <translation>ログイン項目</translation>
+    </message>
+    <message>
+        <source>launch daemons</source>
+        <translation>起動デーモン</translation>
+    </message>
+    <message>
+        <source>launch agents</source>
+        <translation>起動エージェント</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>receipts</source>
+        <translation>レシート</translation>
+    </message>
+    <message>
+        <source>caches</source>
+        <translation>キャッシュ</translation>
+    </message>
+    <message>
+        <source>extensions</source>
+        <translation>拡張機能</translation>
+    </message>
+    <message>
+        <source>cookies</source>
+        <translation>Cookie</translation>
+    </message>
+    <message>
+        <source>saved state</source>
+        <translation>保存された状態</translation>
+    </message>
+    <message>
+        <source>containers</source>
+        <translation>コンテナ</translation>
+    </message>
+    <message>
+        <source>group containers</source>
+        <translation>グループコンテナ</translation>
+    </message>
+    <message>
+        <source>logs</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>recent documents</source>
+        <translation>最近使った書類</translation>
+    </message>
+    <message>
+        <source>temporary folders</source>
+        <translation>一時フォルダ</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>識別子</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>own folder</source>
+        <translation>専用フォルダ</translation>
+    </message>
+    <message>
+        <source>maker's folder</source>
+        <translation>メーカーのフォルダ</translation>
+    </message>
+    <message>
+        <source>team identifier</source>
+        <translation>チーム識別子</translation>
+    </message>
+    <message>
+        <source>program path</source>
+        <translation>プログラムのパス</translation>
+    </message>
+    <message>
+        <source>application group</source>
+        <translation>アプリケーショングループ</translation>
+    </message>
+    <message>
+        <source>dot-folder</source>
+        <translation>ドットフォルダ</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Commands run as root</source>
+        <translation>root として実行するコマンド</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>システム設定</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>

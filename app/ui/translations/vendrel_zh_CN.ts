@@ -1533,6 +1533,870 @@ Please reboot your macOS to complete its configurations.</source>
         <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
         <translation>其标签 %1 带有开发商的标识符前缀 %2（属于 %3；没有其他已安装应用程序的标识符以它开头）</translation>
     </message>
+    <message>
+        <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
+        <translation>%1 带有制造商的标识符前缀 %2（属于 %3；没有其他已安装应用程序的标识符以它开头）</translation>
+    </message>
+    <message>
+        <source>its label %1</source>
+        <translation>其标签 %1</translation>
+    </message>
+    <message>
+        <source>its name</source>
+        <translation>其名称</translation>
+    </message>
+    <message>
+        <source>its identifier %1</source>
+        <translation>其标识符 %1</translation>
+    </message>
+    <message>
+        <source>its extension id %1, by its domain,</source>
+        <translation>其扩展 ID %1 的域名</translation>
+    </message>
+    <message>
+        <source>the privileged helper's name</source>
+        <translation>特权辅助程序的名称</translation>
+    </message>
+    <message>
+        <source>%1 holds a configuration that</source>
+        <translation>%1 中的一项配置</translation>
+    </message>
+    <message>
+        <source>%1 names what</source>
+        <translation>%1 所指的内容</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier or program links it to the application)</source>
+        <translation>仅凭应用程序名称匹配（没有标识符或程序将其与该应用程序关联）</translation>
+    </message>
+    <message>
+        <source>matched by the application's name alone (no identifier links it to the application)</source>
+        <translation>仅凭应用程序名称匹配（没有标识符将其与该应用程序关联）</translation>
+    </message>
+    <message>
+        <source>installed by package %1, named with the identifier %2</source>
+        <translation>由安装包 %1 安装，以标识符 %2 命名</translation>
+    </message>
+    <message>
+        <source>the system extension %1</source>
+        <translation>系统扩展 %1</translation>
+    </message>
+    <message>
+        <source>a Safari extension named exactly like the application</source>
+        <translation>与该应用程序同名的 Safari 扩展</translation>
+    </message>
+    <message>
+        <source>its "external_crx" lies inside the application</source>
+        <translation>其“external_crx”位于该应用程序内</translation>
+    </message>
+    <message>
+        <source>names the identifier %1</source>
+        <translation>指明标识符 %1</translation>
+    </message>
+    <message>
+        <source>its extension id %1 carries the identifier %2</source>
+        <translation>其扩展 ID %1 带有标识符 %2</translation>
+    </message>
+    <message>
+        <source>its extension id %1 names the application's domain</source>
+        <translation>其扩展 ID %1 指明该应用程序的域名</translation>
+    </message>
+    <message>
+        <source>points Firefox to an extension inside the application</source>
+        <translation>让 Firefox 指向该应用程序内的扩展</translation>
+    </message>
+    <message>
+        <source>a privileged helper named with the identifier %1</source>
+        <translation>以标识符 %1 命名的特权辅助程序</translation>
+    </message>
+    <message>
+        <source>%1 names the team %2</source>
+        <translation>%1 指明团队 %2</translation>
+    </message>
+    <message>
+        <source>%1 names %2</source>
+        <translation>%1 指明 %2</translation>
+    </message>
+    <message>
+        <source>%1 lists %2</source>
+        <translation>%1 列出了 %2</translation>
+    </message>
+    <message>
+        <source>installed by a package whose application is gone</source>
+        <translation>由一个其应用程序已不存在的安装包安装</translation>
+    </message>
+    <message>
+        <source>its container's metadata names %1</source>
+        <translation>其容器的元数据指明 %1</translation>
+    </message>
+    <message>
+        <source>a launch job whose program is gone: %1</source>
+        <translation>其程序已不存在的启动任务：%1</translation>
+    </message>
+    <message>
+        <source>it belongs to the installed application %1</source>
+        <translation>它属于已安装的应用程序 %1</translation>
+    </message>
+    <message>
+        <source>it shared with the installed application %1</source>
+        <translation>它与已安装的应用程序 %1 共用</translation>
+    </message>
+    <message>
+        <source>it holds %1, which stays: %2</source>
+        <translation>它包含要保留的 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1: removing the job alone would leave it half removed</source>
+        <translation>%1：只删除该任务会使其只删除一半</translation>
+    </message>
+    <message>
+        <source>its program %1 is part of %2, which stays</source>
+        <translation>其程序 %1 属于要保留的 %2</translation>
+    </message>
+    <message>
+        <source>its program %1 is a protected place (%2)</source>
+        <translation>其程序 %1 位于受保护的位置（%2）</translation>
+    </message>
+    <message>
+        <source>its program %1 is also installed by package %2</source>
+        <translation>其程序 %1 也由安装包 %2 安装</translation>
+    </message>
+    <message>
+        <source>its program %1 is also run by the launch job %2 (%3), which stays: job and program stay together</source>
+        <translation>其程序 %1 也由要保留的启动任务 %2（%3）运行：任务与程序一同保留</translation>
+    </message>
+    <message>
+        <source>also run by the launch job %1 (%2), which stays</source>
+        <translation>也由要保留的启动任务 %1（%2）运行</translation>
+    </message>
+    <message>
+        <source>the launch job %1 (%2) runs it and stays</source>
+        <translation>启动任务 %1（%2）运行它并保留</translation>
+    </message>
+    <message>
+        <source>a saved password is the user's: it goes only when you check it</source>
+        <translation>已存储的密码属于用户：只有勾选后才会删除</translation>
+    </message>
+    <message>
+        <source>left alone: %1 (%2)</source>
+        <translation>保持不动：%1（%2）</translation>
+    </message>
+    <message>
+        <source>the application may have entries in it</source>
+        <translation>其中可能有该应用程序的条目</translation>
+    </message>
+    <message>
+        <source>denied</source>
+        <translation>已拒绝</translation>
+    </message>
+    <message>
+        <source>allowed</source>
+        <translation>已允许</translation>
+    </message>
+    <message>
+        <source>limited</source>
+        <translation>受限</translation>
+    </message>
+    <message>
+        <source>not decided</source>
+        <translation>未决定</translation>
+    </message>
+    <message>
+        <source>the client is the application's bundle</source>
+        <translation>客户端是该应用程序的包</translation>
+    </message>
+    <message>
+        <source>the client is a program inside the bundle</source>
+        <translation>客户端是包内的程序</translation>
+    </message>
+    <message>
+        <source>the client %1 is %2</source>
+        <translation>客户端 %1：%2</translation>
+    </message>
+    <message>
+        <source>its %1 is %2 %3</source>
+        <translation>其“%1”是%2 %3</translation>
+    </message>
+    <message>
+        <source>its %1 names %2, %3</source>
+        <translation>其“%1”指明 %2，%3</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>access group</source>
+        <translation>访问组</translation>
+    </message>
+    <message>
+        <source>it opens the application</source>
+        <translation>它会打开该应用程序</translation>
+    </message>
+    <message>
+        <source>it points into the application's bundle</source>
+        <translation>它指向该应用程序的包内</translation>
+    </message>
+    <message>
+        <source>the application's bundle identifier</source>
+        <translation>该应用程序的包标识符</translation>
+    </message>
+    <message>
+        <source>team identifier in its signature</source>
+        <translation>其签名中的团队标识符</translation>
+    </message>
+    <message>
+        <source>application group in its signature</source>
+        <translation>其签名中的应用程序组</translation>
+    </message>
+    <message>
+        <source>application group in the signature of its %1</source>
+        <translation>其%1签名中的应用程序组</translation>
+    </message>
+    <message>
+        <source>identifier of its %1</source>
+        <translation>其%1的标识符</translation>
+    </message>
+    <message>
+        <source>login item</source>
+        <translation>登录项</translation>
+    </message>
+    <message>
+        <source>plug-in</source>
+        <translation>插件</translation>
+    </message>
+    <message>
+        <source>XPC service</source>
+        <translation>XPC 服务</translation>
+    </message>
+    <message>
+        <source>helper</source>
+        <translation>辅助程序</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>符号链接</translation>
+    </message>
+    <message>
+        <source>owned by another user</source>
+        <translation>归其他用户所有</translation>
+    </message>
+    <message>
+        <source>locked by another program</source>
+        <translation>已被其他程序锁定</translation>
+    </message>
+    <message>
+        <source>not a readable privacy database</source>
+        <translation>不是可读取的隐私数据库</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>not a property list that can be read</source>
+        <translation>不是可读取的属性列表</translation>
+    </message>
+    <message>
+        <source>privacy permission for all users: %1, %2</source>
+        <translation>所有用户的隐私权限：%1，%2</translation>
+    </message>
+    <message>
+        <source>privacy permission: %1, %2</source>
+        <translation>隐私权限：%1，%2</translation>
+    </message>
+    <message>
+        <source>privacy permissions for all users</source>
+        <translation>所有用户的隐私权限</translation>
+    </message>
+    <message>
+        <source>privacy permissions</source>
+        <translation>隐私权限</translation>
+    </message>
+    <message>
+        <source>saved internet password: %1, account %2</source>
+        <translation>已存储的互联网密码：%1，账户 %2</translation>
+    </message>
+    <message>
+        <source>saved password: %1, account %2</source>
+        <translation>已存储的密码：%1，账户 %2</translation>
+    </message>
+    <message>
+        <source>saved passwords: keychain</source>
+        <translation>已存储的密码：钥匙串</translation>
+    </message>
+    <message>
+        <source>notification settings: %1</source>
+        <translation>通知设置：%1</translation>
+    </message>
+    <message>
+        <source>notification settings</source>
+        <translation>通知设置</translation>
+    </message>
+    <message>
+        <source>Dock tile: %1</source>
+        <translation>程序坞图标：%1</translation>
+    </message>
+    <message>
+        <source>Dock tile (other): %1</source>
+        <translation>程序坞图标（文件夹和文稿）：%1</translation>
+    </message>
+    <message>
+        <source>network extension configuration of %1</source>
+        <translation>%1 的网络扩展配置</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming the team %2</source>
+        <translation>指明团队 %2 的描述文件 %1</translation>
+    </message>
+    <message>
+        <source>configuration profile %1 naming %2</source>
+        <translation>指明 %2 的描述文件 %1</translation>
+    </message>
+    <message>
+        <source>login item %1</source>
+        <translation>登录项 %1</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>辅助功能</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>通讯录</translation>
+    </message>
+    <message>
+        <source>Automation</source>
+        <translation>自动化</translation>
+    </message>
+    <message>
+        <source>Calendars</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Developer Tools</source>
+        <translation>开发者工具</translation>
+    </message>
+    <message>
+        <source>Files and Folders</source>
+        <translation>文件和文件夹</translation>
+    </message>
+    <message>
+        <source>Input Monitoring</source>
+        <translation>输入监控</translation>
+    </message>
+    <message>
+        <source>Location Services</source>
+        <translation>定位服务</translation>
+    </message>
+    <message>
+        <source>Media and Apple Music</source>
+        <translation>媒体与 Apple Music</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Accessibility (events)</source>
+        <translation>辅助功能（事件）</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>提醒事项</translation>
+    </message>
+    <message>
+        <source>Screen Recording</source>
+        <translation>录屏</translation>
+    </message>
+    <message>
+        <source>Speech Recognition</source>
+        <translation>语音识别</translation>
+    </message>
+    <message>
+        <source>Full Disk Access</source>
+        <translation>完全磁盘访问权限</translation>
+    </message>
+    <message>
+        <source>App Management</source>
+        <translation>App 管理</translation>
+    </message>
+    <message>
+        <source>Desktop Folder</source>
+        <translation>桌面文件夹</translation>
+    </message>
+    <message>
+        <source>Documents Folder</source>
+        <translation>文稿文件夹</translation>
+    </message>
+    <message>
+        <source>Downloads Folder</source>
+        <translation>下载文件夹</translation>
+    </message>
+    <message>
+        <source>Network Volumes</source>
+        <translation>网络宗卷</translation>
+    </message>
+    <message>
+        <source>Removable Volumes</source>
+        <translation>可移除的宗卷</translation>
+    </message>
+    <message>
+        <source>A kernel extension stays loaded until the Mac restarts: restart after the removal (or unload it first with "sudo kmutil unload -b %1").</source>
+        <translation>内核扩展在 Mac 重新启动前一直处于载入状态：请在删除后重新启动（或先用 "sudo kmutil unload -b %1" 将其卸载）。</translation>
+    </message>
+    <message>
+        <source>The system removes an activated system extension, not the Finder: run "systemextensionsctl uninstall &lt;team&gt; %1" (or open System Settings &gt; General &gt; Login Items &amp; Extensions &gt; Extensions and turn it off), then restart.</source>
+        <translation>已激活的系统扩展由系统而不是访达删除：运行 "systemextensionsctl uninstall &lt;team&gt; %1"（或打开“系统设置”&gt;“通用”&gt;“登录项与扩展”&gt;“扩展”并将其关闭），然后重新启动。</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; Network &gt; VPN &amp; Filters (or VPN), select the application's configuration and click Remove (-).</source>
+        <translation>打开“系统设置”&gt;“网络”&gt;“VPN 与过滤条件”（或“VPN”），选择该应用程序的配置，然后点按移除（-）。</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Device Management (Profiles), select the profile "%1" and click Remove (-); or find its identifier with "sudo profiles list" and run "sudo profiles remove -identifier &lt;identifier&gt;".</source>
+        <translation>打开“系统设置”&gt;“通用”&gt;“设备管理”（描述文件），选择描述文件 "%1"，然后点按移除（-）；或者用 "sudo profiles list" 找到其标识符，再运行 "sudo profiles remove -identifier &lt;identifier&gt;"。</translation>
+    </message>
+    <message>
+        <source>Open System Settings &gt; General &gt; Login Items, select %1 under "Open at Login" or "Allow in the Background" and click Remove (-).</source>
+        <translation>打开“系统设置”&gt;“通用”&gt;“登录项”，在“登录时打开”或“允许在后台”下选择 %1，然后点按移除（-）。</translation>
+    </message>
+    <message>
+        <source>not an absolute path</source>
+        <translation>不是绝对路径</translation>
+    </message>
+    <message>
+        <source>the path holds a NUL character</source>
+        <translation>路径中含有 NUL 字符</translation>
+    </message>
+    <message>
+        <source>the path has an empty component</source>
+        <translation>路径中有空的组成部分</translation>
+    </message>
+    <message>
+        <source>the path has a "." or ".." component</source>
+        <translation>路径中有 "." 或 ".." 组成部分</translation>
+    </message>
+    <message>
+        <source>the volume's root</source>
+        <translation>宗卷的根目录</translation>
+    </message>
+    <message>
+        <source>a top-level folder of the volume</source>
+        <translation>宗卷的顶层文件夹</translation>
+    </message>
+    <message>
+        <source>a system folder</source>
+        <translation>系统文件夹</translation>
+    </message>
+    <message>
+        <source>a Library folder</source>
+        <translation>Library 文件夹</translation>
+    </message>
+    <message>
+        <source>a shared Library folder</source>
+        <translation>Library 中的共用文件夹</translation>
+    </message>
+    <message>
+        <source>a home folder or /Users/Shared</source>
+        <translation>个人文件夹或 /Users/Shared</translation>
+    </message>
+    <message>
+        <source>a standard folder of a home folder</source>
+        <translation>个人文件夹中的标准文件夹</translation>
+    </message>
+    <message>
+        <source>a standard folder of root's home folder</source>
+        <translation>root 个人文件夹中的标准文件夹</translation>
+    </message>
+    <message>
+        <source>the home folder</source>
+        <translation>个人文件夹</translation>
+    </message>
+    <message>
+        <source>a standard folder of the home folder</source>
+        <translation>个人文件夹中的标准文件夹</translation>
+    </message>
+    <message>
+        <source>outside what the requesting user may remove (an administrator may)</source>
+        <translation>超出了请求用户可删除的范围（管理员可以删除）</translation>
+    </message>
+    <message>
+        <source>a parent folder is a symbolic link: %1</source>
+        <translation>某个上级文件夹是符号链接：%1</translation>
+    </message>
+    <message>
+        <source>lies in another user's home folder</source>
+        <translation>位于其他用户的个人文件夹中</translation>
+    </message>
+    <message>
+        <source>lies outside the places a removal may touch</source>
+        <translation>位于删除操作可以触及的位置之外</translation>
+    </message>
+    <message>
+        <source>not a Trash folder</source>
+        <translation>不是废纸篓文件夹</translation>
+    </message>
+    <message>
+        <source>a parent folder cannot be opened without following links</source>
+        <translation>不跟随链接就无法打开某个上级文件夹</translation>
+    </message>
+    <message>
+        <source>already in the Trash</source>
+        <translation>已在废纸篓中</translation>
+    </message>
+    <message>
+        <source>the Trash cannot be opened</source>
+        <translation>无法打开废纸篓</translation>
+    </message>
+    <message>
+        <source>the item could not be copied to the Trash</source>
+        <translation>无法将该项目拷贝到废纸篓</translation>
+    </message>
+    <message>
+        <source>the item could not be removed from its place</source>
+        <translation>无法将该项目从原位置移除</translation>
+    </message>
+    <message>
+        <source>no free name in the Trash</source>
+        <translation>废纸篓中没有可用的名称</translation>
+    </message>
+    <message>
+        <source>the record for restore could not be written</source>
+        <translation>无法写入用于恢复的记录</translation>
+    </message>
+    <message>
+        <source>tccutil could not be started</source>
+        <translation>无法启动 tccutil</translation>
+    </message>
+    <message>
+        <source>the privacy database: %1</source>
+        <translation>隐私数据库：%1</translation>
+    </message>
+    <message>
+        <source>tccutil did not reset it (exit status %1)</source>
+        <translation>tccutil 未将其重置（退出状态 %1）</translation>
+    </message>
+    <message>
+        <source>the keychain could not be read</source>
+        <translation>无法读取钥匙串</translation>
+    </message>
+    <message>
+        <source>security could not be started</source>
+        <translation>无法启动 security</translation>
+    </message>
+    <message>
+        <source>security did not delete it (exit status %1)</source>
+        <translation>security 未将其删除（退出状态 %1）</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read</source>
+        <translation>无法读取属性列表</translation>
+    </message>
+    <message>
+        <source>the property list could not be written</source>
+        <translation>无法写入属性列表</translation>
+    </message>
+    <message>
+        <source>"%1" lies in %2, which only root writes</source>
+        <translation>“%1”位于只有 root 可写入的 %2 中</translation>
+    </message>
+    <message>
+        <source>"%1" %2</source>
+        <translation>“%1”%2</translation>
+    </message>
+    <message>
+        <source>"%1": %2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the file access of user %1 cannot be taken</source>
+        <translation>无法取得用户 %1 的文件访问权限</translation>
+    </message>
+    <message>
+        <source>in the Trash without its put-back record</source>
+        <translation>在废纸篓中，但没有放回记录</translation>
+    </message>
+    <message>
+        <source>not found in the Trash</source>
+        <translation>在废纸篓中找不到</translation>
+    </message>
+    <message>
+        <source>no longer in the Trash</source>
+        <translation>已不在废纸篓中</translation>
+    </message>
+    <message>
+        <source>moved by the daemon as it was cut short: only root can look for it in root's Trash</source>
+        <translation>守护进程在中断时移动了它：只有 root 可以在 root 的废纸篓中查找</translation>
+    </message>
+    <message>
+        <source>not found in root's Trash</source>
+        <translation>在 root 的废纸篓中找不到</translation>
+    </message>
+    <message>
+        <source>no longer in root's Trash</source>
+        <translation>已不在 root 的废纸篓中</translation>
+    </message>
+    <message>
+        <source>the record's item does not lie in a Trash</source>
+        <translation>记录中的项目不在废纸篓中</translation>
+    </message>
+    <message>
+        <source>the original folder may not be written</source>
+        <translation>不能写入原始文件夹</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be reached without following links</source>
+        <translation>不跟随链接就无法到达原始文件夹</translation>
+    </message>
+    <message>
+        <source>the original folder cannot be opened without following links</source>
+        <translation>不跟随链接就无法打开原始文件夹</translation>
+    </message>
+    <message>
+        <source>something already exists at the original place</source>
+        <translation>原位置已有其他内容</translation>
+    </message>
+    <message>
+        <source>the record cannot be read</source>
+        <translation>无法读取该记录</translation>
+    </message>
+    <message>
+        <source>an entry of the record cannot be read</source>
+        <translation>无法读取记录中的一个条目</translation>
+    </message>
+    <message>
+        <source>the record names another database</source>
+        <translation>记录指明的是另一个数据库</translation>
+    </message>
+    <message>
+        <source>the record names another keychain</source>
+        <translation>记录指明的是另一个钥匙串</translation>
+    </message>
+    <message>
+        <source>the keychain is left alone: %1</source>
+        <translation>钥匙串保持不动：%1</translation>
+    </message>
+    <message>
+        <source>the record names another file</source>
+        <translation>记录指明的是另一个文件</translation>
+    </message>
+    <message>
+        <source>the property list cannot be read; it is left as it is</source>
+        <translation>无法读取属性列表；保持原样</translation>
+    </message>
+    <message>
+        <source>the property list is not shaped as expected</source>
+        <translation>属性列表的结构与预期不符</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>search of the usual places</source>
+        <translation>在常用位置搜索</translation>
+    </message>
+    <message>
+        <source>search of the launch jobs by their program</source>
+        <translation>按程序搜索启动任务</translation>
+    </message>
+    <message>
+        <source>the product's cleanup routine %1</source>
+        <translation>产品的清理例程 %1</translation>
+    </message>
+    <message>
+        <source>the maker's removal list: %1</source>
+        <translation>制造商的删除列表：%1</translation>
+    </message>
+    <message>
+        <source>the leftover finder, by %1</source>
+        <translation>残留文件查找（依据%1）</translation>
+    </message>
+    <message>
+        <source>the reset's search, by %1</source>
+        <translation>重置时的搜索（依据%1）</translation>
+    </message>
+    <message>
+        <source>package %1</source>
+        <translation>安装包 %1</translation>
+    </message>
+    <message>
+        <source>the application's bundle</source>
+        <translation>该应用程序的包</translation>
+    </message>
+    <message>
+        <source>Vendrel's own removal</source>
+        <translation>Vendrel 自身的删除</translation>
+    </message>
+    <message>
+        <source>the search for removed applications</source>
+        <translation>对已删除应用程序的搜索</translation>
+    </message>
+    <message>
+        <source>the stores the system shares</source>
+        <translation>系统共用的存储</translation>
+    </message>
+    <message>
+        <source>launch job</source>
+        <translation>启动任务</translation>
+    </message>
+    <message>
+        <source>program of a launch job</source>
+        <translation>启动任务的程序</translation>
+    </message>
+    <message>
+        <source>command-line link</source>
+        <translation>命令行链接</translation>
+    </message>
+    <message>
+        <source>kernel extension</source>
+        <translation>内核扩展</translation>
+    </message>
+    <message>
+        <source>browser extension</source>
+        <translation>浏览器扩展</translation>
+    </message>
+    <message>
+        <source>browser manifest</source>
+        <translation>浏览器清单</translation>
+    </message>
+    <message>
+        <source>privileged helper</source>
+        <translation>特权辅助程序</translation>
+    </message>
+    <message>
+        <source>system extension</source>
+        <translation>系统扩展</translation>
+    </message>
+    <message>
+        <source>network extension</source>
+        <translation>网络扩展</translation>
+    </message>
+    <message>
+        <source>configuration profile</source>
+        <translation>描述文件</translation>
+    </message>
+    <message>
+        <source>login items</source>
+        <translation>登录项</translation>
+    </message>
+    <message>
+        <source>launch daemons</source>
+        <translation>启动守护进程</translation>
+    </message>
+    <message>
+        <source>launch agents</source>
+        <translation>启动代理</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>偏好设置</translation>
+    </message>
+    <message>
+        <source>receipts</source>
+        <translation>收据</translation>
+    </message>
+    <message>
+        <source>caches</source>
+        <translation>缓存</translation>
+    </message>
+    <message>
+        <source>extensions</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>cookies</source>
+        <translation>Cookie</translation>
+    </message>
+    <message>
+        <source>saved state</source>
+        <translation>存储的状态</translation>
+    </message>
+    <message>
+        <source>containers</source>
+        <translation>容器</translation>
+    </message>
+    <message>
+        <source>group containers</source>
+        <translation>群组容器</translation>
+    </message>
+    <message>
+        <source>logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>recent documents</source>
+        <translation>最近使用的文稿</translation>
+    </message>
+    <message>
+        <source>temporary folders</source>
+        <translation>临时文件夹</translation>
+    </message>
+    <message>
+        <source>identifier</source>
+        <translation>标识符</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>own folder</source>
+        <translation>专属文件夹</translation>
+    </message>
+    <message>
+        <source>maker's folder</source>
+        <translation>制造商的文件夹</translation>
+    </message>
+    <message>
+        <source>team identifier</source>
+        <translation>团队标识符</translation>
+    </message>
+    <message>
+        <source>program path</source>
+        <translation>程序路径</translation>
+    </message>
+    <message>
+        <source>application group</source>
+        <translation>应用程序组</translation>
+    </message>
+    <message>
+        <source>dot-folder</source>
+        <translation>点文件夹</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Commands run as root</source>
+        <translation>以 root 身份运行的命令</translation>
+    </message>
+    <message>
+        <source>System settings</source>
+        <translation>系统设置</translation>
+    </message>
 </context>
 <context>
     <name>ResetDialog</name>
