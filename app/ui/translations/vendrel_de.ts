@@ -1533,10 +1533,6 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
         <translation>die Datei, die nach dem Programm „%1“ benannt ist, in %2</translation>
     </message>
     <message>
-        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
-        <translation>sein Label %1 trägt das Kennungspräfix %2 des Herstellers (von %3; keine andere installierte Anwendung hat eine Kennung, die damit beginnt)</translation>
-    </message>
-    <message>
         <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
         <translation>%1 trägt das Kennungspräfix %2 des Herstellers (von %3; keine andere installierte Anwendung hat eine Kennung, die damit beginnt)</translation>
     </message>

@@ -1533,10 +1533,6 @@ The application itself always goes.</translation>
         <translation>the file named after the application &quot;%1&quot; in %2</translation>
     </message>
     <message>
-        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
-        <translation>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</translation>
-    </message>
-    <message>
         <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
         <translation>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</translation>
     </message>

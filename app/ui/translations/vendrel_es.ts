@@ -1533,10 +1533,6 @@ Reinicie su Mac para completar la configuración.</translation>
         <translation>el archivo con el nombre de la aplicación &quot;%1&quot; en %2</translation>
     </message>
     <message>
-        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
-        <translation>su etiqueta %1 lleva el prefijo de identificador del fabricante %2 (de %3; ninguna otra aplicación instalada tiene un identificador que empiece así)</translation>
-    </message>
-    <message>
         <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
         <translation>%1 lleva el prefijo de identificador %2 del fabricante (de %3; ningún identificador de otra aplicación instalada empieza así)</translation>
     </message>

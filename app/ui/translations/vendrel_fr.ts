@@ -1533,10 +1533,6 @@ Redémarrez votre Mac pour terminer sa configuration.</translation>
         <translation>le fichier nommé d’après l’application « %1 » dans %2</translation>
     </message>
     <message>
-        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
-        <translation>son libellé %1 porte le préfixe d’identifiant du fabricant %2 (de %3 ; aucune autre application installée n’a d’identifiant qui commence ainsi)</translation>
-    </message>
-    <message>
         <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
         <translation>%1 porte le préfixe d'identifiant %2 de l'éditeur (de %3 ; aucun identifiant d'une autre application installée ne commence ainsi)</translation>
     </message>

@@ -1530,10 +1530,6 @@ Please reboot your macOS to complete its configurations.</source>
         <translation>%2 にあるアプリケーション「%1」にちなむ名前のファイル</translation>
     </message>
     <message>
-        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
-        <translation>ラベル %1 は開発元の識別子プレフィックス %2 を持つ（%3 のもの。これで始まる識別子を持つ他のインストール済みアプリケーションはない）</translation>
-    </message>
-    <message>
         <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
         <translation>%1 にメーカーの識別子プレフィックス %2 が含まれる（%3 のもの。ほかにインストールされているアプリケーションで、この識別子で始まるものはない）</translation>
     </message>

@@ -1530,10 +1530,6 @@ Please reboot your macOS to complete its configurations.</source>
         <translation>%2 中以应用程序“%1”命名的文件</translation>
     </message>
     <message>
-        <source>its label %1 carries the maker&#x27;s identifier prefix %2 (of %3; no other installed application&#x27;s identifier begins with it)</source>
-        <translation>其标签 %1 带有开发商的标识符前缀 %2（属于 %3；没有其他已安装应用程序的标识符以它开头）</translation>
-    </message>
-    <message>
         <source>%1 carries the maker's identifier prefix %2 (of %3; no other installed application's identifier begins with it)</source>
         <translation>%1 带有制造商的标识符前缀 %2（属于 %3；没有其他已安装应用程序的标识符以它开头）</translation>
     </message>
