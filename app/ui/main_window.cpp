@@ -117,6 +117,7 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    rememberSession();
     // Work still running on the workers may queue changes; nothing may wake a dead window.
     mainQueue_.setWakeUp(nullptr);
     // The views outlive the job (they go with the window's children, after its members) and
@@ -530,6 +531,7 @@ bool MainWindow::installHelper() {
 }
 
 void MainWindow::firstFill() {
+    restoreCatalogueView();
     rebuildCatalogue();
     QTimer::singleShot(scaledMs(0.5), this, &MainWindow::endStartUp);
 }
@@ -540,10 +542,9 @@ void MainWindow::endStartUp() {
     else if (!untrustedTip_->apps().empty())
         untrustedTip_->open();
     tipWhenListArrives_ = !helperInstallFailed_ && malwareRequests_ > 0;
+    // The session comes back whether or not a tip or alert was shown; they stay on top of it.
+    restoreSession();
     emit startUpFinished();
-    // The last analysis comes back, unless a tip or alert waits for the user.
-    if (!openAlert() && !untrustedTip_->isVisible())
-        restoreLastAnalysis();
 }
 
 void MainWindow::openFormerApps(const QString& identifier) {
