@@ -7,11 +7,11 @@
 //                    the name elided to two lines
 //   CatalogueFilter  what the grid shows of the model: the applications whose name, identifier
 //                    or folder holds the search text, sorted by name, size, kind or location
-//   CatalogueGrid    the view; a click on a tile that is selected after the click (a new
-//                    selection or the same one again) emits appChosen(), and so does moving
-//                    the selection with the keyboard; Return or Enter on a tile asks for its
-//                    analysis. selectedRow() is always the catalogue's index, whatever the
-//                    filter shows where.
+//   CatalogueGrid    the view; every change that leaves a tile selected emits appChosen()
+//                    (a click, a drag of the pressed pointer onto another tile, the keyboard,
+//                    the window's own choice), and so does a click on the tile already
+//                    selected; Return or Enter on a tile asks for its analysis. selectedRow()
+//                    is always the catalogue's index, whatever the filter shows where.
 #pragma once
 
 #include <QAbstractListModel>
@@ -85,6 +85,7 @@ class CatalogueGrid : public QListView {
   public:
     explicit CatalogueGrid(QWidget* parent = nullptr);
     int selectedRow() const;  // -1 when none
+    void setSelectionModel(QItemSelectionModel* selectionModel) override;
 
   signals:
     void appChosen();
@@ -93,6 +94,12 @@ class CatalogueGrid : public QListView {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A search that hides the selected tile leaves no tile selected: the view would select a
+    // neighbour, choosing an application the user never chose.
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+
+  private:
+    unsigned selections_ = 0;  // selection changes signalled so far: one signal per click
 };
 
 }  // namespace vendrel::ui

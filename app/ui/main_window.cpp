@@ -365,6 +365,14 @@ void MainWindow::configureControls() {
     connect(form_->catalogueSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
         catalogueFilter_->setSearchText(text);
         updateCatalogueCount();
+        // The chosen application stays chosen while a search hides it (the panel below still
+        // names it), and its tile is selected again when the search shows it.
+        if (catalogue_.selected && form_->catalogueGrid->selectedRow() < 0) {
+            const QModelIndex tile = catalogueFilter_->mapFromSource(
+                catalogueModel_->index(static_cast<int>(catalogue_.selectedIndex), 0));
+            if (tile.isValid())
+                form_->catalogueGrid->setCurrentIndex(tile);
+        }
     });
     connect(form_->catalogueSort, &QComboBox::currentIndexChanged, this, [this](int index) {
         catalogueFilter_->setOrder(static_cast<CatalogueFilter::Order>(std::max(0, index)));
