@@ -32,7 +32,8 @@ std::optional<bool> prefersDark(QVariant value) {
 QPalette darkPalette() {
     QPalette p;
     const QColor window(0x26, 0x29, 0x2e), base(0x1c, 0x1e, 0x22), text(0xe8, 0xea, 0xed);
-    const QColor muted(0x8b, 0x93, 0x9c), highlight(0x3d, 0x8b, 0xfd);
+    // The highlight carries white text (a selected row): dark enough for 4.5:1.
+    const QColor muted(0x8b, 0x93, 0x9c), highlight(0x2a, 0x6f, 0xd6);
     p.setColor(QPalette::Window, window);
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Base, base);
@@ -57,10 +58,20 @@ QPalette darkPalette() {
     return p;
 }
 
+QPalette lightPalette() {
+    QPalette p = QApplication::style()->standardPalette();
+    // The style's own highlight and placeholder are too faint for text on them or in them:
+    // white on the highlight and the placeholder on a white field read at 4.5:1 here.
+    p.setColor(QPalette::Highlight, QColor(0x1f, 0x6f, 0xd1));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, QColor(0x6b, 0x6b, 0x6b));
+    return p;
+}
+
 DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent) {}
 
 void DesktopScheme::apply(bool dark) {
-    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    QApplication::setPalette(dark ? darkPalette() : lightPalette());
 }
 
 void DesktopScheme::follow() {

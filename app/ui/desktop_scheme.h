@@ -5,7 +5,8 @@
 // (org.freedesktop.appearance color-scheme: 1 prefers dark) is asked over D-Bus and its
 // SettingChanged signal followed. Without either, the platform theme's palette stays as it is.
 //
-// A dark scheme installs darkPalette(); a light one the style's standard palette. The windows
+// A dark scheme installs darkPalette(); a light one lightPalette(), the style's standard palette
+// with a highlight and a placeholder colour that keep text on them readable. The windows
 // take every colour from the palette (form_style.h), so they follow at once.
 #pragma once
 
@@ -16,6 +17,7 @@
 namespace vendrel::ui {
 
 QPalette darkPalette();
+QPalette lightPalette();
 
 class DesktopScheme : public QObject {
     Q_OBJECT

@@ -110,6 +110,31 @@ QSize HoverImageButton::sizeHint() const {
     return {100, 32};
 }
 
+QImage HoverImageButton::renderPicture() const {
+    QSvgRenderer* image = hovered_ ? hoveredImage_.get() : normalImage_.get();
+    QImage picture(size() * devicePixelRatioF(), QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    if (image && image->isValid()) {
+        QPainter onPicture(&picture);
+        onPicture.setRenderHint(QPainter::Antialiasing);
+        image->render(&onPicture, rect());
+    }
+    return picture;
+}
+
+QColor HoverImageButton::captionColourOn(const QImage& picture) const {
+    const QColor own = (hovered_ ? hoveredCaption_ : normalCaption_).colour;
+    const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
+    return darkWindow && own.lightness() < 128 && isLightPill(picture)
+               ? palette().color(QPalette::ButtonText)
+               : own;
+}
+
+QColor HoverImageButton::captionColour() const {
+    return captionColourOn(renderPicture());
+}
+
 void HoverImageButton::paintEvent(QPaintEvent*) {
     QSvgRenderer* image = hovered_ ? hoveredImage_.get() : normalImage_.get();
     if (!image || !image->isValid())
@@ -126,19 +151,10 @@ void HoverImageButton::paintEvent(QPaintEvent*) {
     const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
     QColor captionColour = caption.colour;
     if (darkWindow) {
-        QImage picture(size() * devicePixelRatioF(), QImage::Format_ARGB32);
-        picture.setDevicePixelRatio(devicePixelRatioF());
-        picture.fill(Qt::transparent);
-        {
-            QPainter onPicture(&picture);
-            onPicture.setRenderHint(QPainter::Antialiasing);
-            image->render(&onPicture, rect());
-        }
-        if (isLightPill(picture)) {
+        QImage picture = renderPicture();
+        captionColour = captionColourOn(picture);
+        if (isLightPill(picture))
             recolourLightPill(picture, palette());
-            if (captionColour.lightness() < 128)
-                captionColour = palette().color(QPalette::ButtonText);
-        }
         painter.drawImage(QPointF(0, 0), picture);
     } else {
         image->render(&painter, rect());

@@ -39,6 +39,9 @@ class HoverImageButton : public QAbstractButton {
     void setImages(const QString& hoveredName, const QString& normalName);
 
     bool isHovered() const { return hovered_; }
+    // The colour the caption is drawn in now: the picture's, or on a dark window the palette's
+    // button text where the picture is a light pill.
+    QColor captionColour() const;
     const QString& shownImage() const { return hovered_ ? hoveredName_ : normalName_; }
     QSize sizeHint() const override;
 
@@ -64,6 +67,10 @@ class HoverImageButton : public QAbstractButton {
     };
     static bool isLightPill(const QImage& picture);
     static void recolourLightPill(QImage& picture, const QPalette& palette);
+    // The shown picture drawn at the widget's size, without its caption.
+    QImage renderPicture() const;
+    // The caption's colour on `picture` (as renderPicture() gives it, before any recolouring).
+    QColor captionColourOn(const QImage& picture) const;
     static std::unique_ptr<QSvgRenderer> loadWithoutCaption(const QString& name, Caption& caption);
     void runAction();
 

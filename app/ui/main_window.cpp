@@ -459,8 +459,9 @@ void MainWindow::styleWindow() {
             "#restoreButton:hover { background: %8; }"
             "#restoreButton:focus { border: 2px solid %9; }"
             "#restoreButton:disabled { color: %4; }"
+            // No colour of their own: a style sheet's colour makes the placeholder half of it.
             "QLineEdit#catalogueSearch, QLineEdit#planSearch { padding: 3px 6px; border: 1px solid "
-            "%3; border-radius: 6px; background: %2; color: %7; }"
+            "%3; border-radius: 6px; background: %2; }"
             "QLineEdit#catalogueSearch:focus, QLineEdit#planSearch:focus { border: 2px solid %9; }"
             // The plain buttons too: the desktop style paints them white on a dark window.
             "#refreshButton, #backToStep1Button, #backToListButton, #historyBackButton, "
@@ -476,6 +477,12 @@ void MainWindow::styleWindow() {
             .arg(css(c.window), css(c.panel), css(c.border), css(c.mutedText), css(c.warningText),
                  css(c.alternateRow), css(c.text), css(c.hoveredTile),
                  css(QApplication::palette().color(QPalette::Highlight))));
+    for (QLineEdit* field : {form_->catalogueSearch, form_->planSearch}) {
+        QPalette hint = field->palette();
+        hint.setColor(QPalette::PlaceholderText, c.mutedText);
+        field->setPalette(hint);
+    }
+    followPalette(form_->analysedDifficulty, c.window);
     QPalette link = form_->difficultyTipLink->palette();
     link.setColor(QPalette::WindowText, c.mutedText);
     form_->difficultyTipLink->setPalette(link);

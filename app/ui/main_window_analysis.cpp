@@ -2,6 +2,7 @@
 // removal plan's tree with its checks, warnings and search, and the running application's warning.
 #include "app/ui/main_window.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -86,8 +87,7 @@ void MainWindow::present(const AnalysisResult& result) {
         c.systemRed ? QColor(0xd0, 0x49, 0x3d)
                     : QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
                                        static_cast<float>(c.blue));
-    form_->analysedDifficulty->setStyleSheet(
-        QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
+    setOwnTextColour(form_->analysedDifficulty, colour, Colours(QApplication::palette()).window);
     form_->resultTabs->setTabText(
         0, tr("Files inside the application (%1)").arg(job_->numberOfRows()));
     showRunningWarning();

@@ -61,6 +61,7 @@ void MainWindow::completeUninstall() {
            "not even by Restore)"),
         box);
     deleteAtOnce->setObjectName(QStringLiteral("deleteAtOnceCheck"));
+    outlineCheckBoxes(deleteAtOnce);
     deleteAtOnce->setAccessibleDescription(
         tr("When checked, the items skip the Trash and are deleted for good."));
     box->setCheckBox(deleteAtOnce);
