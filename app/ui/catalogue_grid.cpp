@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -173,9 +174,20 @@ void CatalogueGrid::rowsAboutToBeRemoved(const QModelIndex& parent, int start, i
     QListView::rowsAboutToBeRemoved(parent, start, end);
 }
 
+void CatalogueGrid::focusInEvent(QFocusEvent* event) {
+    // The view puts its current index (the ring) on the first tile when it has none.
+    QListView::focusInEvent(event);
+    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
+        selectedRow() < 0 && currentIndex().isValid())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+}
+
 void CatalogueGrid::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && selectedRow() < 0 && currentIndex().isValid())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
     const int before = selectedRow();
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && before >= 0) {
+    if (enter && before >= 0) {
         emit appChosen();
         emit analysisRequested();
         return;

@@ -10,7 +10,9 @@
 //   CatalogueGrid    the view; every change that leaves a tile selected emits appChosen()
 //                    (a click, a drag of the pressed pointer onto another tile, the keyboard,
 //                    the window's own choice), and so does a click on the tile already
-//                    selected; Return or Enter on a tile asks for its analysis. selectedRow()
+//                    selected; Return or Enter on a tile asks for its analysis (the ringed
+//                    tile's when none is selected), and Tab into the grid selects the ringed
+//                    tile when none is. selectedRow()
 //                    is always the catalogue's index, whatever the filter shows where.
 #pragma once
 
@@ -94,6 +96,9 @@ class CatalogueGrid : public QListView {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab into a grid where nothing is selected selects the tile the keyboard's ring is on: a
+    // ring on a tile reads as a choice, and Run Analysis must then analyse it.
+    void focusInEvent(QFocusEvent* event) override;
     // A search that hides the selected tile leaves no tile selected: the view would select a
     // neighbour, choosing an application the user never chose.
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;

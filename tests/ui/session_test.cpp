@@ -170,6 +170,18 @@ TEST_F(WindowSession, RunAnalysisAnalysesTheApplicationShownChosen) {
              QTest::keyClick(form().catalogueGrid, Qt::Key_Right);
          },
          "Larkspur Notes"},
+        {"Tab into the grid, Return on the ringed tile",
+         [&] {
+             window().activateWindow();
+             form().catalogueSearch->setFocus(Qt::TabFocusReason);
+             for (int i = 0; i < 6 && QApplication::focusWidget() != form().catalogueGrid; ++i)
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), form().catalogueGrid);
+             EXPECT_EQ(selectedTile(), "Aardvark") << "the ring is the choice";
+             form().catalogueGrid->selectionModel()->clearSelection();
+             QTest::keyClick(form().catalogueGrid, Qt::Key_Return);
+         },
+         "Aardvark"},
         {"pressed beside the tiles and dragged onto one",
          [&] { grid.dragOnto(rowOf("Pebblecourt")); }, "Pebblecourt"},
         {"pressed on one tile and dragged onto another",
@@ -202,7 +214,9 @@ TEST_F(WindowSession, RunAnalysisAnalysesTheApplicationShownChosen) {
         bool presented = false;
         auto done =
             QObject::connect(&window(), &MainWindow::analysisPresented, [&] { presented = true; });
-        if (std::string_view(c.name).find("Space") != std::string_view::npos) {
+        if (std::string_view(c.name).find("Return") != std::string_view::npos) {
+            // Return on a tile analyses it by itself.
+        } else if (std::string_view(c.name).find("Space") != std::string_view::npos) {
             form().runAnalysisButton->setFocus(Qt::TabFocusReason);
             QTest::keyClick(form().runAnalysisButton, Qt::Key_Space);
         } else {
