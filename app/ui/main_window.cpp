@@ -184,6 +184,10 @@ void MainWindow::start() {
                "and keep the application"));
         form_->step2Buttons->insertWidget(form_->step2Buttons->indexOf(form_->removingLabel),
                                           reset);
+        // Tab goes as the eye does: Back, Reset…, Complete Uninstall (a widget made in code
+        // would otherwise come last).
+        QWidget::setTabOrder(form_->backToStep1Button, reset);
+        QWidget::setTabOrder(reset, form_->completeUninstallButton);
         connect(reset, &QPushButton::clicked, this, &MainWindow::openReset);
     }
 
