@@ -1,5 +1,7 @@
 #include "app/ui/desktop_scheme.h"
 
+#include "app/ui/form_style.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -74,7 +76,24 @@ void DesktopScheme::apply(bool dark) {
     QApplication::setPalette(dark ? darkPalette() : lightPalette());
 }
 
+QPalette withReadableRoles(QPalette p) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        // A selected row's text on the highlight, and a field's placeholder on the field.
+        p.setColor(group, QPalette::Highlight,
+                   readableOn(p.color(group, QPalette::Highlight),
+                              p.color(group, QPalette::HighlightedText)));
+        const QColor base = p.color(group, QPalette::Base);
+        QColor hint = p.color(group, QPalette::PlaceholderText);
+        hint = blend(base, QColor(hint.red(), hint.green(), hint.blue()), hint.alphaF());
+        p.setColor(group, QPalette::PlaceholderText, readableOn(hint, base));
+    }
+    return p;
+}
+
 void DesktopScheme::follow() {
+    // Until the desktop names a scheme (or where it never does) the platform's palette stays,
+    // with the roles that carry text made readable.
+    QApplication::setPalette(withReadableRoles(QApplication::palette()));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     QStyleHints* hints = QGuiApplication::styleHints();
     if (hints->colorScheme() != Qt::ColorScheme::Unknown) {

@@ -300,5 +300,33 @@ TEST_F(WindowContrast, EveryTextReadsOnBothSchemes) {
     }
 }
 
+// A platform palette the window keeps (no desktop scheme known) gets a highlight that white
+// text reads on, and a placeholder that reads on a field, whatever it brought.
+TEST(PlatformPalette, TextRolesAreMadeReadable) {
+    QPalette pale = QApplication::style()->standardPalette();
+    pale.setColor(QPalette::Highlight, QColor(0x9e, 0xcb, 0xff));
+    pale.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 90));
+    QPalette dim = ui::darkPalette();
+    dim.setColor(QPalette::Highlight, QColor(0x5a, 0x9c, 0xff));
+    dim.setColor(QPalette::PlaceholderText, QColor(0x3a, 0x3e, 0x45));
+    const struct {
+        const char* name;
+        QPalette palette;
+    } cases[] = {{"the style's own", QApplication::style()->standardPalette()},
+                 {"a pale highlight, a faint placeholder", pale},
+                 {"dark, a bright highlight, a dim placeholder", dim}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPalette p = ui::withReadableRoles(c.palette);
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            EXPECT_GE(contrast(p.color(group, QPalette::HighlightedText),
+                               p.color(group, QPalette::Highlight)),
+                      4.5);
+            const QColor base = p.color(group, QPalette::Base);
+            EXPECT_GE(contrast(over(p.color(group, QPalette::PlaceholderText), base), base), 4.5);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vendrel::test
