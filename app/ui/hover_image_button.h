@@ -5,8 +5,9 @@
 //
 // The pictures carry their English caption as an SVG text element. The button draws the
 // picture without it and paints its own text() in the caption's place, so the caption follows
-// the language and doubles as the name a screen reader speaks; a caption that does not fit is
-// drawn smaller rather than cut.
+// the language and doubles as the name a screen reader speaks; a caption longer than the
+// picture's own widens the button (the pill is stretched under the words) rather than being
+// drawn smaller.
 //
 // A click runs the action, if one is set, then shows the normal picture again in every case.
 // It is a real button for the keyboard and for assistive technology: it takes focus by Tab
@@ -67,7 +68,10 @@ class HoverImageButton : public QAbstractButton {
     };
     static bool isLightPill(const QImage& picture);
     static void recolourLightPill(QImage& picture, const QPalette& palette);
-    // The shown picture drawn at the widget's size, without its caption.
+    QSize pictureSize() const;
+    QFont captionFont(const Caption& caption) const;
+    // The shown picture, without its caption, at the widget's size: its own size, widened
+    // where the caption needs more room.
     QImage renderPicture() const;
     // The caption's colour on `picture` (as renderPicture() gives it, before any recolouring).
     QColor captionColourOn(const QImage& picture) const;

@@ -400,6 +400,10 @@ void MainWindow::configureControls() {
     form_->difficultyTipLink->setUp(std::nullopt, Colours(QApplication::palette()).link);
     form_->difficultyTipLink->setAction([this] { showDifficultyTip(); });
     form_->updateLink->setUp(std::nullopt, QColor(0x9f, 0xd8, 0xff));
+    // In a longer language, beside a longer step line, the notice takes two lines rather than
+    // being cut.
+    form_->updateLink->setWordWrap(true);
+    form_->updateLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form_->updateLink->setAction([this] { openUpdateSite(); });
     form_->updateLink->hide();
     connect(form_->showAppleCheck, &QCheckBox::clicked, this, &MainWindow::showAppleToggled);

@@ -1,9 +1,12 @@
-// Tab moves through each page's buttons in the order a reader sees them, the buttons the
-// window adds in code included.
+// What walking the window found: Tab moves through each page's buttons in the order a reader
+// sees them, the buttons the window adds in code included; and in the longer languages the top
+// box cuts none of its words at the window's usual width.
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
 #include "app/removal/removal_flow.h"
+#include "app/ui/hover_image_button.h"
 #include "tests/ui/window_fixture.h"
 
 namespace vendrel::test {
@@ -44,6 +47,39 @@ TEST_F(WindowTest, TabFollowsTheButtonsAsTheyAreSeen) {
     ASSERT_GE(step2.size(), 3);
     EXPECT_EQ(step2.value(1), reset);
     EXPECT_EQ(step2.value(2), form().completeUninstallButton);
+}
+
+TEST_F(WindowTest, TheTopBoxCutsNoWordsInAnyLanguage) {
+    window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
+    server.put("/qd_default_update_rw/new_info.txt",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><array><dict>"
+               "<key>version</key><string>3.2</string></dict></array></plist>\n");
+    addApp("Pebblecourt", "com.pebblecourt.app");
+    window().resize(980, 680);
+    startWindow();
+    ASSERT_TRUE(pumpUntil([&] { return form().updateLink->isVisible(); }));
+    clickTile("Pebblecourt");
+    analyse();
+    for (const char* language : {"en", "de", "fr", "es", "ja", "zh_CN"}) {
+        SCOPED_TRACE(language);
+        window().setLanguage(QString::fromLatin1(language));
+        // The layouts follow the new words on posted requests.
+        pumpFor(50);
+        for (QLabel* label : form().topBox->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(label->objectName().toStdString());
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height());
+            else
+                EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        for (auto* button : form().topBox->findChildren<ui::HoverImageButton*>()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_GE(button->width(), button->sizeHint().width());
+        }
+    }
+    window().setLanguage(QStringLiteral("en"));
 }
 
 }  // namespace
