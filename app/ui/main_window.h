@@ -310,9 +310,11 @@ class MainWindow : public QMainWindow, private AnalysisView {
     FormerAppsDialog* formerApps_ = nullptr;
     ResetDialog* reset_ = nullptr;
     TrashNotice* trashNotice_ = nullptr;
-    bool fontsSet_ = false;          // the headings' fonts, set once from the form's
-    bool sessionRestored_ = false;   // until then, closing keeps the session of the last run
-    std::string trashNoticeBundle_;  // the trashed bundle the notice speaks of
+    bool fontsSet_ = false;         // the headings' fonts, set once from the form's
+    bool sessionRestored_ = false;  // until then, closing keeps the session of the last run
+    // Step 2's lines of the presented analysis, written again at a language switch.
+    std::function<void()> analysedWords_;
+    std::string trashNoticeBundle_;                      // the trashed bundle the notice speaks of
     std::vector<TrashWatch::Offer> pendingTrashOffers_;  // arrived during a removal
     QPointer<QMessageBox> alert_;
 

@@ -224,6 +224,10 @@ void MainWindow::retranslate() {
     fileModel_->headerDataChanged(Qt::Horizontal, 0, 2);
     if (catalogue_.selected)
         showSelectedApp();
+    if (analysedWords_) {
+        analysedWords_();
+        showRunningWarning();
+    }
     updatePlanTitle();
     if (planReady_)
         fillPlan();

@@ -1,9 +1,11 @@
 // What walking the window found: Tab moves through each page's buttons in the order a reader
 // sees them, the buttons the window adds in code included; and in the longer languages the top
-// box cuts none of its words at the window's usual width.
+// box cuts none of its words at the window's usual width, and Step 2 follows a language switch.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
 
 #include "app/removal/removal_flow.h"
 #include "app/ui/hover_image_button.h"
@@ -60,11 +62,16 @@ TEST_F(WindowTest, TheTopBoxCutsNoWordsInAnyLanguage) {
     ASSERT_TRUE(pumpUntil([&] { return form().updateLink->isVisible(); }));
     clickTile("Pebblecourt");
     analyse();
+    QSet<QString> totals;
+    const QString files = QString("(%1)").arg(form().filesTable->model()->rowCount());
     for (const char* language : {"en", "de", "fr", "es", "ja", "zh_CN"}) {
         SCOPED_TRACE(language);
         window().setLanguage(QString::fromLatin1(language));
         // The layouts follow the new words on posted requests.
         pumpFor(50);
+        // Step 2's own lines follow the switch too, not only the form's.
+        totals << form().analysedTotals->text();
+        EXPECT_TRUE(form().resultTabs->tabText(0).endsWith(files)) << "the files' count";
         for (QLabel* label : form().topBox->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty())
                 continue;
@@ -79,6 +86,7 @@ TEST_F(WindowTest, TheTopBoxCutsNoWordsInAnyLanguage) {
             EXPECT_GE(button->width(), button->sizeHint().width());
         }
     }
+    EXPECT_EQ(totals.size(), 6) << "the totals line stayed in an earlier language";
     window().setLanguage(QStringLiteral("en"));
 }
 
