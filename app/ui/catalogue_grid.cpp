@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -246,16 +247,47 @@ int CatalogueGrid::selectedRow() const {
     return rows.first().row();
 }
 
+void CatalogueGrid::setSelectionModel(QItemSelectionModel* selectionModel) {
+    QListView::setSelectionModel(selectionModel);
+    // Whatever selected the tile, the window's chosen application follows: a pointer pressed
+    // beside a tile and dragged onto it selects it without a press on the tile.
+    connect(selectionModel, &QItemSelectionModel::selectionChanged, this, [this] {
+        if (selectedRow() >= 0) {
+            ++selections_;
+            emit appChosen();
+        }
+    });
+}
+
+void CatalogueGrid::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    const QModelIndex current = currentIndex();
+    if (selectionModel() && current.isValid() && current.parent() == parent &&
+        current.row() >= start && current.row() <= end) {
+        selectionModel()->clearSelection();
+        selectionModel()->clearCurrentIndex();
+    }
+    QListView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void CatalogueGrid::focusInEvent(QFocusEvent* event) {
+    // The view puts its current index (the ring) on the first tile when it has none.
+    QListView::focusInEvent(event);
+    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
+        selectedRow() < 0 && currentIndex().isValid())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+}
+
 void CatalogueGrid::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && selectedRow() < 0 && currentIndex().isValid())
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
     const int before = selectedRow();
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && before >= 0) {
+    if (enter && before >= 0) {
         emit appChosen();
         emit analysisRequested();
         return;
     }
     QListView::keyPressEvent(event);
-    if (selectedRow() >= 0 && selectedRow() != before)
-        emit appChosen();
 }
 
 CatalogueFilter::CatalogueFilter(QObject* parent) : QSortFilterProxyModel(parent) {
@@ -349,9 +381,12 @@ bool CatalogueFilter::lessThan(const QModelIndex& left, const QModelIndex& right
 }
 
 void CatalogueGrid::mousePressEvent(QMouseEvent* event) {
+    const unsigned before = selections_;
     QListView::mousePressEvent(event);
+    // The tile that was already selected: the selection did not change, the click still counts.
     const QModelIndex hit = indexAt(event->position().toPoint());
-    if (hit.isValid() && selectionModel() && selectionModel()->isSelected(hit))
+    if (hit.isValid() && selectionModel() && selectionModel()->isSelected(hit) &&
+        selections_ == before)
         emit appChosen();
 }
 

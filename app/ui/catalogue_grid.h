@@ -10,11 +10,13 @@
 //                    or folder holds the search text, sorted by name, size (largest first,
 //                    sizes not measured yet last), kind or location; a size that arrives
 //                    re-sorts at once
-//   CatalogueGrid    the view; a click on a tile that is selected after the click (a new
-//                    selection or the same one again) emits appChosen(), and so does moving
-//                    the selection with the keyboard; Return or Enter on a tile asks for its
-//                    analysis. selectedRow() is always the catalogue's index, whatever the
-//                    filter shows where. When the order changes under the user, a selected
+//   CatalogueGrid    the view; every change that leaves a tile selected emits appChosen()
+//                    (a click, a drag of the pressed pointer onto another tile, the keyboard,
+//                    the window's own choice), and so does a click on the tile already
+//                    selected; Return or Enter on a tile asks for its analysis (the ringed
+//                    tile's when none is selected), and Tab into the grid selects the ringed
+//                    tile when none is. selectedRow() is always the catalogue's index, whatever
+//                    the filter shows where. When the order changes under the user, a selected
 //                    tile in sight stays where it was on the screen; otherwise the list stays
 //                    scrolled where it was.
 #pragma once
@@ -103,6 +105,7 @@ class CatalogueGrid : public QListView {
     explicit CatalogueGrid(QWidget* parent = nullptr);
     void setModel(QAbstractItemModel* model) override;
     int selectedRow() const;  // -1 when none
+    void setSelectionModel(QItemSelectionModel* selectionModel) override;
 
   signals:
     void appChosen();
@@ -111,6 +114,12 @@ class CatalogueGrid : public QListView {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab into a grid where nothing is selected selects the tile the keyboard's ring is on: a
+    // ring on a tile reads as a choice, and Run Analysis must then analyse it.
+    void focusInEvent(QFocusEvent* event) override;
+    // A search that hides the selected tile leaves no tile selected: the view would select a
+    // neighbour, choosing an application the user never chose.
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
   private:
     void holdPlace();
@@ -119,6 +128,7 @@ class CatalogueGrid : public QListView {
     int anchorTop_ = 0;
     int scrolled_ = 0;
     QList<QMetaObject::Connection> placeKeeping_;
+    unsigned selections_ = 0;  // selection changes signalled so far: one signal per click
 };
 
 }  // namespace vendrel::ui

@@ -1,5 +1,7 @@
 #include "app/ui/desktop_scheme.h"
 
+#include "app/ui/form_style.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -32,7 +34,8 @@ std::optional<bool> prefersDark(QVariant value) {
 QPalette darkPalette() {
     QPalette p;
     const QColor window(0x26, 0x29, 0x2e), base(0x1c, 0x1e, 0x22), text(0xe8, 0xea, 0xed);
-    const QColor muted(0x8b, 0x93, 0x9c), highlight(0x3d, 0x8b, 0xfd);
+    // The highlight carries white text (a selected row): dark enough for 4.5:1.
+    const QColor muted(0x8b, 0x93, 0x9c), highlight(0x2a, 0x6f, 0xd6);
     p.setColor(QPalette::Window, window);
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Base, base);
@@ -57,13 +60,40 @@ QPalette darkPalette() {
     return p;
 }
 
+QPalette lightPalette() {
+    QPalette p = QApplication::style()->standardPalette();
+    // The style's own highlight and placeholder are too faint for text on them or in them:
+    // white on the highlight and the placeholder on a white field read at 4.5:1 here.
+    p.setColor(QPalette::Highlight, QColor(0x1f, 0x6f, 0xd1));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, QColor(0x6b, 0x6b, 0x6b));
+    return p;
+}
+
 DesktopScheme::DesktopScheme(QObject* parent) : QObject(parent) {}
 
 void DesktopScheme::apply(bool dark) {
-    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    QApplication::setPalette(dark ? darkPalette() : lightPalette());
+}
+
+QPalette withReadableRoles(QPalette p) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        // A selected row's text on the highlight, and a field's placeholder on the field.
+        p.setColor(group, QPalette::Highlight,
+                   readableOn(p.color(group, QPalette::Highlight),
+                              p.color(group, QPalette::HighlightedText)));
+        const QColor base = p.color(group, QPalette::Base);
+        QColor hint = p.color(group, QPalette::PlaceholderText);
+        hint = blend(base, QColor(hint.red(), hint.green(), hint.blue()), hint.alphaF());
+        p.setColor(group, QPalette::PlaceholderText, readableOn(hint, base));
+    }
+    return p;
 }
 
 void DesktopScheme::follow() {
+    // Until the desktop names a scheme (or where it never does) the platform's palette stays,
+    // with the roles that carry text made readable.
+    QApplication::setPalette(withReadableRoles(QApplication::palette()));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     QStyleHints* hints = QGuiApplication::styleHints();
     if (hints->colorScheme() != Qt::ColorScheme::Unknown) {

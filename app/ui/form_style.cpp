@@ -8,6 +8,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOption>
+#include <algorithm>
+#include <cmath>
 
 #include "app/ui/hover_image_button.h"
 
@@ -50,9 +52,9 @@ void translateStandardButtons(QWidget* window) {
 
 namespace {
 
-// The desktop style draws a check box's frame a shade darker than the window: on a dark window
-// an unchecked box all but disappears. This draws the style's box, then a frame that keeps its
-// contrast on a dark palette.
+// The desktop style draws a check box's frame a shade off the window: an unchecked box all but
+// disappears, on a dark window and on a light one. This draws the style's box, then a frame
+// that keeps its contrast on either.
 class OutlinedIndicators : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
@@ -63,10 +65,9 @@ class OutlinedIndicators : public QProxyStyle {
             (element != PE_IndicatorItemViewItemCheck && element != PE_IndicatorCheckBox))
             return;
         const QPalette& palette = option->palette;
-        if (palette.color(QPalette::Window).lightness() >= 128)
-            return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, false);
+        // Over half-way from the field to the text: 3:1 against the window and the lists.
         painter->setPen(blend(palette.color(QPalette::Base), palette.color(QPalette::Text), 0.55));
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
@@ -86,6 +87,39 @@ QColor blend(const QColor& a, const QColor& b, double t) {
     const auto mix = [t](float x, float y) { return x + static_cast<float>(t) * (y - x); };
     return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()),
                             mix(a.blueF(), b.blueF()));
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+QColor readableOn(const QColor& colour, const QColor& background, double ratio) {
+    const QColor towards = background.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white);
+    QColor shown = colour;
+    for (int step = 1; step <= 20 && contrastRatio(shown, background) < ratio; ++step)
+        shown = blend(colour, towards, step / 20.0);
+    return shown;
+}
+
+void setOwnTextColour(QLabel* label, const QColor& colour, const QColor& background) {
+    label->setProperty("ownTextColour", colour);
+    followPalette(label, background);
+}
+
+void followPalette(QLabel* label, const QColor& background) {
+    const QVariant own = label->property("ownTextColour");
+    if (!own.isValid())
+        return;
+    label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;")
+                             .arg(readableOn(own.value<QColor>(), background).name()));
 }
 
 Colours::Colours(const QPalette& p)

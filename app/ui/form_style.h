@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace vendrel::ui {
@@ -21,7 +22,8 @@ void finishForm(QWidget* window);
 // Names the standard buttons of `window`'s button boxes in the window's language; again after a
 // language switch.
 void translateStandardButtons(QWidget* window);
-// Check boxes of `widget` (a list's items, a box) keep a visible frame on a dark palette.
+// Check boxes of `widget` (a list's items, a box) keep a frame that stands out from what is
+// around them at 3:1, on a light palette and on a dark one.
 void outlineCheckBoxes(QWidget* widget);
 
 // The window's colours, derived from a palette, so that a dark desktop scheme (a dark palette)
@@ -36,6 +38,15 @@ struct Colours {
 };
 // A colour between a and b: t = 0 is a, t = 1 is b.
 QColor blend(const QColor& a, const QColor& b, double t);
+// The WCAG contrast ratio of two opaque colours, 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b);
+// `colour` moved towards black on a light background, towards white on a dark one, as little
+// as it takes to read at `ratio` on `background`: a status colour that stays recognisable.
+QColor readableOn(const QColor& colour, const QColor& background, double ratio = 4.5);
+// Shows `label`'s text in its own colour, made readable on `background`; the colour is kept
+// on the label, so that followPalette() makes it readable again on another background.
+void setOwnTextColour(QLabel* label, const QColor& colour, const QColor& background);
+void followPalette(QLabel* label, const QColor& background);
 
 // A named image resource drawn at side x side logical pixels.
 QPixmap imagePixmap(const QString& name, int side, qreal devicePixelRatio);

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QtMath>
+#include <algorithm>
 
 #include "app/ui/form_style.h"
 
@@ -100,14 +102,78 @@ void HoverImageButton::setImages(const QString& hoveredName, const QString& norm
     normalImage_ = loadWithoutCaption(normalName, normalCaption_);
     if (text().isEmpty())
         setText(normalCaption_.text);
-    setFixedSize(sizeHint());
+    // Its width follows the caption (sizeHint); a new text asks the layout again.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    updateGeometry();
     update();
 }
 
-QSize HoverImageButton::sizeHint() const {
+QSize HoverImageButton::pictureSize() const {
     if (normalImage_ && normalImage_->isValid())
         return normalImage_->defaultSize();
     return {100, 32};
+}
+
+QFont HoverImageButton::captionFont(const Caption& caption) const {
+    QFont font = this->font();
+    font.setBold(caption.bold);
+    font.setPixelSize(qRound(caption.pixelSize));
+    return font;
+}
+
+QSize HoverImageButton::sizeHint() const {
+    const QSize picture = pictureSize();
+    if (text().isEmpty() || normalCaption_.text.isEmpty())
+        return picture;
+    // Wider by what the caption needs beyond the picture's own: the same room after it.
+    const QFontMetricsF metrics(captionFont(normalCaption_));
+    const qreal more =
+        metrics.horizontalAdvance(text()) - metrics.horizontalAdvance(normalCaption_.text);
+    return {picture.width() + std::max(0, qCeil(more)), picture.height()};
+}
+
+QImage HoverImageButton::renderPicture() const {
+    QSvgRenderer* image = hovered_ ? hoveredImage_.get() : normalImage_.get();
+    const QSize drawn = pictureSize();
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(drawn * ratio, QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    if (image && image->isValid()) {
+        QPainter onPicture(&picture);
+        onPicture.setRenderHint(QPainter::Antialiasing);
+        image->render(&onPicture, QRectF(QPointF(0, 0), QSizeF(drawn)));
+    }
+    if (width() <= drawn.width())
+        return picture;
+    // A longer caption (another language) widens the pill instead of shrinking the words: the
+    // picture's part under its caption is one colour across, so one column of it is stretched
+    // over the extra width, and the icon and the rounded ends keep their shapes.
+    const Caption& caption = hovered_ ? hoveredCaption_ : normalCaption_;
+    const qreal cut = std::clamp<qreal>(caption.baseline.x(), 1, drawn.width() - 1);
+    const qreal extra = width() - drawn.width();
+    QImage wide(QSize(width(), drawn.height()) * ratio, QImage::Format_ARGB32);
+    wide.setDevicePixelRatio(ratio);
+    wide.fill(Qt::transparent);
+    QPainter onWide(&wide);
+    const qreal h = drawn.height();
+    onWide.drawImage(QRectF(0, 0, cut, h), picture, QRectF(0, 0, cut * ratio, h * ratio));
+    onWide.drawImage(QRectF(cut, 0, extra, h), picture, QRectF(cut * ratio, 0, 1, h * ratio));
+    onWide.drawImage(QRectF(cut + extra, 0, drawn.width() - cut, h), picture,
+                     QRectF(cut * ratio, 0, (drawn.width() - cut) * ratio, h * ratio));
+    return wide;
+}
+
+QColor HoverImageButton::captionColourOn(const QImage& picture) const {
+    const QColor own = (hovered_ ? hoveredCaption_ : normalCaption_).colour;
+    const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
+    return darkWindow && own.lightness() < 128 && isLightPill(picture)
+               ? palette().color(QPalette::ButtonText)
+               : own;
+}
+
+QColor HoverImageButton::captionColour() const {
+    return captionColourOn(renderPicture());
 }
 
 void HoverImageButton::paintEvent(QPaintEvent*) {
@@ -124,30 +190,14 @@ void HoverImageButton::paintEvent(QPaintEvent*) {
     // window they take the palette's colours instead, so they do not glare. The coloured
     // buttons and the top bar's glyphs keep their pictures' colours.
     const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
-    QColor captionColour = caption.colour;
-    if (darkWindow) {
-        QImage picture(size() * devicePixelRatioF(), QImage::Format_ARGB32);
-        picture.setDevicePixelRatio(devicePixelRatioF());
-        picture.fill(Qt::transparent);
-        {
-            QPainter onPicture(&picture);
-            onPicture.setRenderHint(QPainter::Antialiasing);
-            image->render(&onPicture, rect());
-        }
-        if (isLightPill(picture)) {
-            recolourLightPill(picture, palette());
-            if (captionColour.lightness() < 128)
-                captionColour = palette().color(QPalette::ButtonText);
-        }
-        painter.drawImage(QPointF(0, 0), picture);
-    } else {
-        image->render(&painter, rect());
-    }
+    QImage picture = renderPicture();
+    const QColor captionColour = captionColourOn(picture);
+    if (darkWindow && isLightPill(picture))
+        recolourLightPill(picture, palette());
+    painter.drawImage(QPointF(0, 0), picture);
     if (!text().isEmpty()) {
-        // The picture's coordinates are its default size; the widget has that size.
-        QFont font = this->font();
-        font.setBold(caption.bold);
-        font.setPixelSize(qRound(caption.pixelSize));
+        // The picture's coordinates are its default size; the widget is at least that wide.
+        QFont font = captionFont(caption);
         const qreal room = width() - caption.baseline.x() - 12;
         while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(text()) > room)
             font.setPixelSize(font.pixelSize() - 1);

@@ -5,8 +5,9 @@
 //
 // The pictures carry their English caption as an SVG text element. The button draws the
 // picture without it and paints its own text() in the caption's place, so the caption follows
-// the language and doubles as the name a screen reader speaks; a caption that does not fit is
-// drawn smaller rather than cut.
+// the language and doubles as the name a screen reader speaks; a caption longer than the
+// picture's own widens the button (the pill is stretched under the words) rather than being
+// drawn smaller.
 //
 // A click runs the action, if one is set, then shows the normal picture again in every case.
 // It is a real button for the keyboard and for assistive technology: it takes focus by Tab
@@ -39,6 +40,9 @@ class HoverImageButton : public QAbstractButton {
     void setImages(const QString& hoveredName, const QString& normalName);
 
     bool isHovered() const { return hovered_; }
+    // The colour the caption is drawn in now: the picture's, or on a dark window the palette's
+    // button text where the picture is a light pill.
+    QColor captionColour() const;
     const QString& shownImage() const { return hovered_ ? hoveredName_ : normalName_; }
     QSize sizeHint() const override;
 
@@ -64,6 +68,13 @@ class HoverImageButton : public QAbstractButton {
     };
     static bool isLightPill(const QImage& picture);
     static void recolourLightPill(QImage& picture, const QPalette& palette);
+    QSize pictureSize() const;
+    QFont captionFont(const Caption& caption) const;
+    // The shown picture, without its caption, at the widget's size: its own size, widened
+    // where the caption needs more room.
+    QImage renderPicture() const;
+    // The caption's colour on `picture` (as renderPicture() gives it, before any recolouring).
+    QColor captionColourOn(const QImage& picture) const;
     static std::unique_ptr<QSvgRenderer> loadWithoutCaption(const QString& name, Caption& caption);
     void runAction();
 

@@ -12,6 +12,15 @@ HoverLink::HoverLink(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QSize HoverLink::sizeHint() const {
+    if (!wordWrap())
+        return QLabel::sizeHint();
+    const QMargins margins = contentsMargins();
+    const int oneLine = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 2 +
+                        margins.left() + margins.right();
+    return {oneLine, heightForWidth(oneLine)};
+}
+
 void HoverLink::setUp(const std::optional<QString>& text, std::optional<QColor> hoverColour) {
     if (text)
         setText(*text);

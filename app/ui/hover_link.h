@@ -25,6 +25,9 @@ class HoverLink : public QLabel {
 
     bool isHovered() const { return hovered_; }
     QColor shownColour() const;
+    // On one line where there is room; with word wrap on, it takes two lines rather than being
+    // cut where there is not (a wrapped label would ask for a narrow column of many lines).
+    QSize sizeHint() const override;
 
   protected:
     void enterEvent(QEnterEvent*) override;

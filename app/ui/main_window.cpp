@@ -120,6 +120,7 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    rememberSession();
     // Work still running on the workers may queue changes; nothing may wake a dead window.
     mainQueue_.setWakeUp(nullptr);
     // The views outlive the job (they go with the window's children, after its members) and
@@ -186,6 +187,10 @@ void MainWindow::start() {
                "and keep the application"));
         form_->step2Buttons->insertWidget(form_->step2Buttons->indexOf(form_->removingLabel),
                                           reset);
+        // Tab goes as the eye does: Back, Reset…, Complete Uninstall (a widget made in code
+        // would otherwise come last).
+        QWidget::setTabOrder(form_->backToStep1Button, reset);
+        QWidget::setTabOrder(reset, form_->completeUninstallButton);
         connect(reset, &QPushButton::clicked, this, &MainWindow::openReset);
     }
 
@@ -374,6 +379,14 @@ void MainWindow::configureControls() {
     connect(form_->catalogueSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
         catalogueFilter_->setSearchText(text);
         updateCatalogueCount();
+        // The chosen application stays chosen while a search hides it (the panel below still
+        // names it), and its tile is selected again when the search shows it.
+        if (catalogue_.selected && form_->catalogueGrid->selectedRow() < 0) {
+            const QModelIndex tile = catalogueFilter_->mapFromSource(
+                catalogueModel_->index(static_cast<int>(catalogue_.selectedIndex), 0));
+            if (tile.isValid())
+                form_->catalogueGrid->setCurrentIndex(tile);
+        }
         measureShownSizes();
     });
     connect(form_->catalogueSort, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -396,6 +409,10 @@ void MainWindow::configureControls() {
     form_->difficultyTipLink->setUp(std::nullopt, Colours(QApplication::palette()).link);
     form_->difficultyTipLink->setAction([this] { showDifficultyTip(); });
     form_->updateLink->setUp(std::nullopt, QColor(0x9f, 0xd8, 0xff));
+    // In a longer language, beside a longer step line, the notice takes two lines rather than
+    // being cut.
+    form_->updateLink->setWordWrap(true);
+    form_->updateLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form_->updateLink->setAction([this] { openUpdateSite(); });
     form_->updateLink->hide();
     connect(form_->showAppleCheck, &QCheckBox::clicked, this, &MainWindow::showAppleToggled);
@@ -459,8 +476,9 @@ void MainWindow::styleWindow() {
             "#restoreButton:hover { background: %8; }"
             "#restoreButton:focus { border: 2px solid %9; }"
             "#restoreButton:disabled { color: %4; }"
+            // No colour of their own: a style sheet's colour makes the placeholder half of it.
             "QLineEdit#catalogueSearch, QLineEdit#planSearch { padding: 3px 6px; border: 1px solid "
-            "%3; border-radius: 6px; background: %2; color: %7; }"
+            "%3; border-radius: 6px; background: %2; }"
             "QLineEdit#catalogueSearch:focus, QLineEdit#planSearch:focus { border: 2px solid %9; }"
             // The plain buttons too: the desktop style paints them white on a dark window.
             "#refreshButton, #backToStep1Button, #backToListButton, #historyBackButton, "
@@ -476,6 +494,12 @@ void MainWindow::styleWindow() {
             .arg(css(c.window), css(c.panel), css(c.border), css(c.mutedText), css(c.warningText),
                  css(c.alternateRow), css(c.text), css(c.hoveredTile),
                  css(QApplication::palette().color(QPalette::Highlight))));
+    for (QLineEdit* field : {form_->catalogueSearch, form_->planSearch}) {
+        QPalette hint = field->palette();
+        hint.setColor(QPalette::PlaceholderText, c.mutedText);
+        field->setPalette(hint);
+    }
+    followPalette(form_->analysedDifficulty, c.window);
     QPalette link = form_->difficultyTipLink->palette();
     link.setColor(QPalette::WindowText, c.mutedText);
     form_->difficultyTipLink->setPalette(link);
@@ -539,6 +563,7 @@ bool MainWindow::installHelper() {
 }
 
 void MainWindow::firstFill() {
+    restoreCatalogueView();
     rebuildCatalogue();
     QTimer::singleShot(scaledMs(0.5), this, &MainWindow::endStartUp);
 }
@@ -549,10 +574,9 @@ void MainWindow::endStartUp() {
     else if (!untrustedTip_->apps().empty())
         untrustedTip_->open();
     tipWhenListArrives_ = !helperInstallFailed_ && malwareRequests_ > 0;
+    // The session comes back whether or not a tip or alert was shown; they stay on top of it.
+    restoreSession();
     emit startUpFinished();
-    // The last analysis comes back, unless a tip or alert waits for the user.
-    if (!openAlert() && !untrustedTip_->isVisible())
-        restoreLastAnalysis();
 }
 
 void MainWindow::openFormerApps(const QString& identifier) {

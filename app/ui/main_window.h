@@ -216,8 +216,15 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void applyPlanSearch();
     // The analysed application and the items the user unchecked, kept for the next start.
     void rememberAnalysis();
-    void restoreLastAnalysis();
+    // False when there was none to bring back, or its application is no longer listed.
+    bool restoreLastAnalysis();
     void forgetAnalysis();
+    // The rest of the view (window_session.h): kept when the window goes, brought back at the
+    // start in two steps, the catalogue's search, order and box before the first fill, the
+    // chosen application and page at the end of the start, behind any tip or alert it shows.
+    void rememberSession() const;
+    void restoreCatalogueView();
+    void restoreSession();
     void fillHistory();
     void followHistoryRow();
     void restoreFromHistory(const std::string& id, const std::string& appName);
@@ -314,8 +321,11 @@ class MainWindow : public QMainWindow, private AnalysisView {
     FormerAppsDialog* formerApps_ = nullptr;
     ResetDialog* reset_ = nullptr;
     TrashNotice* trashNotice_ = nullptr;
-    bool fontsSet_ = false;          // the headings' fonts, set once from the form's
-    std::string trashNoticeBundle_;  // the trashed bundle the notice speaks of
+    bool fontsSet_ = false;         // the headings' fonts, set once from the form's
+    bool sessionRestored_ = false;  // until then, closing keeps the session of the last run
+    // Step 2's lines of the presented analysis, written again at a language switch.
+    std::function<void()> analysedWords_;
+    std::string trashNoticeBundle_;                      // the trashed bundle the notice speaks of
     std::vector<TrashWatch::Offer> pendingTrashOffers_;  // arrived during a removal
     QPointer<QMessageBox> alert_;
 

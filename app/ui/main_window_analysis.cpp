@@ -2,12 +2,12 @@
 // removal plan's tree with its checks, warnings and search, and the running application's warning.
 #include "app/ui/main_window.h"
 
-#include <algorithm>
-
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
+#include <algorithm>
 
 #include "app/ui/file_table_model.h"
 #include "app/ui/form_style.h"
@@ -83,18 +83,20 @@ void MainWindow::present(const AnalysisResult& result) {
     QIcon icon = appIcon(*result.record);
     form_->analysedIcon->setPixmap(icon.pixmap(QSize(72, 72), devicePixelRatioF()));
     form_->analysedName->setText(qs(result.name));
-    form_->analysedTotals->setText(
-        OutcomeText::totalsLine(result.dirs, result.files, result.sizeBytes));
-    form_->analysedDifficulty->setText(OutcomeText::difficultyLine(result.difficulty, result.rank));
+    analysedWords_ = [this, dirs = result.dirs, files = result.files, size = result.sizeBytes,
+                      difficulty = result.difficulty, rank = result.rank] {
+        form_->analysedTotals->setText(OutcomeText::totalsLine(dirs, files, size));
+        form_->analysedDifficulty->setText(OutcomeText::difficultyLine(difficulty, rank));
+        form_->resultTabs->setTabText(
+            0, tr("Files inside the application (%1)").arg(job_->numberOfRows()));
+    };
+    analysedWords_();
     const RgbColour c = result.difficulty.colour;
     const QColor colour =
         c.systemRed ? QColor(0xd0, 0x49, 0x3d)
                     : QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
                                        static_cast<float>(c.blue));
-    form_->analysedDifficulty->setStyleSheet(
-        QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
-    form_->resultTabs->setTabText(
-        0, tr("Files inside the application (%1)").arg(job_->numberOfRows()));
+    setOwnTextColour(form_->analysedDifficulty, colour, Colours(QApplication::palette()).window);
     showRunningWarning();
     form_->resultTabs->setCurrentIndex(0);
     progress_->hide();

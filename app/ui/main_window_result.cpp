@@ -61,6 +61,7 @@ void MainWindow::completeUninstall() {
            "not even by Restore)"),
         box);
     deleteAtOnce->setObjectName(QStringLiteral("deleteAtOnceCheck"));
+    outlineCheckBoxes(deleteAtOnce);
     deleteAtOnce->setAccessibleDescription(
         tr("When checked, the items skip the Trash and are deleted for good."));
     box->setCheckBox(deleteAtOnce);
@@ -307,6 +308,9 @@ void MainWindow::startTrashWatch() {
     button->setObjectName(QStringLiteral("formerAppsButton"));
     // Beside Refresh, on the heading's row: the row of search, sort and filter below is full.
     form_->step1Header->insertWidget(form_->step1Header->indexOf(form_->refreshButton), button);
+    // And for Tab too: just before Refresh, not after everything the form made.
+    QWidget::setTabOrder(form_->refreshButton->previousInFocusChain(), button);
+    QWidget::setTabOrder(button, form_->refreshButton);
     connect(button, &QPushButton::clicked, this, [this] { openFormerApps(); });
     trashNotice_ = new TrashNotice(form_->Step_1);
     form_->step1Layout->insertWidget(0, trashNotice_);

@@ -18,6 +18,7 @@
 #include "app/ui/form_style.h"
 #include "app/ui/hover_image_button.h"
 #include "app/ui/main_window_parts.h"
+#include "app/ui/window_session.h"
 #include "platform/plist.h"
 #include "ui_main_window.h"
 
@@ -223,6 +224,10 @@ void MainWindow::retranslate() {
     fileModel_->headerDataChanged(Qt::Horizontal, 0, 2);
     if (catalogue_.selected)
         showSelectedApp();
+    if (analysedWords_) {
+        analysedWords_();
+        showRunningWarning();
+    }
     updatePlanTitle();
     if (planReady_)
         fillPlan();
@@ -257,21 +262,21 @@ void MainWindow::forgetAnalysis() {
         [](platform::plist::Dictionary& prefs) { prefs.erase("LastAnalysis"); });
 }
 
-void MainWindow::restoreLastAnalysis() {
+bool MainWindow::restoreLastAnalysis() {
     const auto prefs = report_consent::preferences();
     const platform::plist::Value* value =
         prefs ? platform::plist::valueForKey(*prefs, "LastAnalysis") : nullptr;
     const platform::plist::Dictionary* last = value ? value->dictionary() : nullptr;
     const std::string* path = last ? platform::plist::stringForKey(*last, "InstallPath") : nullptr;
     if (!path)
-        return;
+        return false;
     int row = -1;
     for (size_t i = 0; i < catalogue_.apps.size(); ++i)
         if (catalogue_.apps[i]->installPath.get() == *path)
             row = static_cast<int>(i);
     // Removed since, or hidden with Apple's applications: start at the list.
     if (row < 0)
-        return;
+        return false;
     std::vector<std::string> unchecked;
     if (const platform::plist::Value* list = platform::plist::valueForKey(*last, "Unchecked"))
         if (const platform::plist::Array* items = list->array())
@@ -279,12 +284,81 @@ void MainWindow::restoreLastAnalysis() {
                 if (const std::string* p = item.string())
                     unchecked.push_back(*p);
     pendingUnchecked_ = std::move(unchecked);
+    // The analysed application is shown chosen: a search the session kept that hides it goes.
+    if (!catalogueFilter_->mapFromSource(catalogueModel_->index(row, 0)).isValid())
+        form_->catalogueSearch->clear();
     const QModelIndex index = catalogueFilter_->mapFromSource(catalogueModel_->index(row, 0));
     form_->catalogueGrid->setCurrentIndex(index);
     form_->catalogueGrid->scrollTo(index);
     showSelectedApp();
     runAnalysis();
     emit lastAnalysisRestored();
+    return true;
+}
+
+// ---- The rest of the session ----
+
+void MainWindow::rememberSession() const {
+    if (!sessionRestored_)
+        return;
+    WindowSession session;
+    const QString page = currentPage();
+    // A result page cannot be shown again without its removal: the next start is at the list.
+    session.page = page == QStringLiteral("Step_US") ? "Step_1" : page.toStdString();
+    if (catalogue_.selected)
+        session.selectedPath = catalogue_.selected->installPath.get();
+    session.search = form_->catalogueSearch->text().toStdString();
+    session.sortOrder = std::max(0, form_->catalogueSort->currentIndex());
+    session.showApple = form_->showAppleCheck->isChecked();
+    session.save();
+}
+
+void MainWindow::restoreCatalogueView() {
+    const WindowSession session = WindowSession::load();
+    form_->showAppleCheck->setChecked(session.showApple);
+    form_->catalogueSort->setCurrentIndex(session.sortOrder);
+    form_->catalogueSearch->setText(qs(session.search));
+}
+
+void MainWindow::restoreSession() {
+    sessionRestored_ = true;
+    const WindowSession session = WindowSession::load();
+    // The tip or alert the start opened stays above what comes back.
+    const auto keepOnTop = [this] {
+        if (QMessageBox* alert = openAlert())
+            alert->raise();
+        else if (untrustedTip_->isVisible())
+            untrustedTip_->raise();
+    };
+    // Without the helper an analysis would only repeat the alert the start has just shown.
+    if (!helperInstallFailed_ && restoreLastAnalysis()) {
+        // The analysis presents later, on Step 2; History, when that was the page, goes over it.
+        if (session.page == "History")
+            connect(
+                this, &MainWindow::analysisPresented, this,
+                [this, keepOnTop] {
+                    showHistory();
+                    keepOnTop();
+                },
+                Qt::SingleShotConnection);
+        keepOnTop();
+        return;
+    }
+    int row = -1;
+    for (size_t i = 0; i < catalogue_.apps.size() && !session.selectedPath.empty(); ++i)
+        if (catalogue_.apps[i]->installPath.get() == session.selectedPath)
+            row = static_cast<int>(i);
+    // Selected only where the restored search still shows it.
+    const QModelIndex index =
+        row < 0 ? QModelIndex() : catalogueFilter_->mapFromSource(catalogueModel_->index(row, 0));
+    if (index.isValid()) {
+        form_->catalogueGrid->setCurrentIndex(index);
+        form_->catalogueGrid->scrollTo(index);
+        showSelectedApp();
+    }
+    if (session.page == "History")
+        showHistory();
+    keepOnTop();
 }
 
 }  // namespace vendrel::ui

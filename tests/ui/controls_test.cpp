@@ -83,6 +83,31 @@ TEST(Controls, ImageButtonSwapsOnHoverAndRunsItsAction) {
     EXPECT_EQ(button.focusPolicy(), Qt::StrongFocus) << "the keyboard reaches it";
 }
 
+// A caption longer than the picture's own (another language) widens the button, drawn with the
+// pill stretched under it; the picture's own caption keeps the picture's size.
+TEST(Controls, ALongerCaptionWidensTheImageButton) {
+    for (const char* name : {"Bn_Refresh", "Bn_Reviews", "Bn_RunAnalysis"}) {
+        SCOPED_TRACE(name);
+        HoverImageButton button;
+        button.setImages(QString(name) + "_H", name);
+        const QSize picture = QSvgRenderer(HoverImageButton::resourcePath(name)).defaultSize();
+        EXPECT_EQ(button.sizeHint(), picture);
+        const QString shorter = button.text().left(3);
+        const QString longer = button.text() + " " + button.text();
+        button.setText(shorter);
+        EXPECT_EQ(button.sizeHint(), picture) << "never narrower than its picture";
+        button.setText(longer);
+        EXPECT_GT(button.sizeHint().width(), picture.width());
+        EXPECT_EQ(button.sizeHint().height(), picture.height());
+        // Drawn at that width: the pill reaches its right end, no caption is cut.
+        button.resize(button.sizeHint());
+        const QImage drawn = button.grab().toImage();
+        const QColor middle = drawn.pixelColor(drawn.width() - 12, drawn.height() / 2);
+        const QColor left = drawn.pixelColor(12, drawn.height() / 2);
+        EXPECT_EQ(middle.alpha(), left.alpha()) << "the pill's right end is drawn";
+    }
+}
+
 TEST(Controls, TextLinkUnderlinesAndColoursOnHover) {
     struct Row {
         const char* name;

@@ -9,8 +9,8 @@ import pathlib
 HERE = pathlib.Path(__file__).resolve().parent
 FONT = "font-family=\"DejaVu Sans, Helvetica Neue, Arial, sans-serif\""
 
-ACCENT = ("#2f9e8f", "#38b3a2")      # normal, hovered
-DANGER = ("#d0493d", "#e25a4d")
+ACCENT = ("#1f7a6e", "#26806f")      # normal, hovered: white text reads at 4.5:1 on both
+DANGER = ("#c0392b", "#c4413a")
 QUIET = ("#ffffff", "#eef3f6")
 ON_DARK = ("none", "#ffffff22")
 
