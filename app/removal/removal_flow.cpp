@@ -165,6 +165,7 @@ BeyondBundle beyondBundle(const outcome::Removal& removal, const plan::Plan& pla
                 ++counts.toUser;
                 break;
             case outcome::Destination::Recorded:
+                ++counts.recorded;
                 continue;
         }
         counts.bytes += item->size.value_or(0);
@@ -174,7 +175,7 @@ BeyondBundle beyondBundle(const outcome::Removal& removal, const plan::Plan& pla
 
 // What went besides the bundle, and where.
 std::string RemovalFlow::beyondBundleText() const {
-    const auto [toUser, toRoot, deleted, bytes] = beyondBundle(outcome, plan);
+    const auto [toUser, toRoot, deleted, recorded, bytes] = beyondBundle(outcome, plan);
     const size_t all = toUser + toRoot + deleted;
     if (all == 0)
         return {};

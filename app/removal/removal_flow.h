@@ -39,12 +39,13 @@
 namespace vendrel {
 
 // What went besides the bundle: how many items to each place, and their size. Entries taken out
-// of a shared store (kept in the removal's record) land in no Trash and have no size: they are
-// not counted here.
+// of a shared store land in no Trash and have no size: they are counted apart (`recorded`), not
+// in all() nor in the bytes.
 struct BeyondBundle {
     size_t toUser = 0;
     size_t toRoot = 0;
     size_t deleted = 0;
+    size_t recorded = 0;
     uint64_t bytes = 0;
     size_t all() const { return toUser + toRoot + deleted; }
 };

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "app/ui/form_style.h"
+#include "app/ui/outcome_text.h"
 #include "common/files.h"
 #include "platform/paths.h"
 
@@ -88,7 +89,7 @@ QVariant CatalogueModel::data(const QModelIndex& index, int role) const {
                 return name;
             return name + QLatin1Char('\n') +
                    QCoreApplication::translate("CatalogueGrid", "Size: %1")
-                       .arg(QString::fromStdString(files::sizeText(*bytes)));
+                       .arg(OutcomeText::size(*bytes));
         }
         case kSizeRole:
             if (const std::optional<quint64> bytes = size(index.row()))
@@ -331,8 +332,7 @@ QVariant CatalogueFilter::data(const QModelIndex& index, int role) const {
     if (order_ != Order::Size)
         return {};
     const QVariant bytes = QSortFilterProxyModel::data(index, CatalogueModel::kSizeRole);
-    return bytes.isValid() ? QString::fromStdString(files::sizeText(bytes.value<quint64>()))
-                           : QStringLiteral("…");
+    return bytes.isValid() ? OutcomeText::size(bytes.value<quint64>()) : QStringLiteral("…");
 }
 
 bool CatalogueFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {

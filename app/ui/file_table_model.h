@@ -7,6 +7,7 @@
 #include "app/ui/catalogue_grid.h"
 #include "app/ui/main_window.h"
 #include "app/ui/main_window_parts.h"
+#include "app/ui/outcome_text.h"
 
 namespace vendrel::ui {
 
@@ -38,8 +39,13 @@ class FileTableModel : public QAbstractTableModel {
         const auto row = static_cast<size_t>(index.row());
         // The sort key: sizes by their exact bytes (two sizes shown alike may differ), names
         // and folders as text.
-        if (role == Qt::UserRole && index.column() == 1 && row < job_->numberOfRows())
-            return QVariant::fromValue<quint64>(job_->files().bytes(row));
+        if (index.column() == 1 && row < job_->numberOfRows()) {
+            const uint64_t bytes = job_->files().bytes(row);
+            if (role == Qt::UserRole)
+                return QVariant::fromValue<quint64>(bytes);
+            // A file of 0 bytes, or a dangling link, shows no size.
+            return bytes == 0 ? QString() : OutcomeText::size(bytes);
+        }
         const auto value = job_->objectValue(kColumns[index.column()], row);
         if (!value)
             return {};

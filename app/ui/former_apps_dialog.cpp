@@ -69,7 +69,7 @@ void FormerAppsDialog::fill(std::vector<former_apps::FormerApp> apps, const QStr
         auto* top = new QTreeWidgetItem(form_->tree);
         top->setText(0, app.name.empty() ? text(app.identifier)
                                          : tr("%1 (%2)").arg(text(app.name), text(app.identifier)));
-        top->setText(1, text(files::sizeText(app.size())));
+        top->setText(1, OutcomeText::size(app.size()));
         QStringList evidence;
         for (const auto& [kind, what] : app.evidence)
             evidence << tr("%1: %2").arg(OutcomeText::formerEvidence(kind), text(what));
@@ -78,7 +78,7 @@ void FormerAppsDialog::fill(std::vector<former_apps::FormerApp> apps, const QStr
         for (const auto& item : app.items) {
             auto* row = new QTreeWidgetItem(top);
             row->setText(0, text(item.path));
-            row->setText(1, text(files::sizeText(item.size)));
+            row->setText(1, OutcomeText::size(item.size));
             row->setText(2, item.strong ? OutcomeText::planText(item.evidence)
                                         : tr("%1 — unchecked: the name alone is no proof")
                                               .arg(OutcomeText::planText(item.evidence)));
@@ -101,7 +101,7 @@ void FormerAppsDialog::fill(std::vector<former_apps::FormerApp> apps, const QStr
     else
         form_->status->setText(tr("%n removed application(s) left files behind (%1).", "",
                                   static_cast<int>(apps_.size()))
-                                   .arg(text(files::sizeText(total))));
+                                   .arg(OutcomeText::size(total)));
     setBusy(false);
     emit searched();
 }

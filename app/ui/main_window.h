@@ -297,7 +297,8 @@ class MainWindow : public QMainWindow, private AnalysisView {
     bool restoring_ = false;
     // The removed application's counts as the analysis measured them, for the result page
     // (the flow forgets the selection once the bundle is gone).
-    std::string resultFolders_, resultFiles_, resultSize_;
+    std::string resultFolders_, resultFiles_;
+    std::optional<uint64_t> resultBytes_;  // the bundle's measured size, said in the reader's words
     std::string restoreAppName_;
     std::string restoringId_;  // the removal a restore under way puts back
 

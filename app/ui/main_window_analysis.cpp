@@ -226,7 +226,7 @@ void MainWindow::fillPlan() {
         const QString name = item.isAction() ? OutcomeText::planItemName(item)
                                              : qs(platform::lastPathComponent(item.path));
         row->setText(0, name);
-        row->setText(1, item.isAction() ? QStringLiteral("—") : qs(files::sizeText(item.size)));
+        row->setText(1, item.isAction() ? QStringLiteral("—") : OutcomeText::size(item.size));
         row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         row->setText(2, kindText(item.kind));
         row->setText(3, removerText(item));
@@ -278,7 +278,7 @@ void MainWindow::fillPlan() {
     }
     for (int g = 0; g < tree->topLevelItemCount(); ++g) {
         QTreeWidgetItem* group = tree->topLevelItem(g);
-        group->setText(1, qs(files::sizeText(groupSizes.value(group))));
+        group->setText(1, OutcomeText::size(groupSizes.value(group)));
         group->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         group->setToolTip(
             0, group->text(0) + QStringLiteral(": ") + itemsText(groupCounts.value(group)));

@@ -42,11 +42,46 @@ void MainWindow::completeUninstall() {
     const InstalledApp& app = *catalogue_.selected;
     QString question = tr("Are you sure you want to remove %1 ?").arg(qs(app.name.get()));
     if (!plan_.items.empty()) {
-        const size_t checked = plan_.checkedCount();
-        const size_t kept = plan_.items.size() - checked;
-        question += QStringLiteral("\n\n") + tr("%1 will be removed, %2 altogether.")
-                                                 .arg(itemsText(checked))
-                                                 .arg(qs(files::sizeText(plan_.checkedSize())));
+        // Counted as the result page will count them: the application, the files and folders
+        // besides it, the entries of the system's stores, the commands.
+        bool bundle = false;
+        size_t others = 0, entries = 0, commands = 0;
+        for (const plan::Item& item : plan_.items) {
+            if (!item.checked)
+                continue;
+            // A store's entry is named, not a path: it reads as an action by its path alone.
+            if (item.kind == plan::Kind::Permission || item.kind == plan::Kind::Password ||
+                item.kind == plan::Kind::Setting)
+                ++entries;
+            else if (item.isAction())
+                ++commands;
+            else if (item.kind == plan::Kind::Bundle)
+                bundle = true;
+            else
+                ++others;
+        }
+        const size_t kept = plan_.items.size() - plan_.checkedCount();
+        const QString size = OutcomeText::size(plan_.checkedSize());
+        question += QStringLiteral("\n\n");
+        if (bundle && others > 0)
+            question += tr("The application and %1 besides it will be removed, %2 altogether.")
+                            .arg(itemsText(others), size);
+        else if (bundle)
+            question += tr("The application will be removed, %1.").arg(size);
+        else if (others > 0)
+            question += tr("%1 will be removed, %2 altogether.").arg(itemsText(others), size);
+        if (entries > 0)
+            question += QLatin1Char(' ') +
+                        (entries == 1 ? tr("1 permission, password or setting will be taken out "
+                                           "of the system's stores.")
+                                      : tr("%1 permissions, passwords or settings will be taken "
+                                           "out of the system's stores.")
+                                            .arg(entries));
+        if (commands > 0)
+            question +=
+                QLatin1Char(' ') +
+                (commands == 1 ? tr("1 command will be run as the administrator.")
+                               : tr("%1 commands will be run as the administrator.").arg(commands));
         if (kept > 0)
             question += QLatin1Char(' ') + (kept == 1 ? tr("1 unchecked item stays.")
                                                       : tr("%1 unchecked items stay.").arg(kept));
@@ -86,7 +121,8 @@ void MainWindow::confirmationEnded(int returnCode, bool deleteAtOnce) {
     flow_->selected = catalogue_.selected;
     resultFolders_ = catalogue_.selected->folderCount.get();
     resultFiles_ = catalogue_.selected->fileCount.get();
-    resultSize_ = catalogue_.selected->sizeText.get();
+    // The size the analysis measured, which the catalogue keeps by the bundle's path.
+    resultBytes_ = catalogueModel_->size(static_cast<int>(catalogue_.selectedIndex));
     // Exactly what the user saw and checked; without a plan source the flow makes its own.
     flow_->plan = planReady_ ? plan_ : plan::Plan{};
     flow_->deleteAtOnce = deleteAtOnce;
@@ -135,8 +171,8 @@ void MainWindow::fillResult() {
     const QString name = qs(flow_->plan.appName);
     form_->resultName->setText(OutcomeText::resultTitle(name, outcome));
     // The system's counts speak of the bundle; what else went is said on a line of its own.
-    QString counts =
-        OutcomeText::resultCounts(qs(resultFolders_), qs(resultFiles_), qs(resultSize_));
+    QString counts = OutcomeText::resultCounts(qs(resultFolders_), qs(resultFiles_),
+                                               OutcomeText::size(resultBytes_));
     if (const QString beyond = OutcomeText::beyondBundle(outcome, flow_->plan); !beyond.isEmpty())
         counts += QLatin1Char('\n') + beyond;
     form_->resultCounts->setText(counts);
@@ -336,7 +372,7 @@ void MainWindow::offerTrashNotice(const TrashWatch::Offer& offer) {
     const auto& app = offer.leftovers;
     trashNoticeBundle_ = offer.trashedBundle;
     trashNotice_->offer(qs(app.displayName()), qs(app.identifier),
-                        static_cast<int>(app.items.size()), qs(files::sizeText(app.size())));
+                        static_cast<int>(app.items.size()), OutcomeText::size(app.size()));
 }
 
 bool MainWindow::movedByRemoval(const std::string& trashedPath) const {

@@ -62,6 +62,8 @@ bool installTranslation(const QString& code) {
     }
     QCoreApplication::installTranslator(translator);
     activeTranslator = translator;
+    // Numbers in the window (sizes' decimal marks) follow the language the window speaks.
+    QLocale::setDefault(QLocale(language));
     return true;
 }
 

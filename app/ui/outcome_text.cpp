@@ -1,5 +1,7 @@
 #include "app/ui/outcome_text.h"
 
+#include <QLocale>
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -203,10 +205,19 @@ QString OutcomeText::resultTitle(const QString& name, const outcome::Removal& re
 }
 
 QString OutcomeText::beyondBundle(const outcome::Removal& removal, const plan::Plan& plan) {
-    const auto [toUser, toRoot, deleted, bytes] = vendrel::beyondBundle(removal, plan);
+    const auto [toUser, toRoot, deleted, recorded, bytes] = vendrel::beyondBundle(removal, plan);
     const size_t all = toUser + toRoot + deleted;
+    // Entries of the system's stores land in no Trash and have no size, but the confirmation
+    // counted them: they are said on their own, so both add up.
+    const QString entries =
+        recorded == 0   ? QString()
+        : recorded == 1 ? tr("1 permission, password or setting was taken out of the system's "
+                             "stores.")
+                        : tr("%1 permissions, passwords or settings were taken out of the system's "
+                             "stores.")
+                              .arg(recorded);
     if (all == 0)
-        return {};
+        return entries;
     QStringList where;
     if (toUser)
         where << tr("%1 to your Trash").arg(toUser);
@@ -214,8 +225,9 @@ QString OutcomeText::beyondBundle(const outcome::Removal& removal, const plan::P
         where << tr("%1 to the administrator's Trash").arg(toRoot);
     if (deleted)
         where << tr("%1 deleted").arg(deleted);
-    return tr("Besides the application, %1 (%2) went: %3.")
-        .arg(itemCount(all), qs(files::sizeText(bytes)), where.join(tr(", ")));
+    const QString went = tr("Besides the application, %1 (%2) went: %3.")
+                             .arg(itemCount(all), size(bytes), where.join(tr(", ")));
+    return entries.isEmpty() ? went : went + QLatin1Char(' ') + entries;
 }
 
 QString OutcomeText::resultCounts(const QString& folders, const QString& files,
@@ -258,10 +270,26 @@ QString OutcomeText::progressLine(std::string_view english) {
 }
 
 QString OutcomeText::totalsLine(uint64_t dirs, uint64_t files, uint64_t sizeBytes) {
-    return tr("Folders: %1   Files: %2   Size: %3")
-        .arg(dirs)
-        .arg(files)
-        .arg(qs(files::sizeText(sizeBytes)));
+    return tr("Folders: %1   Files: %2   Size: %3").arg(dirs).arg(files).arg(size(sizeBytes));
+}
+
+QString OutcomeText::size(uint64_t bytes) {
+    constexpr uint64_t kKB = 1024, kMB = kKB * 1024, kGB = kMB * 1024;
+    // The unit follows the exact count, as the command line's does, so both name one unit.
+    const auto scaled = [bytes](uint64_t unit) {
+        return QLocale().toString(static_cast<double>(bytes) / static_cast<double>(unit), 'f', 2);
+    };
+    if (bytes >= kGB)
+        return tr("%1 GB").arg(scaled(kGB));
+    if (bytes >= kMB)
+        return tr("%1 MB").arg(scaled(kMB));
+    if (bytes >= kKB)
+        return tr("%1 KB").arg(scaled(kKB));
+    return tr("%1 bytes").arg(bytes);
+}
+
+QString OutcomeText::size(std::optional<uint64_t> bytes) {
+    return bytes ? size(*bytes) : tr("unknown");
 }
 
 QString OutcomeText::difficultyLine(const DifficultyStyle& style, uint64_t rank) {

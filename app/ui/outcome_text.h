@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,10 @@ class OutcomeText {
     // unknown text is shown as it is.
     static QString progressLine(std::string_view english);
     static QString totalsLine(uint64_t dirs, uint64_t files, uint64_t sizeBytes);
+    // A size in the reader's words: the same units and rounding as the command line's
+    // "270.92 KB", with the language's decimal mark and its word for bytes.
+    static QString size(uint64_t bytes);
+    static QString size(std::optional<uint64_t> bytes);  // "unknown" when not measured
     static QString difficultyLine(const DifficultyStyle& style, uint64_t rank);
 
     // A plan item's evidence or reason. The plan hands them over as English sentences, some

@@ -91,7 +91,7 @@ void ResetDialog::fill(plan::Plan plan) {
         row->setText(0, inHome ? QStringLiteral("~") + text(item.path.substr(home.size()))
                                : text(item.path));
         row->setToolTip(0, text(item.path));
-        row->setText(1, text(files::sizeText(item.size)));
+        row->setText(1, OutcomeText::size(item.size));
         row->setText(2, item.checked ? OutcomeText::planText(item.evidence)
                                      : tr("%1 — unchecked: %2")
                                            .arg(OutcomeText::planText(item.evidence),
@@ -110,7 +110,7 @@ void ResetDialog::fill(plan::Plan plan) {
         form_->status->setText(
             tr("%n item(s) checked (%1). The application stays at %2.", "",
                static_cast<int>(plan_.checkedCount()))
-                .arg(text(files::sizeText(plan_.checkedSize())), text(plan_.installPath)));
+                .arg(OutcomeText::size(plan_.checkedSize()), text(plan_.installPath)));
     setBusy(false);
     emit planned();
 }

@@ -448,8 +448,8 @@ TEST_F(PlanWindowTest, ThePlanTabListsEveryItemUnderItsLocationAndTheUsersChecks
     ASSERT_NE(sheet, nullptr);
     const QString text = sheet->informativeText();
     EXPECT_TRUE(
-        text.startsWith("Are you sure you want to remove Pebblecourt?\n\n3 items will be "
-                        "removed, "))
+        text.startsWith("Are you sure you want to remove Pebblecourt?\n\nThe application and 2 "
+                        "items besides it will be removed, "))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(" altogether. 2 unchecked items stay.")) << text.toStdString();
 }
@@ -499,6 +499,29 @@ TEST_F(PlanWindowTest, PermissionsAndPasswordsHaveTheirOwnGroupWithAWarning) {
     EXPECT_EQ(planRow(permission, MainWindow::kPlanWarningRole), nullptr);
     for (int column = 0; column < form().planTree->columnCount(); ++column)
         EXPECT_FALSE(passwordRow->text(column).contains("never shown"));
+
+    // The confirmation and the result count alike: files and folders, and apart from them the
+    // entries taken out of the system's stores, which land in no Trash.
+    clickCheckBox(passwordRow);
+    ScopedEnv tools{"VENDREL_TOOLS_DIR", std::string(VENDREL_BUILD_DIR) + "/tools/privacy"};
+    click(form().completeUninstallButton);
+    QMessageBox* sheet = window().openAlert();
+    ASSERT_NE(sheet, nullptr);
+    const QString question = sheet->informativeText();
+    EXPECT_TRUE(question.contains("The application and 3 items besides it will be removed, "))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(
+        "2 permissions, passwords or settings will be taken out of the system's stores."))
+        << question.toStdString();
+    sheet->reject();
+    pumpFor(50);
+    answerRemoval("YES");
+    ASSERT_EQ(window().currentPage(), "Step_US");
+    const QString counts = form().resultCounts->text();
+    EXPECT_TRUE(counts.contains("Besides the application, 3 items (")) << counts.toStdString();
+    EXPECT_TRUE(counts.contains(
+        "2 permissions, passwords or settings were taken out of the system's stores."))
+        << counts.toStdString();
 }
 
 // A launch agent whose program lies in the support folder: the two boxes move together, from

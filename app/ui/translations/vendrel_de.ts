@@ -993,6 +993,30 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
         <source>you, kept for restore</source>
         <translation>Sie, für die Wiederherstellung aufbewahrt</translation>
     </message>
+    <message>
+        <source>The application and %1 besides it will be removed, %2 altogether.</source>
+        <translation>Das Programm und %1 außerdem werden entfernt, insgesamt %2.</translation>
+    </message>
+    <message>
+        <source>The application will be removed, %1.</source>
+        <translation>Das Programm wird entfernt, %1.</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting will be taken out of the system&apos;s stores.</source>
+        <translation>1 Berechtigung, Passwort oder Einstellung wird aus den Speichern des Systems genommen.</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings will be taken out of the system&apos;s stores.</source>
+        <translation>%1 Berechtigungen, Passwörter oder Einstellungen werden aus den Speichern des Systems genommen.</translation>
+    </message>
+    <message>
+        <source>1 command will be run as the administrator.</source>
+        <translation>1 Befehl wird als Administrator ausgeführt.</translation>
+    </message>
+    <message>
+        <source>%1 commands will be run as the administrator.</source>
+        <translation>%1 Befehle werden als Administrator ausgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -2395,6 +2419,34 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
     <message>
         <source>System settings</source>
         <translation>Systemeinstellungen</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting was taken out of the system&apos;s stores.</source>
+        <translation>1 Berechtigung, Passwort oder Einstellung wurde aus den Speichern des Systems genommen.</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings were taken out of the system&apos;s stores.</source>
+        <translation>%1 Berechtigungen, Passwörter oder Einstellungen wurden aus den Speichern des Systems genommen.</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>

@@ -993,6 +993,30 @@ The application itself always goes.</translation>
         <source>password</source>
         <translation>password</translation>
     </message>
+    <message>
+        <source>The application and %1 besides it will be removed, %2 altogether.</source>
+        <translation>The application and %1 besides it will be removed, %2 altogether.</translation>
+    </message>
+    <message>
+        <source>The application will be removed, %1.</source>
+        <translation>The application will be removed, %1.</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting will be taken out of the system&apos;s stores.</source>
+        <translation>1 permission, password or setting will be taken out of the system&apos;s stores.</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings will be taken out of the system&apos;s stores.</source>
+        <translation>%1 permissions, passwords or settings will be taken out of the system&apos;s stores.</translation>
+    </message>
+    <message>
+        <source>1 command will be run as the administrator.</source>
+        <translation>1 command will be run as the administrator.</translation>
+    </message>
+    <message>
+        <source>%1 commands will be run as the administrator.</source>
+        <translation>%1 commands will be run as the administrator.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -2395,6 +2419,34 @@ The application itself always goes.</translation>
     <message>
         <source>System settings</source>
         <translation>System settings</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting was taken out of the system&apos;s stores.</source>
+        <translation>1 permission, password or setting was taken out of the system&apos;s stores.</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings were taken out of the system&apos;s stores.</source>
+        <translation>%1 permissions, passwords or settings were taken out of the system&apos;s stores.</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
     </message>
 </context>
 <context>

@@ -993,6 +993,30 @@ Reinicie su Mac para completar la configuración.</translation>
         <source>you, kept for restore</source>
         <translation>usted, guardado para restaurar</translation>
     </message>
+    <message>
+        <source>The application and %1 besides it will be removed, %2 altogether.</source>
+        <translation>Se eliminarán la aplicación y %1 además de ella, %2 en total.</translation>
+    </message>
+    <message>
+        <source>The application will be removed, %1.</source>
+        <translation>Se eliminará la aplicación, %1.</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting will be taken out of the system&apos;s stores.</source>
+        <translation>Se quitará 1 permiso, contraseña o ajuste de los almacenes del sistema.</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings will be taken out of the system&apos;s stores.</source>
+        <translation>Se quitarán %1 permisos, contraseñas o ajustes de los almacenes del sistema.</translation>
+    </message>
+    <message>
+        <source>1 command will be run as the administrator.</source>
+        <translation>Se ejecutará 1 orden como administrador.</translation>
+    </message>
+    <message>
+        <source>%1 commands will be run as the administrator.</source>
+        <translation>Se ejecutarán %1 órdenes como administrador.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -2395,6 +2419,34 @@ Reinicie su Mac para completar la configuración.</translation>
     <message>
         <source>System settings</source>
         <translation>Ajustes del sistema</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting was taken out of the system&apos;s stores.</source>
+        <translation>Se quitó 1 permiso, contraseña o ajuste de los almacenes del sistema.</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings were taken out of the system&apos;s stores.</source>
+        <translation>Se quitaron %1 permisos, contraseñas o ajustes de los almacenes del sistema.</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
     </message>
 </context>
 <context>

@@ -993,6 +993,30 @@ Redémarrez votre Mac pour terminer sa configuration.</translation>
         <source>you, kept for restore</source>
         <translation>vous, conservé pour la restauration</translation>
     </message>
+    <message>
+        <source>The application and %1 besides it will be removed, %2 altogether.</source>
+        <translation>L’application et %1 en plus seront supprimés, %2 au total.</translation>
+    </message>
+    <message>
+        <source>The application will be removed, %1.</source>
+        <translation>L’application sera supprimée, %1.</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting will be taken out of the system&apos;s stores.</source>
+        <translation>1 autorisation, mot de passe ou réglage sera retiré des magasins du système.</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings will be taken out of the system&apos;s stores.</source>
+        <translation>%1 autorisations, mots de passe ou réglages seront retirés des magasins du système.</translation>
+    </message>
+    <message>
+        <source>1 command will be run as the administrator.</source>
+        <translation>1 commande sera exécutée en tant qu’administrateur.</translation>
+    </message>
+    <message>
+        <source>%1 commands will be run as the administrator.</source>
+        <translation>%1 commandes seront exécutées en tant qu’administrateur.</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -2395,6 +2419,34 @@ Redémarrez votre Mac pour terminer sa configuration.</translation>
     <message>
         <source>System settings</source>
         <translation>Réglages du système</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting was taken out of the system&apos;s stores.</source>
+        <translation>1 autorisation, mot de passe ou réglage a été retiré des magasins du système.</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings were taken out of the system&apos;s stores.</source>
+        <translation>%1 autorisations, mots de passe ou réglages ont été retirés des magasins du système.</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 Go</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>

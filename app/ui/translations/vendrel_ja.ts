@@ -990,6 +990,30 @@ Please reboot your macOS to complete its configurations.</source>
         <source>you, kept for restore</source>
         <translation>あなた（復元用に保存）</translation>
     </message>
+    <message>
+        <source>The application and %1 besides it will be removed, %2 altogether.</source>
+        <translation>アプリケーションとそのほかの%1を削除します（合計 %2）。</translation>
+    </message>
+    <message>
+        <source>The application will be removed, %1.</source>
+        <translation>アプリケーションを削除します（%1）。</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting will be taken out of the system&apos;s stores.</source>
+        <translation>1 件の権限・パスワード・設定をシステムの保管場所から取り除きます。</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings will be taken out of the system&apos;s stores.</source>
+        <translation>%1 件の権限・パスワード・設定をシステムの保管場所から取り除きます。</translation>
+    </message>
+    <message>
+        <source>1 command will be run as the administrator.</source>
+        <translation>1 件のコマンドを管理者として実行します。</translation>
+    </message>
+    <message>
+        <source>%1 commands will be run as the administrator.</source>
+        <translation>%1 件のコマンドを管理者として実行します。</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -2392,6 +2416,34 @@ Please reboot your macOS to complete its configurations.</source>
     <message>
         <source>System settings</source>
         <translation>システム設定</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting was taken out of the system&apos;s stores.</source>
+        <translation>1 件の権限・パスワード・設定をシステムの保管場所から取り除きました。</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings were taken out of the system&apos;s stores.</source>
+        <translation>%1 件の権限・パスワード・設定をシステムの保管場所から取り除きました。</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
     </message>
 </context>
 <context>

@@ -990,6 +990,30 @@ Please reboot your macOS to complete its configurations.</source>
         <source>you, kept for restore</source>
         <translation>您，已保留以便恢复</translation>
     </message>
+    <message>
+        <source>The application and %1 besides it will be removed, %2 altogether.</source>
+        <translation>将移除应用程序及其之外的 %1，共 %2。</translation>
+    </message>
+    <message>
+        <source>The application will be removed, %1.</source>
+        <translation>将移除应用程序，%1。</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting will be taken out of the system&apos;s stores.</source>
+        <translation>将从系统存储中移除 1 项权限、密码或设置。</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings will be taken out of the system&apos;s stores.</source>
+        <translation>将从系统存储中移除 %1 项权限、密码或设置。</translation>
+    </message>
+    <message>
+        <source>1 command will be run as the administrator.</source>
+        <translation>将以管理员身份运行 1 条命令。</translation>
+    </message>
+    <message>
+        <source>%1 commands will be run as the administrator.</source>
+        <translation>将以管理员身份运行 %1 条命令。</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
@@ -2392,6 +2416,34 @@ Please reboot your macOS to complete its configurations.</source>
     <message>
         <source>System settings</source>
         <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>1 permission, password or setting was taken out of the system&apos;s stores.</source>
+        <translation>已从系统存储中移除 1 项权限、密码或设置。</translation>
+    </message>
+    <message>
+        <source>%1 permissions, passwords or settings were taken out of the system&apos;s stores.</source>
+        <translation>已从系统存储中移除 %1 项权限、密码或设置。</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
