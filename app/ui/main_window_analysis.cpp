@@ -16,7 +16,7 @@
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/process.h"
-#include "ui_main_window.h"
+#include "ui_analysis_page.h"
 
 namespace vendrel::ui {
 
@@ -76,22 +76,23 @@ void MainWindow::resultListChanged() {
 
 void MainWindow::present(const AnalysisResult& result) {
     QIcon icon = appIcon(*result.record);
-    form_->analysedIcon->setPixmap(icon.pixmap(QSize(72, 72), devicePixelRatioF()));
-    form_->analysedName->setText(qs(result.name));
-    form_->analysedTotals->setText(
+    analysisForm().analysedIcon->setPixmap(icon.pixmap(QSize(72, 72), devicePixelRatioF()));
+    analysisForm().analysedName->setText(qs(result.name));
+    analysisForm().analysedTotals->setText(
         OutcomeText::totalsLine(result.dirs, result.files, result.sizeBytes));
-    form_->analysedDifficulty->setText(OutcomeText::difficultyLine(result.difficulty, result.rank));
+    analysisForm().analysedDifficulty->setText(
+        OutcomeText::difficultyLine(result.difficulty, result.rank));
     const RgbColour c = result.difficulty.colour;
     const QColor colour =
         c.systemRed ? QColor(0xd0, 0x49, 0x3d)
                     : QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
                                        static_cast<float>(c.blue));
-    form_->analysedDifficulty->setStyleSheet(
+    analysisForm().analysedDifficulty->setStyleSheet(
         QStringLiteral("color: %1; font-weight: bold;").arg(colour.name()));
-    form_->resultTabs->setTabText(
+    analysisForm().resultTabs->setTabText(
         0, tr("Files inside the application (%1)").arg(job_->numberOfRows()));
     showRunningWarning();
-    form_->resultTabs->setCurrentIndex(0);
+    analysisForm().resultTabs->setCurrentIndex(0);
     progress_->hide();
     selectPage(QStringLiteral("Step_2"));
     // Only now: the analysis has downloaded the command list whose lines are plan items.
@@ -124,17 +125,17 @@ QString MainWindow::runningWarning() const {
 
 void MainWindow::showRunningWarning() {
     const QString text = runningWarning();
-    form_->runningWarning->setText(QStringLiteral("⚠ ") + text);
-    form_->runningWarning->setVisible(!text.isEmpty());
+    analysisForm().runningWarning->setText(QStringLiteral("⚠ ") + text);
+    analysisForm().runningWarning->setVisible(!text.isEmpty());
 }
 
 void MainWindow::requestPlan(const InstalledAppRef& record) {
     const unsigned request = ++planRequest_;
     plan_ = {};
     planReady_ = !planSource_;
-    form_->completeUninstallButton->setEnabled(planReady_ && !removing_);
-    form_->removingLabel->setText(planReady_ ? QString()
-                                             : tr("Listing everything that goes with it…"));
+    analysisForm().completeUninstallButton->setEnabled(planReady_ && !removing_);
+    analysisForm().removingLabel->setText(planReady_ ? QString()
+                                                     : tr("Listing everything that goes with it…"));
     fillPlan();
     if (!planSource_)
         return;
@@ -150,10 +151,10 @@ void MainWindow::requestPlan(const InstalledAppRef& record) {
         mainQueue_.async([this, request, built = std::move(built), failure]() mutable {
             if (request != planRequest_)
                 return;
-            form_->removingLabel->clear();
+            analysisForm().removingLabel->clear();
             if (!built) {
                 // Without a plan there is nothing the user has seen to confirm.
-                form_->planEmpty->setText(
+                analysisForm().planEmpty->setText(
                     tr("The removal plan could not be made: %1").arg(qs(failure)));
                 return;
             }
@@ -167,7 +168,7 @@ void MainWindow::requestPlan(const InstalledAppRef& record) {
                         item->checked = false;
                 pendingUnchecked_.reset();
             }
-            form_->completeUninstallButton->setEnabled(!removing_);
+            analysisForm().completeUninstallButton->setEnabled(!removing_);
             fillPlan();
             showRunningWarning();
             rememberAnalysis();
@@ -177,18 +178,18 @@ void MainWindow::requestPlan(const InstalledAppRef& record) {
 }
 
 void MainWindow::fillPlan() {
-    QTreeWidget* tree = form_->planTree;
+    QTreeWidget* tree = analysisForm().planTree;
     const QSignalBlocker filling(tree);
     tree->clear();
     const bool shown = planReady_ && !plan_.items.empty();
     tree->setVisible(shown);
-    form_->planEmpty->setVisible(!shown);
+    analysisForm().planEmpty->setVisible(!shown);
     if (!planSource_)
-        form_->planEmpty->setText(
+        analysisForm().planEmpty->setText(
             tr("The removal plan is made when the removal starts: the application, its support "
                "files, caches and preferences, and what the maker's removal list names."));
     else if (!planReady_)
-        form_->planEmpty->setText(tr("Listing everything that goes with the application…"));
+        analysisForm().planEmpty->setText(tr("Listing everything that goes with the application…"));
     updatePlanTitle();
     if (!shown)
         return;
@@ -302,7 +303,7 @@ void MainWindow::updateGroupCheck(QTreeWidgetItem* group) {
             ++items;
             checked += group->child(c)->checkState(0) == Qt::Checked ? 1 : 0;
         }
-    const QSignalBlocker quiet(form_->planTree);
+    const QSignalBlocker quiet(analysisForm().planTree);
     group->setCheckState(0, checked == 0       ? Qt::Unchecked
                             : checked == items ? Qt::Checked
                                                : Qt::PartiallyChecked);
@@ -332,7 +333,7 @@ void MainWindow::planItemChanged(QTreeWidgetItem* row, int column) {
     // comes back through this function, which stops once both agree).
     const auto partners = plan::pairedWith(plan_, item.path);
     const Qt::CheckState state = item.checked ? Qt::Checked : Qt::Unchecked;
-    QTreeWidget* tree = form_->planTree;
+    QTreeWidget* tree = analysisForm().planTree;
     for (int g = 0; g < tree->topLevelItemCount() && !partners.empty(); ++g) {
         QTreeWidgetItem* group = tree->topLevelItem(g);
         for (int c = 0; c < group->childCount(); ++c) {
@@ -353,12 +354,12 @@ void MainWindow::planItemChanged(QTreeWidgetItem* row, int column) {
 
 void MainWindow::updatePlanTitle() {
     if (!planReady_ || plan_.items.empty()) {
-        form_->resultTabs->setTabText(1, tr("Removal plan"));
+        analysisForm().resultTabs->setTabText(1, tr("Removal plan"));
         return;
     }
-    form_->resultTabs->setTabText(1, tr("Removal plan (%1 of %2 checked)")
-                                         .arg(plan_.checkedCount())
-                                         .arg(itemsText(plan_.items.size())));
+    analysisForm().resultTabs->setTabText(1, tr("Removal plan (%1 of %2 checked)")
+                                                 .arg(plan_.checkedCount())
+                                                 .arg(itemsText(plan_.items.size())));
 }
 
 void MainWindow::backFromAnalysis() {
@@ -412,9 +413,9 @@ QString MainWindow::itemWarning(const plan::Item& item) {
 // ---- Find ----
 
 void MainWindow::applyPlanSearch() {
-    const QString text = form_->planSearch->text().trimmed();
+    const QString text = analysisForm().planSearch->text().trimmed();
     fileFilter_->setFilterFixedString(text);
-    QTreeWidget* tree = form_->planTree;
+    QTreeWidget* tree = analysisForm().planTree;
     for (int g = 0; g < tree->topLevelItemCount(); ++g) {
         QTreeWidgetItem* group = tree->topLevelItem(g);
         bool any = false;
