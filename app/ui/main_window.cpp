@@ -195,7 +195,7 @@ void MainWindow::start() {
             tr("Remove this application's settings, caches and support files, "
                "and keep the application"));
         analysisForm().step2Buttons->insertWidget(
-            analysisForm().step2Buttons->indexOf(analysisForm().removingLabel), reset);
+            analysisForm().step2Buttons->indexOf(analysisForm().completeUninstallButton), reset);
         connect(reset, &QPushButton::clicked, this, &MainWindow::openReset);
     }
 
