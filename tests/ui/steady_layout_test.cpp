@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/removal/removal_flow.h"
 #include "tests/ui/window_fixture.h"
 
 inline void PrintTo(const QRect& r, std::ostream* out) {
@@ -136,6 +137,54 @@ TEST_F(WindowTest, StepTwosButtonsStayPutWhileTheStatusBesideThemChanges) {
     ASSERT_GT(history->topLevelItemCount(), 0);
     EXPECT_NE(history->topLevelItem(0)->toolTip(0).toStdString().find(kLongName),
               std::string::npos);
+}
+
+// A name in one piece, with no space to wrap it at, wider than the window.
+TEST_F(WindowTest, ANameInOnePieceKeepsTheWindowsSizeAndIsWholeInItsTooltips) {
+    const std::string name =
+        "HarrowgateBackupAndRestoreProfessionalEditionForArchivesKeptOverManyYearsOnSeveralVolumes";
+    addApp(name, "com.harrowgate.backup");
+    window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
+    startWindow();
+    const QSize windowSize = window().size();
+    clickTile(QString::fromStdString(name));
+    pumpFor(30);
+    EXPECT_EQ(window().size(), windowSize);
+    EXPECT_TRUE(cutShort(catalogueForm().selectedName));
+    EXPECT_EQ(catalogueForm().selectedName->toolTip().toStdString(), name);
+
+    analyse();
+    pumpFor(30);
+    EXPECT_EQ(window().size(), windowSize);
+    EXPECT_TRUE(cutShort(analysisForm().analysedName));
+    EXPECT_EQ(analysisForm().analysedName->toolTip().toStdString(), name);
+    // The plan's row of the bundle: its column is narrower than the name; the tooltip has the
+    // whole path.
+    const std::string bundle = "/Applications/" + name + ".app";
+    QTreeWidgetItem* row = planRow(bundle);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->toolTip(0).toStdString().find(bundle), std::string::npos);
+
+    answerRemoval(QStringLiteral("YES"));
+    ASSERT_EQ(window().currentPage(), "Step_US");
+    pumpFor(30);
+    EXPECT_EQ(window().size(), windowSize);
+    // The result's title and note name it whole, in as many lines as they need.
+    for (QLabel* label : {static_cast<QLabel*>(resultForm().resultName),
+                          static_cast<QLabel*>(resultForm().resultNote)}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_NE(label->text().toStdString().find(name), std::string::npos);
+        // Given its minimum width at least and the height its lines need, nothing is clipped.
+        EXPECT_LE(label->minimumSizeHint().width(), label->width());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    }
+
+    window().showHistory();
+    pumpFor(30);
+    EXPECT_EQ(window().size(), windowSize);
+    QTreeWidget* history = historyForm().historyList;
+    ASSERT_GT(history->topLevelItemCount(), 0);
+    EXPECT_NE(history->topLevelItem(0)->toolTip(0).toStdString().find(name), std::string::npos);
 }
 
 }  // namespace
