@@ -18,7 +18,7 @@
 #include "app/online/report_consent.h"
 #include "app/ui/main_window.h"
 #include "platform/plist.h"
-#include "ui_main_window.h"
+#include "ui_catalogue_page.h"
 
 namespace {
 namespace stdfs = std::filesystem;
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     window.resize(1000, 700);
     window.show();
     window.start();
-    auto* grid = window.form().catalogueGrid;
+    auto* grid = window.catalogueForm().catalogueGrid;
     while (grid->model()->rowCount() < bundles && timer.elapsed() < 30000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     window.grab();  // draws the visible tiles, icons included

@@ -59,7 +59,11 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/strings.h"
+#include "ui_analysis_page.h"
+#include "ui_catalogue_page.h"
+#include "ui_history_page.h"
 #include "ui_main_window.h"
+#include "ui_result_page.h"
 
 // The images live in a static library; its resource initializer must be pulled in by name.
 static void initResources() {
@@ -91,6 +95,14 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), form_(std::make_unique<Ui::MainWindow>()) {
     initResources();
     form_->setupUi(this);
+    // The pages in the order of the steps; they are found by their object names.
+    cataloguePage_ = new CataloguePage(form_->steps);
+    analysisPage_ = new AnalysisPage(form_->steps);
+    resultPage_ = new ResultPage(form_->steps);
+    historyPage_ = new HistoryPage(form_->steps);
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{cataloguePage_, analysisPage_, resultPage_, historyPage_})
+        form_->steps->addWidget(page);
     mainQueue_.setWakeUp([this] {
         QMetaObject::invokeMethod(
             this, [this] { mainQueue_.drain(); }, Qt::QueuedConnection);
@@ -100,7 +112,7 @@ MainWindow::MainWindow(QWidget* parent)
     catalogueModel_ = new CatalogueModel(this);
     catalogueFilter_ = new CatalogueFilter(this);
     catalogueFilter_->setSourceModel(catalogueModel_);
-    form_->catalogueGrid->setModel(catalogueFilter_);
+    catalogueForm().catalogueGrid->setModel(catalogueFilter_);
     sizes_ = std::make_unique<CatalogueSizes>(mainQueue_);
     connect(sizes_.get(), &CatalogueSizes::measured, catalogueModel_, &CatalogueModel::setSize);
     fileModel_ = new FileTableModel(job_.get(), this);
@@ -110,9 +122,9 @@ MainWindow::MainWindow(QWidget* parent)
     fileFilter_->setSortRole(Qt::UserRole);
     fileFilter_->setFilterKeyColumn(-1);
     fileFilter_->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    form_->filesTable->setModel(fileFilter_);
-    form_->filesTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    form_->filesTable->setSortingEnabled(true);
+    analysisForm().filesTable->setModel(fileFilter_);
+    analysisForm().filesTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    analysisForm().filesTable->setSortingEnabled(true);
     setAcceptDrops(true);
     setWindowIcon(QIcon(HoverImageButton::resourcePath(QStringLiteral("Vendrel"))));
     // A fill takes the kept list alone; the server is asked on online_.
@@ -151,7 +163,8 @@ void MainWindow::start() {
     tipUntrustedApps_ = false;
 
     // 2. The selection and self-removal signals.
-    connect(form_->catalogueGrid, &CatalogueGrid::appChosen, this, &MainWindow::appSelected);
+    connect(catalogueForm().catalogueGrid, &CatalogueGrid::appChosen, this,
+            &MainWindow::appSelected);
     connect(this, &MainWindow::appSelected, this, &MainWindow::showSelectedApp);
     connect(this, &MainWindow::selfRemovalRequested, this, &MainWindow::removeSelf);
 
@@ -172,25 +185,26 @@ void MainWindow::start() {
     if (!untrustedTip_)
         untrustedTip_ = new UntrustedAppsDialog(this);
     if (!malwareNote_) {
-        malwareNote_ = new QLabel(form_->Step_1);
+        malwareNote_ = new QLabel(cataloguePage_);
         malwareNote_->setObjectName(QStringLiteral("malwareListNote"));
         malwareNote_->hide();
-        form_->step1Header->insertWidget(form_->step1Header->indexOf(form_->catalogueCount) + 1,
-                                         malwareNote_);
+        catalogueForm().step1Header->insertWidget(
+            catalogueForm().step1Header->indexOf(catalogueForm().catalogueCount) + 1, malwareNote_);
     }
     startTrashWatch();
-    if (!form_->Step_2->findChild<QPushButton*>(QStringLiteral("resetButton"))) {
-        auto* reset = new QPushButton(tr("Reset…"), form_->Step_2);
+    if (!analysisPage_->findChild<QPushButton*>(QStringLiteral("resetButton"))) {
+        auto* reset = new QPushButton(tr("Reset…"), analysisPage_);
         reset->setObjectName(QStringLiteral("resetButton"));
         reset->setToolTip(
             tr("Remove this application's settings, caches and support files, "
                "and keep the application"));
-        form_->step2Buttons->insertWidget(form_->step2Buttons->indexOf(form_->removingLabel),
-                                          reset);
+        // Reset sits with Complete Uninstall at the right edge, whatever the status says.
+        analysisForm().step2Buttons->insertWidget(
+            analysisForm().step2Buttons->indexOf(analysisForm().completeUninstallButton), reset);
         // Tab goes as the eye does: Back, Reset…, Complete Uninstall (a widget made in code
         // would otherwise come last).
-        QWidget::setTabOrder(form_->backToStep1Button, reset);
-        QWidget::setTabOrder(reset, form_->completeUninstallButton);
+        QWidget::setTabOrder(analysisForm().backToStep1Button, reset);
+        QWidget::setTabOrder(reset, analysisForm().completeUninstallButton);
         connect(reset, &QPushButton::clicked, this, &MainWindow::openReset);
     }
 
@@ -209,22 +223,24 @@ void MainWindow::start() {
     styleWindow();
 
     // 7. Step 1: the detail panel hidden until a selection, the check box off.
-    form_->detailPanel->hide();
-    form_->selectionHint->show();
-    form_->showAppleCheck->setChecked(false);
+    catalogueForm().detailPanel->hide();
+    catalogueForm().selectionHint->show();
+    catalogueForm().showAppleCheck->setChecked(false);
     selectPage(QStringLiteral("Step_1"));
 
     // 8. Step 2's table.
-    form_->filesTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
-    form_->filesTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    form_->filesTable->horizontalHeader()->setStretchLastSection(true);
-    form_->filesTable->setColumnWidth(0, 260);
-    form_->filesTable->verticalHeader()->hide();
-    form_->filesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    form_->filesTable->setShowGrid(false);
-    form_->filesTable->setAlternatingRowColors(true);
-    form_->filesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    QTreeWidget* tree = form_->planTree;
+    analysisForm().filesTable->horizontalHeader()->setSectionResizeMode(0,
+                                                                        QHeaderView::Interactive);
+    analysisForm().filesTable->horizontalHeader()->setSectionResizeMode(
+        1, QHeaderView::ResizeToContents);
+    analysisForm().filesTable->horizontalHeader()->setStretchLastSection(true);
+    analysisForm().filesTable->setColumnWidth(0, 260);
+    analysisForm().filesTable->verticalHeader()->hide();
+    analysisForm().filesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    analysisForm().filesTable->setShowGrid(false);
+    analysisForm().filesTable->setAlternatingRowColors(true);
+    analysisForm().filesTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTreeWidget* tree = analysisForm().planTree;
     tree->setAlternatingRowColors(true);
     tree->setUniformRowHeights(true);
     tree->setSelectionMode(QAbstractItemView::NoSelection);
@@ -244,9 +260,9 @@ void MainWindow::start() {
     connect(tree->header(), &QHeaderView::sortIndicatorChanged, this, &MainWindow::sortPlan);
     // Tab leaves a list for the next control; the arrow keys move inside it.
     for (QAbstractItemView* list : std::initializer_list<QAbstractItemView*>{
-             form_->filesTable, tree, form_->stayedList, form_->historyList})
+             analysisForm().filesTable, tree, resultForm().stayedList, historyForm().historyList})
         list->setTabKeyNavigation(false);
-    QTreeWidget* stayed = form_->stayedList;
+    QTreeWidget* stayed = resultForm().stayedList;
     stayed->setRootIsDecorated(false);
     stayed->setAlternatingRowColors(true);
     stayed->setSelectionMode(QAbstractItemView::NoSelection);
@@ -256,7 +272,7 @@ void MainWindow::start() {
     stayed->header()->setStretchLastSection(true);
     stayed->setColumnWidth(0, 330);
     stayed->setColumnWidth(1, 300);
-    connect(form_->restoreButton, &QPushButton::clicked, this, &MainWindow::restoreRemoval);
+    connect(resultForm().restoreButton, &QPushButton::clicked, this, &MainWindow::restoreRemoval);
 
     // 9a. The update check, off this thread.
     workers_.async([this] {
@@ -313,8 +329,9 @@ void MainWindow::buildMenus() {
     view->addAction(tr("History"), QKeySequence(Qt::CTRL | Qt::Key_Y), this,
                     &MainWindow::showHistory);
     view->addAction(tr("Find"), QKeySequence::Find, this, [this] {
-        QLineEdit* field =
-            currentPage() == QStringLiteral("Step_2") ? form_->planSearch : form_->catalogueSearch;
+        QLineEdit* field = currentPage() == QStringLiteral("Step_2")
+                               ? analysisForm().planSearch
+                               : catalogueForm().catalogueSearch;
         if (field->isVisible()) {
             field->setFocus();
             field->selectAll();
@@ -352,8 +369,8 @@ void MainWindow::openHelp() {
 }
 
 void MainWindow::configureControls() {
-    for (QWidget* checks :
-         {static_cast<QWidget*>(form_->planTree), static_cast<QWidget*>(form_->showAppleCheck)})
+    for (QWidget* checks : {static_cast<QWidget*>(analysisForm().planTree),
+                            static_cast<QWidget*>(catalogueForm().showAppleCheck)})
         outlineCheckBoxes(checks);
     struct ButtonSetup {
         HoverImageButton* button;
@@ -363,51 +380,55 @@ void MainWindow::configureControls() {
     const ButtonSetup buttons[] = {
         {form_->reviewsButton, &MainWindow::openReviews, "Bn_Reviews"},
         {form_->aboutButton, &MainWindow::openAbout, "Bn_About"},
-        {form_->runAnalysisButton, &MainWindow::runAnalysis, "Bn_RunAnalysis"},
-        {form_->refreshButton, &MainWindow::refreshCatalogue, "Bn_Refresh"},
-        {form_->backToStep1Button, &MainWindow::backFromAnalysis, "Bn_BacktoStep1"},
-        {form_->completeUninstallButton, &MainWindow::completeUninstall, "Bn_CompleteUninstall"},
-        {form_->backToListButton, &MainWindow::backFromResult, "Bn_BacktoInterface"},
+        {catalogueForm().runAnalysisButton, &MainWindow::runAnalysis, "Bn_RunAnalysis"},
+        {catalogueForm().refreshButton, &MainWindow::refreshCatalogue, "Bn_Refresh"},
+        {analysisForm().backToStep1Button, &MainWindow::backFromAnalysis, "Bn_BacktoStep1"},
+        {analysisForm().completeUninstallButton, &MainWindow::completeUninstall,
+         "Bn_CompleteUninstall"},
+        {resultForm().backToListButton, &MainWindow::backFromResult, "Bn_BacktoInterface"},
     };
     for (const ButtonSetup& b : buttons) {
         const QString normal = QString::fromLatin1(b.image);
         b.button->setImages(normal + QStringLiteral("_H"), normal);
         b.button->setAction([this, action = b.action] { (this->*action)(); });
     }
-    connect(form_->catalogueGrid, &CatalogueGrid::analysisRequested, this,
+    connect(catalogueForm().catalogueGrid, &CatalogueGrid::analysisRequested, this,
             &MainWindow::runAnalysis);
-    connect(form_->catalogueSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
-        catalogueFilter_->setSearchText(text);
-        updateCatalogueCount();
-        // The chosen application stays chosen while a search hides it (the panel below still
-        // names it), and its tile is selected again when the search shows it.
-        if (catalogue_.selected && form_->catalogueGrid->selectedRow() < 0) {
-            const QModelIndex tile = catalogueFilter_->mapFromSource(
-                catalogueModel_->index(static_cast<int>(catalogue_.selectedIndex), 0));
-            if (tile.isValid())
-                form_->catalogueGrid->setCurrentIndex(tile);
-        }
-        measureShownSizes();
-    });
-    connect(form_->catalogueSort, &QComboBox::currentIndexChanged, this, [this](int index) {
-        catalogueFilter_->setOrder(static_cast<CatalogueFilter::Order>(std::max(0, index)));
-    });
-    connect(form_->planSearch, &QLineEdit::textChanged, this, [this] { applyPlanSearch(); });
-    connect(form_->historyBackButton, &QPushButton::clicked, this, [this] {
+    connect(catalogueForm().catalogueSearch, &QLineEdit::textChanged, this,
+            [this](const QString& text) {
+                catalogueFilter_->setSearchText(text);
+                updateCatalogueCount();
+                // The chosen application stays chosen while a search hides it (the panel below
+                // still names it), and its tile is selected again when the search shows it.
+                if (catalogue_.selected && catalogueForm().catalogueGrid->selectedRow() < 0) {
+                    const QModelIndex tile = catalogueFilter_->mapFromSource(
+                        catalogueModel_->index(static_cast<int>(catalogue_.selectedIndex), 0));
+                    if (tile.isValid())
+                        catalogueForm().catalogueGrid->setCurrentIndex(tile);
+                }
+                measureShownSizes();
+            });
+    connect(catalogueForm().catalogueSort, &QComboBox::currentIndexChanged, this,
+            [this](int index) {
+                catalogueFilter_->setOrder(static_cast<CatalogueFilter::Order>(std::max(0, index)));
+            });
+    connect(analysisForm().planSearch, &QLineEdit::textChanged, this,
+            [this] { applyPlanSearch(); });
+    connect(historyForm().historyBackButton, &QPushButton::clicked, this, [this] {
         selectPage(pageBeforeHistory_.isEmpty() ? QStringLiteral("Step_1") : pageBeforeHistory_);
     });
-    connect(form_->historyRestoreButton, &QPushButton::clicked, this, [this] {
-        const QTreeWidgetItem* row = form_->historyList->currentItem();
+    connect(historyForm().historyRestoreButton, &QPushButton::clicked, this, [this] {
+        const QTreeWidgetItem* row = historyForm().historyList->currentItem();
         if (row)
             restoreFromHistory(row->data(0, Qt::UserRole).toString().toStdString(),
                                row->text(0).toStdString());
     });
-    connect(form_->historyList, &QTreeWidget::currentItemChanged, this,
+    connect(historyForm().historyList, &QTreeWidget::currentItemChanged, this,
             [this] { followHistoryRow(); });
     // The keyboard's order is the form's: the top box, then each page from top to bottom.
     retranslate();
-    form_->difficultyTipLink->setUp(std::nullopt, Colours(QApplication::palette()).link);
-    form_->difficultyTipLink->setAction([this] { showDifficultyTip(); });
+    analysisForm().difficultyTipLink->setUp(std::nullopt, Colours(QApplication::palette()).link);
+    analysisForm().difficultyTipLink->setAction([this] { showDifficultyTip(); });
     form_->updateLink->setUp(std::nullopt, QColor(0x9f, 0xd8, 0xff));
     // In a longer language, beside a longer step line, the notice takes two lines rather than
     // being cut.
@@ -415,7 +436,8 @@ void MainWindow::configureControls() {
     form_->updateLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form_->updateLink->setAction([this] { openUpdateSite(); });
     form_->updateLink->hide();
-    connect(form_->showAppleCheck, &QCheckBox::clicked, this, &MainWindow::showAppleToggled);
+    connect(catalogueForm().showAppleCheck, &QCheckBox::clicked, this,
+            &MainWindow::showAppleToggled);
 }
 
 void MainWindow::styleWindow() {
@@ -439,12 +461,12 @@ void MainWindow::styleWindow() {
             label->setFont(f);
         };
         bold(form_->titleLabel, 1.5);
-        bold(form_->catalogueHeading, 1.15);
-        bold(form_->selectedName, 1.1);
-        bold(form_->analysedName, 1.35);
-        bold(form_->resultName, 1.45);
-        bold(form_->stayedHeading, 1.0);
-        bold(form_->historyHeading, 1.15);
+        bold(catalogueForm().catalogueHeading, 1.15);
+        bold(catalogueForm().selectedName, 1.1);
+        bold(analysisForm().analysedName, 1.35);
+        bold(resultForm().resultName, 1.45);
+        bold(resultForm().stayedHeading, 1.0);
+        bold(historyForm().historyHeading, 1.15);
     }
     form_->logoLabel->setPixmap(imagePixmap(QStringLiteral("Vendrel"), 48, devicePixelRatioF()));
 
@@ -494,20 +516,21 @@ void MainWindow::styleWindow() {
             .arg(css(c.window), css(c.panel), css(c.border), css(c.mutedText), css(c.warningText),
                  css(c.alternateRow), css(c.text), css(c.hoveredTile),
                  css(QApplication::palette().color(QPalette::Highlight))));
-    for (QLineEdit* field : {form_->catalogueSearch, form_->planSearch}) {
+    for (QLineEdit* field : {catalogueForm().catalogueSearch, analysisForm().planSearch}) {
         QPalette hint = field->palette();
         hint.setColor(QPalette::PlaceholderText, c.mutedText);
         field->setPalette(hint);
     }
-    followPalette(form_->analysedDifficulty, c.window);
-    QPalette link = form_->difficultyTipLink->palette();
+    followPalette(analysisForm().analysedDifficulty, c.window);
+    QPalette link = analysisForm().difficultyTipLink->palette();
     link.setColor(QPalette::WindowText, c.mutedText);
-    form_->difficultyTipLink->setPalette(link);
-    form_->difficultyTipLink->setUp(std::nullopt, c.link);
+    analysisForm().difficultyTipLink->setPalette(link);
+    analysisForm().difficultyTipLink->setUp(std::nullopt, c.link);
     // The plan's group rows and reason lines carry colours of their own.
     if (planReady_)
         fillPlan();
-    form_->resultIcon->setPixmap(imagePixmap(QStringLiteral("Vendrel"), 72, devicePixelRatioF()));
+    resultForm().resultIcon->setPixmap(
+        imagePixmap(QStringLiteral("Vendrel"), 72, devicePixelRatioF()));
 }
 
 void MainWindow::selectPage(const QString& name) {

@@ -44,8 +44,12 @@
 #include "app/removal/outcome_words.h"
 #include "app/removal/removal_flow.h"
 #include "app/ui/about_dialog.h"
+#include "app/ui/analysis_page.h"
 #include "app/ui/analysis_progress_dialog.h"
+#include "app/ui/catalogue_page.h"
 #include "app/ui/difficulty_tip_dialog.h"
+#include "app/ui/history_page.h"
+#include "app/ui/result_page.h"
 #include "app/ui/reviews_dialog.h"
 #include "app/ui/self_removal_dialog.h"
 #include "app/ui/untrusted_apps_dialog.h"
@@ -91,7 +95,18 @@ class MainWindow : public QMainWindow, private AnalysisView {
     using PlanSource = std::function<plan::Plan(const InstalledApp&)>;
     void setPlanSource(PlanSource source) { planSource_ = std::move(source); }
 
+    // The frame: the top box with the title and the step line, and the stack of pages.
     Ui::MainWindow& form() { return *form_; }
+    // The pages in the stack, by their object names "Step_1", "Step_2", "Step_US", "History",
+    // and their forms.
+    CataloguePage* cataloguePage() const { return cataloguePage_; }
+    AnalysisPage* analysisPage() const { return analysisPage_; }
+    ResultPage* resultPage() const { return resultPage_; }
+    HistoryPage* historyPage() const { return historyPage_; }
+    Ui::CataloguePage& catalogueForm() const { return cataloguePage_->form(); }
+    Ui::AnalysisPage& analysisForm() const { return analysisPage_->form(); }
+    Ui::ResultPage& resultForm() const { return resultPage_->form(); }
+    Ui::HistoryPage& historyForm() const { return historyPage_->form(); }
     QString currentPage() const;
     const Catalogue& catalogue() const { return catalogue_; }
     // The listed applications' sizes, measured in the background.
@@ -274,6 +289,11 @@ class MainWindow : public QMainWindow, private AnalysisView {
     void restoreFinished(const std::optional<removal_history::RestoreReport>& report);
 
     std::unique_ptr<Ui::MainWindow> form_;
+    // Children of the stack; they go with the window.
+    CataloguePage* cataloguePage_ = nullptr;
+    AnalysisPage* analysisPage_ = nullptr;
+    ResultPage* resultPage_ = nullptr;
+    HistoryPage* historyPage_ = nullptr;
     CatalogueModel* catalogueModel_;
     FileTableModel* fileModel_;
 

@@ -19,7 +19,7 @@
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "platform/process.h"
-#include "ui_main_window.h"
+#include "ui_analysis_page.h"
 
 namespace vendrel::ui {
 
@@ -81,13 +81,13 @@ void MainWindow::present(const AnalysisResult& result) {
     // The catalogue shows and sorts by the size just measured, and never measures it again.
     catalogueModel_->setSize(qs(result.installPath), result.sizeBytes);
     QIcon icon = appIcon(*result.record);
-    form_->analysedIcon->setPixmap(icon.pixmap(QSize(72, 72), devicePixelRatioF()));
-    form_->analysedName->setText(qs(result.name));
+    analysisForm().analysedIcon->setPixmap(icon.pixmap(QSize(72, 72), devicePixelRatioF()));
+    analysisForm().analysedName->setText(qs(result.name));
     analysedWords_ = [this, dirs = result.dirs, files = result.files, size = result.sizeBytes,
                       difficulty = result.difficulty, rank = result.rank] {
-        form_->analysedTotals->setText(OutcomeText::totalsLine(dirs, files, size));
-        form_->analysedDifficulty->setText(OutcomeText::difficultyLine(difficulty, rank));
-        form_->resultTabs->setTabText(
+        analysisForm().analysedTotals->setText(OutcomeText::totalsLine(dirs, files, size));
+        analysisForm().analysedDifficulty->setText(OutcomeText::difficultyLine(difficulty, rank));
+        analysisForm().resultTabs->setTabText(
             0, tr("Files inside the application (%1)").arg(job_->numberOfRows()));
     };
     analysedWords_();
@@ -96,9 +96,10 @@ void MainWindow::present(const AnalysisResult& result) {
         c.systemRed ? QColor(0xd0, 0x49, 0x3d)
                     : QColor::fromRgbF(static_cast<float>(c.red), static_cast<float>(c.green),
                                        static_cast<float>(c.blue));
-    setOwnTextColour(form_->analysedDifficulty, colour, Colours(QApplication::palette()).window);
+    setOwnTextColour(analysisForm().analysedDifficulty, colour,
+                     Colours(QApplication::palette()).window);
     showRunningWarning();
-    form_->resultTabs->setCurrentIndex(0);
+    analysisForm().resultTabs->setCurrentIndex(0);
     progress_->hide();
     selectPage(QStringLiteral("Step_2"));
     // Only now: the analysis has downloaded the command list whose lines are plan items.
@@ -131,17 +132,17 @@ QString MainWindow::runningWarning() const {
 
 void MainWindow::showRunningWarning() {
     const QString text = runningWarning();
-    form_->runningWarning->setText(QStringLiteral("⚠ ") + text);
-    form_->runningWarning->setVisible(!text.isEmpty());
+    analysisForm().runningWarning->setText(QStringLiteral("⚠ ") + text);
+    analysisForm().runningWarning->setVisible(!text.isEmpty());
 }
 
 void MainWindow::requestPlan(const InstalledAppRef& record) {
     const unsigned request = ++planRequest_;
     plan_ = {};
     planReady_ = !planSource_;
-    form_->completeUninstallButton->setEnabled(planReady_ && !removing_);
-    form_->removingLabel->setText(planReady_ ? QString()
-                                             : tr("Listing everything that goes with it…"));
+    analysisForm().completeUninstallButton->setEnabled(planReady_ && !removing_);
+    analysisForm().removingLabel->setText(planReady_ ? QString()
+                                                     : tr("Listing everything that goes with it…"));
     fillPlan();
     if (!planSource_)
         return;
@@ -157,10 +158,10 @@ void MainWindow::requestPlan(const InstalledAppRef& record) {
         mainQueue_.async([this, request, built = std::move(built), failure]() mutable {
             if (request != planRequest_)
                 return;
-            form_->removingLabel->clear();
+            analysisForm().removingLabel->clear();
             if (!built) {
                 // Without a plan there is nothing the user has seen to confirm.
-                form_->planEmpty->setText(
+                analysisForm().planEmpty->setText(
                     tr("The removal plan could not be made: %1").arg(qs(failure)));
                 return;
             }
@@ -174,7 +175,7 @@ void MainWindow::requestPlan(const InstalledAppRef& record) {
                         item->checked = false;
                 pendingUnchecked_.reset();
             }
-            form_->completeUninstallButton->setEnabled(!removing_);
+            analysisForm().completeUninstallButton->setEnabled(!removing_);
             fillPlan();
             showRunningWarning();
             rememberAnalysis();
@@ -184,18 +185,18 @@ void MainWindow::requestPlan(const InstalledAppRef& record) {
 }
 
 void MainWindow::fillPlan() {
-    QTreeWidget* tree = form_->planTree;
+    QTreeWidget* tree = analysisForm().planTree;
     const QSignalBlocker filling(tree);
     tree->clear();
     const bool shown = planReady_ && !plan_.items.empty();
     tree->setVisible(shown);
-    form_->planEmpty->setVisible(!shown);
+    analysisForm().planEmpty->setVisible(!shown);
     if (!planSource_)
-        form_->planEmpty->setText(
+        analysisForm().planEmpty->setText(
             tr("The removal plan is made when the removal starts: the application, its support "
                "files, caches and preferences, and what the maker's removal list names."));
     else if (!planReady_)
-        form_->planEmpty->setText(tr("Listing everything that goes with the application…"));
+        analysisForm().planEmpty->setText(tr("Listing everything that goes with the application…"));
     updatePlanTitle();
     if (!shown)
         return;
@@ -304,7 +305,7 @@ void MainWindow::fillPlan() {
 }
 
 void MainWindow::sortPlan() {
-    QTreeWidget* tree = form_->planTree;
+    QTreeWidget* tree = analysisForm().planTree;
     // PlanRow reads the indicator itself: without one (before the first click, or after the
     // third on the same header), the plan's own order comes back.
     const int column = std::max(0, tree->header()->sortIndicatorSection());
@@ -321,7 +322,7 @@ void MainWindow::updateGroupCheck(QTreeWidgetItem* group) {
             ++items;
             checked += group->child(c)->checkState(0) == Qt::Checked ? 1 : 0;
         }
-    const QSignalBlocker quiet(form_->planTree);
+    const QSignalBlocker quiet(analysisForm().planTree);
     group->setCheckState(0, checked == 0       ? Qt::Unchecked
                             : checked == items ? Qt::Checked
                                                : Qt::PartiallyChecked);
@@ -351,7 +352,7 @@ void MainWindow::planItemChanged(QTreeWidgetItem* row, int column) {
     // comes back through this function, which stops once both agree).
     const auto partners = plan::pairedWith(plan_, item.path);
     const Qt::CheckState state = item.checked ? Qt::Checked : Qt::Unchecked;
-    QTreeWidget* tree = form_->planTree;
+    QTreeWidget* tree = analysisForm().planTree;
     for (int g = 0; g < tree->topLevelItemCount() && !partners.empty(); ++g) {
         QTreeWidgetItem* group = tree->topLevelItem(g);
         for (int c = 0; c < group->childCount(); ++c) {
@@ -372,12 +373,12 @@ void MainWindow::planItemChanged(QTreeWidgetItem* row, int column) {
 
 void MainWindow::updatePlanTitle() {
     if (!planReady_ || plan_.items.empty()) {
-        form_->resultTabs->setTabText(1, tr("Removal plan"));
+        analysisForm().resultTabs->setTabText(1, tr("Removal plan"));
         return;
     }
-    form_->resultTabs->setTabText(1, tr("Removal plan (%1 of %2 checked)")
-                                         .arg(plan_.checkedCount())
-                                         .arg(itemsText(plan_.items.size())));
+    analysisForm().resultTabs->setTabText(1, tr("Removal plan (%1 of %2 checked)")
+                                                 .arg(plan_.checkedCount())
+                                                 .arg(itemsText(plan_.items.size())));
 }
 
 void MainWindow::backFromAnalysis() {
@@ -431,9 +432,9 @@ QString MainWindow::itemWarning(const plan::Item& item) {
 // ---- Find ----
 
 void MainWindow::applyPlanSearch() {
-    const QString text = form_->planSearch->text().trimmed();
+    const QString text = analysisForm().planSearch->text().trimmed();
     fileFilter_->setFilterFixedString(text);
-    QTreeWidget* tree = form_->planTree;
+    QTreeWidget* tree = analysisForm().planTree;
     for (int g = 0; g < tree->topLevelItemCount(); ++g) {
         QTreeWidgetItem* group = tree->topLevelItem(g);
         bool any = false;

@@ -18,29 +18,29 @@
 #include "common/files.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
-#include "ui_main_window.h"
+#include "ui_catalogue_page.h"
 
 namespace vendrel::ui {
 
 // ---- Step 1 ----
 
 void MainWindow::rebuildCatalogue() {
-    form_->detailPanel->hide();
-    form_->selectionHint->show();
+    catalogueForm().detailPanel->hide();
+    catalogueForm().selectionHint->show();
     catalogue_.clearSelection();
-    catalogue_.rebuild(form_->showAppleCheck->isChecked());
+    catalogue_.rebuild(catalogueForm().showAppleCheck->isChecked());
     // Refresh asks for the volume as it is now: sizes are measured again.
     if (revalidateOnRebuild_) {
         sizes_->forget();
         catalogueModel_->clearSizes();
     }
     catalogueModel_->setApps(catalogue_.apps);
-    form_->catalogueGrid->clearSelection();
+    catalogueForm().catalogueGrid->clearSelection();
     updateCatalogueCount();
     measureShownSizes();
     untrustedTip_->setApps(malwareList_.untrustedApps());
-    form_->catalogueGrid->verticalScrollBar()->setValue(0);
-    form_->catalogueGrid->scrollToTop();
+    catalogueForm().catalogueGrid->verticalScrollBar()->setValue(0);
+    catalogueForm().catalogueGrid->scrollToTop();
     if (tipUntrustedApps_)
         showUntrustedTipIfAny();
     revalidateMalwareList(std::exchange(revalidateOnRebuild_, false));
@@ -52,9 +52,9 @@ void MainWindow::updateCatalogueCount() {
     const size_t all = catalogue_.apps.size();
     const auto shown = static_cast<size_t>(catalogueFilter_->rowCount());
     if (shown != all)
-        form_->catalogueCount->setText(tr("%1 of %2 items").arg(shown).arg(all));
+        catalogueForm().catalogueCount->setText(tr("%1 of %2 items").arg(shown).arg(all));
     else
-        form_->catalogueCount->setText(itemsText(all));
+        catalogueForm().catalogueCount->setText(itemsText(all));
 }
 
 void MainWindow::measureShownSizes() {
@@ -128,19 +128,20 @@ void MainWindow::refreshCatalogue() {
 }
 
 void MainWindow::showSelectedApp() {
-    const int row = form_->catalogueGrid->selectedRow();
+    const int row = catalogueForm().catalogueGrid->selectedRow();
     if (row < 0 || static_cast<size_t>(row) >= catalogue_.apps.size())
         return;
     catalogue_.select(static_cast<size_t>(row));
     const InstalledApp& app = *catalogue_.selected;
-    form_->selectedIcon->setPixmap(appIcon(app).pixmap(QSize(56, 56), devicePixelRatioF()));
-    form_->selectedName->setText(qs(app.name.get()));
-    form_->selectedPublisher->setText(tr("Publisher: %1").arg(qs(app.bundleId.get())));
-    form_->selectedVersion->setText(tr("Version: %1").arg(qs(app.version.get())));
-    form_->selectedInstallDate->setText(
+    catalogueForm().selectedIcon->setPixmap(
+        appIcon(app).pixmap(QSize(56, 56), devicePixelRatioF()));
+    catalogueForm().selectedName->setText(qs(app.name.get()));
+    catalogueForm().selectedPublisher->setText(tr("Publisher: %1").arg(qs(app.bundleId.get())));
+    catalogueForm().selectedVersion->setText(tr("Version: %1").arg(qs(app.version.get())));
+    catalogueForm().selectedInstallDate->setText(
         tr("Installation date: %1").arg(qs(app.installDate.get().value_or("N/A"))));
-    form_->selectionHint->hide();
-    form_->detailPanel->show();
+    catalogueForm().selectionHint->hide();
+    catalogueForm().detailPanel->show();
 }
 
 QMessageBox* MainWindow::showAlert(const QString& message, const QString& informative,
@@ -244,9 +245,9 @@ bool MainWindow::analyseDropped(const QString& hostPath) {
         return -1;
     };
     int row = find();
-    if (row < 0 && logical && !form_->showAppleCheck->isChecked()) {
+    if (row < 0 && logical && !catalogueForm().showAppleCheck->isChecked()) {
         // Apple's own applications are listed only on request.
-        form_->showAppleCheck->setChecked(true);
+        catalogueForm().showAppleCheck->setChecked(true);
         rebuildCatalogue();
         row = find();
     }
@@ -258,11 +259,11 @@ bool MainWindow::analyseDropped(const QString& hostPath) {
                   {tr("OK")}, imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
         return false;
     }
-    form_->catalogueSearch->clear();
+    catalogueForm().catalogueSearch->clear();
     selectPage(QStringLiteral("Step_1"));
     const QModelIndex index = catalogueFilter_->mapFromSource(catalogueModel_->index(row, 0));
-    form_->catalogueGrid->setCurrentIndex(index);
-    form_->catalogueGrid->scrollTo(index);
+    catalogueForm().catalogueGrid->setCurrentIndex(index);
+    catalogueForm().catalogueGrid->scrollTo(index);
     showSelectedApp();
     runAnalysis();
     return true;

@@ -8,7 +8,7 @@
 #include "app/ui/main_window_parts.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
-#include "ui_main_window.h"
+#include "ui_history_page.h"
 
 namespace vendrel::ui {
 
@@ -19,11 +19,11 @@ void MainWindow::showHistory() {
         pageBeforeHistory_ = currentPage();
     fillHistory();
     selectPage(QStringLiteral("History"));
-    form_->historyList->setFocus();
+    historyForm().historyList->setFocus();
 }
 
 void MainWindow::fillHistory() {
-    QTreeWidget* list = form_->historyList;
+    QTreeWidget* list = historyForm().historyList;
     list->clear();
     const std::string home = platform::homeDirectory();
     const auto removals = removal_history::load(home);
@@ -76,7 +76,7 @@ void MainWindow::fillHistory() {
     }
     list->setCurrentItem(list->topLevelItem(0));
     list->setVisible(!removals.empty());
-    form_->historyEmpty->setVisible(removals.empty());
+    historyForm().historyEmpty->setVisible(removals.empty());
     followHistoryRow();
     for (int column = 0; column < 3; ++column)
         list->resizeColumnToContents(column);
@@ -85,9 +85,9 @@ void MainWindow::fillHistory() {
 // Restore is offered for the chosen removal while nothing else moves files, unless all it
 // did was delete at once.
 void MainWindow::followHistoryRow() {
-    const QTreeWidgetItem* row = form_->historyList->currentItem();
-    form_->historyRestoreButton->setEnabled(row && row->data(0, kHistoryRestorableRole).toBool() &&
-                                            !restoring_ && !removing_);
+    const QTreeWidgetItem* row = historyForm().historyList->currentItem();
+    historyForm().historyRestoreButton->setEnabled(
+        row && row->data(0, kHistoryRestorableRole).toBool() && !restoring_ && !removing_);
 }
 
 }  // namespace vendrel::ui

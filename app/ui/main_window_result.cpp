@@ -14,7 +14,10 @@
 #include "common/files.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
-#include "ui_main_window.h"
+#include "ui_analysis_page.h"
+#include "ui_catalogue_page.h"
+#include "ui_history_page.h"
+#include "ui_result_page.h"
 
 namespace vendrel::ui {
 
@@ -115,9 +118,10 @@ void MainWindow::confirmationEnded(int returnCode, bool deleteAtOnce) {
     if (returnCode != RemovalFlow::kAlertYes || removing_ || !catalogue_.selected)
         return;
     removing_ = true;
-    form_->completeUninstallButton->setEnabled(false);
-    form_->backToStep1Button->setEnabled(false);
-    form_->removingLabel->setText(tr("Removing %1…").arg(qs(catalogue_.selected->name.get())));
+    analysisForm().completeUninstallButton->setEnabled(false);
+    analysisForm().backToStep1Button->setEnabled(false);
+    analysisForm().removingLabel->setText(
+        tr("Removing %1…").arg(qs(catalogue_.selected->name.get())));
     flow_->selected = catalogue_.selected;
     resultFolders_ = catalogue_.selected->folderCount.get();
     resultFiles_ = catalogue_.selected->fileCount.get();
@@ -136,9 +140,9 @@ void MainWindow::confirmationEnded(int returnCode, bool deleteAtOnce) {
 
 void MainWindow::removalFinished() {
     removing_ = false;
-    form_->completeUninstallButton->setEnabled(true);
-    form_->backToStep1Button->setEnabled(true);
-    form_->removingLabel->clear();
+    analysisForm().completeUninstallButton->setEnabled(true);
+    analysisForm().backToStep1Button->setEnabled(true);
+    analysisForm().removingLabel->clear();
     const QPixmap warn = imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF());
     if (!flow_->lastRemovalStarted) {
         const auto& app = *flow_->selected;
@@ -169,20 +173,20 @@ void MainWindow::removalFinished() {
 void MainWindow::fillResult() {
     const outcome::Removal& outcome = flow_->outcome;
     const QString name = qs(flow_->plan.appName);
-    form_->resultName->setText(OutcomeText::resultTitle(name, outcome));
+    resultForm().resultName->setText(OutcomeText::resultTitle(name, outcome));
     // The system's counts speak of the bundle; what else went is said on a line of its own.
     QString counts = OutcomeText::resultCounts(qs(resultFolders_), qs(resultFiles_),
                                                OutcomeText::size(resultBytes_));
     if (const QString beyond = OutcomeText::beyondBundle(outcome, flow_->plan); !beyond.isEmpty())
         counts += QLatin1Char('\n') + beyond;
-    form_->resultCounts->setText(counts);
-    form_->resultNote->setText(OutcomeText::resultNote(name));
-    form_->restartNote->setText(
+    resultForm().resultCounts->setText(counts);
+    resultForm().resultNote->setText(OutcomeText::resultNote(name));
+    resultForm().restartNote->setText(
         tr("Restart your Mac to finish: part of the application was still running or loaded "
            "by the system when it was removed."));
-    form_->restartNote->setVisible(outcome.needsRestart);
+    resultForm().restartNote->setVisible(outcome.needsRestart);
 
-    QTreeWidget* stayed = form_->stayedList;
+    QTreeWidget* stayed = resultForm().stayedList;
     stayed->clear();
     for (const auto& left : outcome.left) {
         const auto words = OutcomeText::explain(left);
@@ -211,23 +215,24 @@ void MainWindow::fillResult() {
         listHeight += stayed->sizeHintForRow(row);
     stayed->setMaximumHeight(listHeight);
     stayed->setMinimumHeight(std::min(listHeight, 260));
-    form_->stayedHeading->setText(
+    resultForm().stayedHeading->setText(
         stayedCount == 0 ? tr("Nothing that was checked is left behind.")
                          : tr("What stayed (%1)").arg(itemsText(static_cast<size_t>(stayedCount))));
     const size_t kept = outcome.unchecked.size();
-    form_->keptLabel->setVisible(kept > 0);
-    form_->keptLabel->setText(kept == 1 ? tr("1 item you left unchecked was kept.")
+    resultForm().keptLabel->setVisible(kept > 0);
+    resultForm().keptLabel->setText(kept == 1
+                                        ? tr("1 item you left unchecked was kept.")
                                         : tr("%1 items you left unchecked were kept.").arg(kept));
     QStringList keptPaths;
     for (const auto& path : outcome.unchecked)
         keptPaths << qs(path);
-    form_->keptLabel->setToolTip(keptPaths.join(QLatin1Char('\n')));
+    resultForm().keptLabel->setToolTip(keptPaths.join(QLatin1Char('\n')));
 
     restoreAppName_ = flow_->plan.appName;
     // Deleted at once, the removal is in History, but nothing of it can come back.
-    form_->restoreButton->setVisible(!outcome.historyId.empty() && !flow_->deleteAtOnce);
-    form_->restoreButton->setEnabled(true);
-    form_->restoreButton->setText(tr("Restore"));
+    resultForm().restoreButton->setVisible(!outcome.historyId.empty() && !flow_->deleteAtOnce);
+    resultForm().restoreButton->setEnabled(true);
+    resultForm().restoreButton->setText(tr("Restore"));
 }
 
 void MainWindow::restoreRemoval() {
@@ -242,9 +247,9 @@ void MainWindow::restoreFromHistory(const std::string& id, const std::string& ap
     restoring_ = true;
     restoringId_ = id;
     restoreAppName_ = appName;
-    form_->restoreButton->setEnabled(false);
-    form_->restoreButton->setText(tr("Restoring…"));
-    form_->historyRestoreButton->setEnabled(false);
+    resultForm().restoreButton->setEnabled(false);
+    resultForm().restoreButton->setText(tr("Restoring…"));
+    historyForm().historyRestoreButton->setEnabled(false);
     // Moves files back out of the Trash: a worker, like the removal.
     workers_.async([this, id] {
         const std::string home = platform::homeDirectory();
@@ -269,7 +274,7 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
     };
     const QString name = qs(restoreAppName_);
     if (!report) {
-        form_->restoreButton->setText(tr("Restore"));
+        resultForm().restoreButton->setText(tr("Restore"));
         showAlert(tr("Nothing of %1 was put back.").arg(name),
                   tr("The record of this removal is no longer in the history."), {tr("OK")},
                   imagePixmap(QStringLiteral("Warn"), 64, devicePixelRatioF()));
@@ -301,16 +306,16 @@ void MainWindow::restoreFinished(const std::optional<removal_history::RestoreRep
             if (!section.isEmpty())
                 sections << section;
         // Running it again finishes what is left; once everything is back there is nothing to do.
-        form_->restoreButton->setEnabled(again);
-        form_->restoreButton->setText(complete ? tr("Restored")
-                                      : again  ? tr("Restore Again")
-                                               : tr("Restore"));
+        resultForm().restoreButton->setEnabled(again);
+        resultForm().restoreButton->setText(complete ? tr("Restored")
+                                            : again  ? tr("Restore Again")
+                                                     : tr("Restore"));
         const QString title = complete      ? tr("%1 was put back.").arg(name)
                               : nothingBack ? tr("Nothing of %1 can be put back.").arg(name)
                                             : tr("%1 was put back only in part.").arg(name);
         // The result page of that removal follows: it no longer says the application is gone.
         if (restoringId_ == flow_->outcome.historyId && !nothingBack)
-            form_->resultName->setText(title);
+            resultForm().resultName->setText(title);
         QMessageBox* box = showAlert(
             title,
             sections.isEmpty() ? tr("Nothing of it was in the Trash any more.")
@@ -340,16 +345,17 @@ void MainWindow::backFromResult() {
 void MainWindow::startTrashWatch() {
     if (trashNotice_)
         return;
-    auto* button = new QPushButton(tr("Leftovers of Removed Applications…"), form_->Step_1);
+    auto* button = new QPushButton(tr("Leftovers of Removed Applications…"), cataloguePage_);
     button->setObjectName(QStringLiteral("formerAppsButton"));
     // Beside Refresh, on the heading's row: the row of search, sort and filter below is full.
-    form_->step1Header->insertWidget(form_->step1Header->indexOf(form_->refreshButton), button);
+    catalogueForm().step1Header->insertWidget(
+        catalogueForm().step1Header->indexOf(catalogueForm().refreshButton), button);
     // And for Tab too: just before Refresh, not after everything the form made.
-    QWidget::setTabOrder(form_->refreshButton->previousInFocusChain(), button);
-    QWidget::setTabOrder(button, form_->refreshButton);
+    QWidget::setTabOrder(catalogueForm().refreshButton->previousInFocusChain(), button);
+    QWidget::setTabOrder(button, catalogueForm().refreshButton);
     connect(button, &QPushButton::clicked, this, [this] { openFormerApps(); });
-    trashNotice_ = new TrashNotice(form_->Step_1);
-    form_->step1Layout->insertWidget(0, trashNotice_);
+    trashNotice_ = new TrashNotice(cataloguePage_);
+    catalogueForm().step1Layout->insertWidget(0, trashNotice_);
     connect(trashNotice_, &TrashNotice::openRequested, this, &MainWindow::openFormerApps);
     // Without a Trash to watch (a volume without one) the window works as before.
     trashWatch_ = TrashWatch::start({}, [this](const TrashWatch::Offer& offer) {

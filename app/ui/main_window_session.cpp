@@ -20,7 +20,11 @@
 #include "app/ui/main_window_parts.h"
 #include "app/ui/window_session.h"
 #include "platform/plist.h"
+#include "ui_analysis_page.h"
+#include "ui_catalogue_page.h"
+#include "ui_history_page.h"
 #include "ui_main_window.h"
+#include "ui_result_page.h"
 
 namespace vendrel::ui {
 
@@ -126,6 +130,10 @@ void MainWindow::changeEvent(QEvent* event) {
         case QEvent::LanguageChange:
             if (form_) {
                 form_->retranslateUi(this);
+                cataloguePage_->retranslate();
+                analysisPage_->retranslate();
+                resultPage_->retranslate();
+                historyPage_->retranslate();
                 retranslate();
             }
             break;
@@ -135,7 +143,7 @@ void MainWindow::changeEvent(QEvent* event) {
             if (!styling_ && flow_) {
                 styling_ = true;
                 styleWindow();
-                form_->catalogueGrid->viewport()->update();
+                catalogueForm().catalogueGrid->viewport()->update();
                 styling_ = false;
             }
             break;
@@ -155,13 +163,14 @@ void MainWindow::retranslate() {
     } buttons[] = {
         {form_->reviewsButton, tr("Reviews"), tr("Write a review of Vendrel")},
         {form_->aboutButton, tr("About"), tr("Vendrel's version and the maker's addresses")},
-        {form_->runAnalysisButton, tr("Run Analysis"),
+        {catalogueForm().runAnalysisButton, tr("Run Analysis"),
          tr("Find everything that belongs to the chosen application")},
-        {form_->refreshButton, tr("Refresh"), tr("Look for installed applications again")},
-        {form_->backToStep1Button, tr("Back"), tr("Back to the list of applications")},
-        {form_->completeUninstallButton, tr("Complete Uninstall"),
+        {catalogueForm().refreshButton, tr("Refresh"), tr("Look for installed applications again")},
+        {analysisForm().backToStep1Button, tr("Back"), tr("Back to the list of applications")},
+        {analysisForm().completeUninstallButton, tr("Complete Uninstall"),
          tr("Remove the checked items of the plan, after a confirmation")},
-        {form_->backToListButton, tr("Back to the list"), tr("Back to the list of applications")},
+        {resultForm().backToListButton, tr("Back to the list"),
+         tr("Back to the list of applications")},
     };
     for (const auto& b : buttons) {
         b.button->setText(b.caption);
@@ -170,16 +179,16 @@ void MainWindow::retranslate() {
         b.button->setToolTip(b.description);
     }
     // The buttons made in code, not in the form.
-    if (auto* reset = form_->Step_2->findChild<QPushButton*>(QStringLiteral("resetButton"))) {
+    if (auto* reset = analysisPage_->findChild<QPushButton*>(QStringLiteral("resetButton"))) {
         reset->setText(tr("Reset…"));
         reset->setToolTip(
             tr("Remove this application's settings, caches and support files, "
                "and keep the application"));
     }
-    if (auto* former = form_->Step_1->findChild<QPushButton*>(QStringLiteral("formerAppsButton")))
+    if (auto* former = cataloguePage_->findChild<QPushButton*>(QStringLiteral("formerAppsButton")))
         former->setText(tr("Leftovers of Removed Applications…"));
-    form_->difficultyTipLink->setText(tr("What is \"Uninstall Difficulty\"?"));
-    form_->difficultyTipLink->setAccessibleName(form_->difficultyTipLink->text());
+    analysisForm().difficultyTipLink->setText(tr("What is \"Uninstall Difficulty\"?"));
+    analysisForm().difficultyTipLink->setAccessibleName(analysisForm().difficultyTipLink->text());
     form_->updateLink->setText(tr("A new version is released. Update now for free!"));
     form_->updateLink->setAccessibleName(form_->updateLink->text());
     const struct {
@@ -187,38 +196,40 @@ void MainWindow::retranslate() {
         QString name;
         QString description;
     } named[] = {
-        {form_->catalogueGrid, tr("Installed applications"),
+        {catalogueForm().catalogueGrid, tr("Installed applications"),
          tr("Choose one with the arrow keys; Return analyses it")},
-        {form_->catalogueSearch, tr("Search applications"),
+        {catalogueForm().catalogueSearch, tr("Search applications"),
          tr("Shows the applications whose name, identifier or folder holds the text")},
-        {form_->catalogueSort, tr("Sort applications"), tr("By name, size, kind or location")},
-        {form_->showAppleCheck, form_->showAppleCheck->text(),
+        {catalogueForm().catalogueSort, tr("Sort applications"),
+         tr("By name, size, kind or location")},
+        {catalogueForm().showAppleCheck, catalogueForm().showAppleCheck->text(),
          tr("Lists Apple's own applications too")},
-        {form_->planSearch, tr("Search the files and the plan"),
+        {analysisForm().planSearch, tr("Search the files and the plan"),
          tr("Shows only the files and plan items whose name or path holds the text")},
-        {form_->filesTable, tr("Files inside the application"),
+        {analysisForm().filesTable, tr("Files inside the application"),
          tr("Click a column's header to sort by it")},
-        {form_->planTree, tr("Removal plan"),
+        {analysisForm().planTree, tr("Removal plan"),
          tr("Every item the removal would touch, by location; Space checks or unchecks the "
             "current item")},
-        {form_->stayedList, tr("What stayed"), tr("Items still there after the removal, and why")},
-        {form_->restoreButton, tr("Restore"),
+        {resultForm().stayedList, tr("What stayed"),
+         tr("Items still there after the removal, and why")},
+        {resultForm().restoreButton, tr("Restore"),
          tr("Put the application and everything that went with it back where it was")},
-        {form_->historyList, tr("Past removals"), tr("Choose one and press Restore")},
-        {form_->historyRestoreButton, tr("Restore"), tr("Put the chosen removal back")},
-        {form_->historyBackButton, tr("Back"), tr("Back to where you were")},
+        {historyForm().historyList, tr("Past removals"), tr("Choose one and press Restore")},
+        {historyForm().historyRestoreButton, tr("Restore"), tr("Put the chosen removal back")},
+        {historyForm().historyBackButton, tr("Back"), tr("Back to where you were")},
     };
     for (const auto& n : named) {
         n.widget->setAccessibleName(n.name);
         n.widget->setAccessibleDescription(n.description);
     }
     {
-        const QSignalBlocker quiet(form_->catalogueSort);
-        const int current = std::max(0, form_->catalogueSort->currentIndex());
-        form_->catalogueSort->clear();
-        form_->catalogueSort->addItems(
+        const QSignalBlocker quiet(catalogueForm().catalogueSort);
+        const int current = std::max(0, catalogueForm().catalogueSort->currentIndex());
+        catalogueForm().catalogueSort->clear();
+        catalogueForm().catalogueSort->addItems(
             {tr("Sort by name"), tr("Sort by size"), tr("Sort by kind"), tr("Sort by location")});
-        form_->catalogueSort->setCurrentIndex(current);
+        catalogueForm().catalogueSort->setCurrentIndex(current);
     }
     selectPage(currentPage());
     updateCatalogueCount();
@@ -288,10 +299,10 @@ bool MainWindow::restoreLastAnalysis() {
     pendingUnchecked_ = std::move(unchecked);
     // The analysed application is shown chosen: a search the session kept that hides it goes.
     if (!catalogueFilter_->mapFromSource(catalogueModel_->index(row, 0)).isValid())
-        form_->catalogueSearch->clear();
+        catalogueForm().catalogueSearch->clear();
     const QModelIndex index = catalogueFilter_->mapFromSource(catalogueModel_->index(row, 0));
-    form_->catalogueGrid->setCurrentIndex(index);
-    form_->catalogueGrid->scrollTo(index);
+    catalogueForm().catalogueGrid->setCurrentIndex(index);
+    catalogueForm().catalogueGrid->scrollTo(index);
     showSelectedApp();
     runAnalysis();
     emit lastAnalysisRestored();
@@ -309,17 +320,17 @@ void MainWindow::rememberSession() const {
     session.page = page == QStringLiteral("Step_US") ? "Step_1" : page.toStdString();
     if (catalogue_.selected)
         session.selectedPath = catalogue_.selected->installPath.get();
-    session.search = form_->catalogueSearch->text().toStdString();
-    session.sortOrder = std::max(0, form_->catalogueSort->currentIndex());
-    session.showApple = form_->showAppleCheck->isChecked();
+    session.search = catalogueForm().catalogueSearch->text().toStdString();
+    session.sortOrder = std::max(0, catalogueForm().catalogueSort->currentIndex());
+    session.showApple = catalogueForm().showAppleCheck->isChecked();
     session.save();
 }
 
 void MainWindow::restoreCatalogueView() {
     const WindowSession session = WindowSession::load();
-    form_->showAppleCheck->setChecked(session.showApple);
-    form_->catalogueSort->setCurrentIndex(session.sortOrder);
-    form_->catalogueSearch->setText(qs(session.search));
+    catalogueForm().showAppleCheck->setChecked(session.showApple);
+    catalogueForm().catalogueSort->setCurrentIndex(session.sortOrder);
+    catalogueForm().catalogueSearch->setText(qs(session.search));
 }
 
 void MainWindow::restoreSession() {
@@ -354,8 +365,8 @@ void MainWindow::restoreSession() {
     const QModelIndex index =
         row < 0 ? QModelIndex() : catalogueFilter_->mapFromSource(catalogueModel_->index(row, 0));
     if (index.isValid()) {
-        form_->catalogueGrid->setCurrentIndex(index);
-        form_->catalogueGrid->scrollTo(index);
+        catalogueForm().catalogueGrid->setCurrentIndex(index);
+        catalogueForm().catalogueGrid->scrollTo(index);
         showSelectedApp();
     }
     if (session.page == "History")

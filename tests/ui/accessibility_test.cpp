@@ -66,45 +66,49 @@ TEST_F(WindowAccess, TabReachesEveryActionOfEachPage) {
     window().activateWindow();
     QApplication::setActiveWindow(&window());
 
-    const QList<QWidget*> step1 = tabCycle(&window(), form().catalogueSearch);
+    const QList<QWidget*> step1 = tabCycle(&window(), catalogueForm().catalogueSearch);
     for (QWidget* w :
          {static_cast<QWidget*>(form().reviewsButton), static_cast<QWidget*>(form().aboutButton),
-          static_cast<QWidget*>(form().catalogueSearch),
-          static_cast<QWidget*>(form().catalogueSort), static_cast<QWidget*>(form().showAppleCheck),
-          static_cast<QWidget*>(form().refreshButton), static_cast<QWidget*>(form().catalogueGrid),
-          static_cast<QWidget*>(form().runAnalysisButton)})
+          static_cast<QWidget*>(catalogueForm().catalogueSearch),
+          static_cast<QWidget*>(catalogueForm().catalogueSort),
+          static_cast<QWidget*>(catalogueForm().showAppleCheck),
+          static_cast<QWidget*>(catalogueForm().refreshButton),
+          static_cast<QWidget*>(catalogueForm().catalogueGrid),
+          static_cast<QWidget*>(catalogueForm().runAnalysisButton)})
         EXPECT_TRUE(step1.contains(w)) << w->objectName().toStdString() << " is not reached by Tab";
-    EXPECT_LT(step1.indexOf(form().catalogueGrid), step1.indexOf(form().runAnalysisButton))
+    EXPECT_LT(step1.indexOf(catalogueForm().catalogueGrid),
+              step1.indexOf(catalogueForm().runAnalysisButton))
         << "the list comes before the action on it";
 
     // Choose by keyboard: arrow keys select a tile, Return runs the analysis.
-    form().catalogueGrid->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form().catalogueGrid, Qt::Key_End);
-    QTest::keyClick(form().catalogueGrid, Qt::Key_Home);
-    ASSERT_TRUE(pumpUntil([&] { return form().detailPanel->isVisible(); }));
-    EXPECT_EQ(form().selectedName->text(), "Larkspur Notes");
+    catalogueForm().catalogueGrid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(catalogueForm().catalogueGrid, Qt::Key_End);
+    QTest::keyClick(catalogueForm().catalogueGrid, Qt::Key_Home);
+    ASSERT_TRUE(pumpUntil([&] { return catalogueForm().detailPanel->isVisible(); }));
+    EXPECT_EQ(catalogueForm().selectedName->text(), "Larkspur Notes");
     bool presented = false;
     QObject::connect(&window(), &MainWindow::analysisPresented, [&] { presented = true; });
-    form().runAnalysisButton->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form().runAnalysisButton, Qt::Key_Space);
+    catalogueForm().runAnalysisButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(catalogueForm().runAnalysisButton, Qt::Key_Space);
     ASSERT_TRUE(pumpUntil([&] { return presented && window().isPlanReady(); }))
         << "Space on Run Analysis analyses";
 
-    const QList<QWidget*> step2 = tabCycle(&window(), form().planSearch);
+    const QList<QWidget*> step2 = tabCycle(&window(), analysisForm().planSearch);
     QStringList reached;
     for (QWidget* w : step2)
         reached << w->objectName();
     SCOPED_TRACE(reached.join(", ").toStdString());
-    for (QWidget* w :
-         {static_cast<QWidget*>(form().planSearch), static_cast<QWidget*>(form().difficultyTipLink),
-          static_cast<QWidget*>(form().backToStep1Button),
-          static_cast<QWidget*>(form().completeUninstallButton)})
+    for (QWidget* w : {static_cast<QWidget*>(analysisForm().planSearch),
+                       static_cast<QWidget*>(analysisForm().difficultyTipLink),
+                       static_cast<QWidget*>(analysisForm().backToStep1Button),
+                       static_cast<QWidget*>(analysisForm().completeUninstallButton)})
         EXPECT_TRUE(step2.contains(w)) << w->objectName().toStdString() << " is not reached by Tab";
-    EXPECT_TRUE(step2.contains(form().filesTable) || step2.contains(form().planTree));
+    EXPECT_TRUE(step2.contains(analysisForm().filesTable) ||
+                step2.contains(analysisForm().planTree));
 
     // Return on Complete Uninstall asks, as a click does.
-    form().completeUninstallButton->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form().completeUninstallButton, Qt::Key_Return);
+    analysisForm().completeUninstallButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(analysisForm().completeUninstallButton, Qt::Key_Return);
     QMessageBox* sheet = window().openAlert();
     ASSERT_NE(sheet, nullptr) << "Return pressed the button";
     EXPECT_NE(sheet->findChild<QCheckBox*>("deleteAtOnceCheck"), nullptr);
@@ -123,12 +127,12 @@ TEST_F(WindowAccess, EveryControlHasAnAccessibleName) {
         ui::HoverImageButton* button;
         const char* name;
     };
-    for (const Row& r :
-         {Row{form().runAnalysisButton, "Run Analysis"},
-          Row{form().completeUninstallButton, "Complete Uninstall"},
-          Row{form().refreshButton, "Refresh"}, Row{form().backToStep1Button, "Back"},
-          Row{form().backToListButton, "Back to the list"}, Row{form().reviewsButton, "Reviews"},
-          Row{form().aboutButton, "About"}}) {
+    for (const Row& r : {Row{catalogueForm().runAnalysisButton, "Run Analysis"},
+                         Row{analysisForm().completeUninstallButton, "Complete Uninstall"},
+                         Row{catalogueForm().refreshButton, "Refresh"},
+                         Row{analysisForm().backToStep1Button, "Back"},
+                         Row{resultForm().backToListButton, "Back to the list"},
+                         Row{form().reviewsButton, "Reviews"}, Row{form().aboutButton, "About"}}) {
         SCOPED_TRACE(r.name);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r.button);
         ASSERT_NE(a, nullptr);
@@ -149,15 +153,16 @@ TEST_F(WindowAccess, EveryControlHasAnAccessibleName) {
     }
 
     // A tile and a plan row, through the views' accessible children.
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form().catalogueGrid);
+    QAccessibleInterface* grid =
+        QAccessible::queryAccessibleInterface(catalogueForm().catalogueGrid);
     ASSERT_NE(grid, nullptr);
     bool tileNamed = false;
     for (int i = 0; i < grid->childCount(); ++i)
         tileNamed = tileNamed || grid->child(i)->text(QAccessible::Name) == "Larkspur Notes";
     EXPECT_TRUE(tileNamed);
-    form().resultTabs->setCurrentWidget(form().planTab);
+    analysisForm().resultTabs->setCurrentWidget(analysisForm().planTab);
     pumpFor(50);
-    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(form().planTree);
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(analysisForm().planTree);
     ASSERT_NE(tree, nullptr);
     QStringList rows;
     for (int i = 0; i < tree->childCount(); ++i)
@@ -171,7 +176,7 @@ TEST_F(WindowAccess, PaletteChangeRecoloursTheWindow) {
     addApp("Larkspur Notes", "com.larkspur.notes");
     startWindow();
     const auto background = [this] {
-        return form().catalogueGrid->grab().toImage().pixelColor(3, 3).lightness();
+        return catalogueForm().catalogueGrid->grab().toImage().pixelColor(3, 3).lightness();
     };
     const int light = background();
     EXPECT_GT(light, 180);
@@ -190,7 +195,7 @@ TEST_F(WindowAccess, PaletteChangeRecoloursTheWindow) {
     EXPECT_LT(background(), 60) << "the catalogue follows the dark palette";
     EXPECT_TRUE(window().styleSheet().contains(QColor(0x24, 0x27, 0x2b).name(QColor::HexArgb)));
     // The tile's name is drawn in the palette's text colour, light on dark.
-    const QImage tiles = form().catalogueGrid->viewport()->grab().toImage();
+    const QImage tiles = catalogueForm().catalogueGrid->viewport()->grab().toImage();
     int brightest = 0;
     for (int y = 0; y < std::min(tiles.height(), 100); ++y)
         for (int x = 0; x < std::min(tiles.width(), 140); ++x)
@@ -207,8 +212,8 @@ TEST_F(WindowAccess, PaletteChangeRecoloursTheWindow) {
 TEST_F(WindowAccess, SwitchingTheLanguageTranslatesTheWindow) {
     addApp("Larkspur Notes", "com.larkspur.notes");
     startWindow();
-    EXPECT_EQ(form().runAnalysisButton->text(), "Run Analysis");
-    EXPECT_EQ(form().difficultyTipLink->text(), "What is \"Uninstall Difficulty\"?");
+    EXPECT_EQ(catalogueForm().runAnalysisButton->text(), "Run Analysis");
+    EXPECT_EQ(analysisForm().difficultyTipLink->text(), "What is \"Uninstall Difficulty\"?");
 
     struct Row {
         const char* code;
@@ -223,15 +228,16 @@ TEST_F(WindowAccess, SwitchingTheLanguageTranslatesTheWindow) {
         SCOPED_TRACE(r.code);
         window().setLanguage(QString::fromLatin1(r.code));
         QApplication::processEvents();
-        EXPECT_EQ(form().runAnalysisButton->text(), QString::fromUtf8(r.runAnalysis));
-        EXPECT_EQ(accessibleName(form().runAnalysisButton), QString::fromUtf8(r.runAnalysis));
-        EXPECT_EQ(form().catalogueHeading->text(), QString::fromUtf8(r.heading));
+        EXPECT_EQ(catalogueForm().runAnalysisButton->text(), QString::fromUtf8(r.runAnalysis));
+        EXPECT_EQ(accessibleName(catalogueForm().runAnalysisButton),
+                  QString::fromUtf8(r.runAnalysis));
+        EXPECT_EQ(catalogueForm().catalogueHeading->text(), QString::fromUtf8(r.heading));
         EXPECT_NE(form().stepLabel->text(), "Step 1 of 3 · Choose an application");
     }
     window().setLanguage(QStringLiteral("en"));
     QApplication::processEvents();
-    EXPECT_EQ(form().runAnalysisButton->text(), "Run Analysis");
-    EXPECT_EQ(form().difficultyTipLink->text(), "What is \"Uninstall Difficulty\"?");
+    EXPECT_EQ(catalogueForm().runAnalysisButton->text(), "Run Analysis");
+    EXPECT_EQ(analysisForm().difficultyTipLink->text(), "What is \"Uninstall Difficulty\"?");
     EXPECT_EQ(form().stepLabel->text(), "Step 1 of 3 · Choose an application");
 
     // Remembered: the next window starts in the chosen language.

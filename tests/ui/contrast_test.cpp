@@ -267,11 +267,11 @@ TEST_F(WindowContrast, EveryTextReadsOnBothSchemes) {
         clickTile("Pebblecourt");
         check(&window(), scheme + "Step 1");
         analyse();
-        form().resultTabs->setCurrentIndex(0);
+        analysisForm().resultTabs->setCurrentIndex(0);
         check(&window(), scheme + "Step 2, files");
-        form().resultTabs->setCurrentWidget(form().planTab);
+        analysisForm().resultTabs->setCurrentWidget(analysisForm().planTab);
         check(&window(), scheme + "Step 2, plan");
-        click(form().completeUninstallButton);
+        click(analysisForm().completeUninstallButton);
         ASSERT_NE(window().openAlert(), nullptr);
         check(window().openAlert(), scheme + "confirmation");
         for (QAbstractButton* b : window().openAlert()->buttons())
@@ -285,15 +285,15 @@ TEST_F(WindowContrast, EveryTextReadsOnBothSchemes) {
         check(&window(), scheme + "result");
         bool restored = false;
         QObject::connect(&window(), &MainWindow::restoreEnded, [&] { restored = true; });
-        click(form().restoreButton);
+        click(resultForm().restoreButton);
         ASSERT_TRUE(pumpUntil([&] { return restored; }, 60000));
         ASSERT_NE(window().openAlert(), nullptr);
         check(window().openAlert(), scheme + "restore report");
         window().openAlert()->close();
         window().showHistory();
         check(&window(), scheme + "History");
-        click(form().historyBackButton);
-        click(form().backToListButton);
+        click(historyForm().historyBackButton);
+        click(resultForm().backToListButton);
         ASSERT_EQ(window().currentPage(), "Step_1");
         quitWindow();
         window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });

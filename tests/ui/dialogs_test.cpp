@@ -112,7 +112,7 @@ TEST_F(WindowTest, ClosingTheProgressWindowEarlyLeavesTheAnalysisRunningToStep2)
     ScopedEnv slower("VENDREL_TIME_SCALE", "0.1");  // the 2 s before the analysis: 0.2 s
     startWindow();
     clickTile("Pebblecourt");
-    click(form().runAnalysisButton);
+    click(catalogueForm().runAnalysisButton);
     ui::AnalysisProgressDialog* progress = window().progressWindow();
     ASSERT_TRUE(progress->isVisible());
     EXPECT_TRUE(progress->isAnimating());

@@ -108,29 +108,29 @@ TEST_F(WindowFeatures, SearchAndSortTheCatalogue) {
     vol.makeBundle("/Library/PreferencePanes/Aardvark.prefPane",
                    {{"CFBundleName", "Aardvark"}, {"CFBundleIdentifier", "com.aard"}});
     startWindow();
-    QAbstractItemModel* shown = form().catalogueGrid->model();
+    QAbstractItemModel* shown = catalogueForm().catalogueGrid->model();
     const QStringList all = shownNames(shown);
     ASSERT_TRUE(all.contains("Quillmate")) << all.join(", ").toStdString();
 
-    form().catalogueSearch->setFocus();
-    QTest::keyClicks(form().catalogueSearch, "pebble");
+    catalogueForm().catalogueSearch->setFocus();
+    QTest::keyClicks(catalogueForm().catalogueSearch, "pebble");
     EXPECT_EQ(shownNames(shown), QStringList{"Pebblecourt"});
-    form().catalogueSearch->clear();
-    QTest::keyClicks(form().catalogueSearch, "com.quill");
+    catalogueForm().catalogueSearch->clear();
+    QTest::keyClicks(catalogueForm().catalogueSearch, "com.quill");
     EXPECT_EQ(shownNames(shown), QStringList{"Quillmate"}) << "the identifier counts";
-    form().catalogueSearch->clear();
+    catalogueForm().catalogueSearch->clear();
     EXPECT_EQ(shownNames(shown), all);
 
     // By location: the Applications folder, its Utilities, then the preference panes' folder.
-    form().catalogueSort->setCurrentIndex(3);
+    catalogueForm().catalogueSort->setCurrentIndex(3);
     const QStringList byLocation = shownNames(shown);
     EXPECT_LT(byLocation.indexOf("Pebblecourt"), byLocation.indexOf("Quillmate"));
     EXPECT_LT(byLocation.indexOf("Quillmate"), byLocation.indexOf("Aardvark"));
     // By kind: "app" before "prefPane".
-    form().catalogueSort->setCurrentIndex(2);
+    catalogueForm().catalogueSort->setCurrentIndex(2);
     EXPECT_EQ(shownNames(shown).last(), "Aardvark");
     clickTile("Quillmate");
-    EXPECT_EQ(form().selectedName->text(), "Quillmate");
+    EXPECT_EQ(catalogueForm().selectedName->text(), "Quillmate");
     EXPECT_EQ(window().catalogue().selected->name.get(), "Quillmate");
 }
 
@@ -144,7 +144,7 @@ TEST_F(WindowFeatures, SortAndSearchStepTwo) {
     startWindow();
     clickTile("Pebblecourt");
     analyse();
-    QTableView* table = form().filesTable;
+    QTableView* table = analysisForm().filesTable;
     ASSERT_GE(table->model()->rowCount(), 3);
     QHeaderView* header = table->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -155,7 +155,7 @@ TEST_F(WindowFeatures, SortAndSearchStepTwo) {
     EXPECT_EQ(table->model()->index(0, 0).data().toString(), "big.bin")
         << "largest first, by bytes";
 
-    QTest::keyClicks(form().planSearch, "Caches");
+    QTest::keyClicks(analysisForm().planSearch, "Caches");
     for (int i = 0; i < table->model()->rowCount(); ++i)
         EXPECT_TRUE(table->model()->index(i, 2).data().toString().contains("Caches") ||
                     table->model()->index(i, 0).data().toString().contains("Caches"));
@@ -166,7 +166,7 @@ TEST_F(WindowFeatures, SortAndSearchStepTwo) {
     ASSERT_NE(preference, nullptr);
     EXPECT_FALSE(cache->isHidden());
     EXPECT_TRUE(preference->isHidden() || preference->parent()->isHidden());
-    form().planSearch->clear();
+    analysisForm().planSearch->clear();
     EXPECT_FALSE(preference->isHidden() || preference->parent()->isHidden());
 }
 
@@ -195,11 +195,11 @@ TEST_F(WindowFeatures, DroppingAnApplicationAnalysesIt) {
     EXPECT_TRUE(drop("/Applications/Pebblecourt.app"));
     ASSERT_TRUE(pumpUntil([&] { return presented; })) << "the drop did not analyse";
     EXPECT_EQ(window().currentPage(), "Step_2");
-    EXPECT_EQ(form().analysedName->text(), "Pebblecourt");
+    EXPECT_EQ(analysisForm().analysedName->text(), "Pebblecourt");
 
     // A bundle that is not installed where Vendrel removes from: an alert, nothing analysed.
     vol.makeBundle("/Users/tester/Downloads/Stray.app", {{"CFBundleName", "Stray"}});
-    click(form().backToStep1Button);
+    click(analysisForm().backToStep1Button);
     ASSERT_TRUE(window().analyseDropped(QString::fromStdString(
                     vol.host("/Users/tester/Downloads/Stray.app"))) == false);
     ASSERT_NE(window().openAlert(), nullptr);
@@ -219,7 +219,7 @@ TEST_F(WindowFeatures, LastAnalysisReturnsAfterARestart) {
     clickTile("Pebblecourt");
     analyse();
     ASSERT_NE(planRow(cache), nullptr);
-    form().resultTabs->setCurrentWidget(form().planTab);
+    analysisForm().resultTabs->setCurrentWidget(analysisForm().planTab);
     clickCheckBox(planRow(cache));
     ASSERT_FALSE(window().plan().find(cache)->checked);
 
@@ -230,7 +230,7 @@ TEST_F(WindowFeatures, LastAnalysisReturnsAfterARestart) {
     startWindow();
     ASSERT_TRUE(pumpUntil([&] { return planShown; })) << "the last analysis did not return";
     EXPECT_EQ(window().currentPage(), "Step_2");
-    EXPECT_EQ(form().analysedName->text(), "Pebblecourt");
+    EXPECT_EQ(analysisForm().analysedName->text(), "Pebblecourt");
     EXPECT_EQ(window().catalogue().selected->name.get(), "Pebblecourt");
     ASSERT_NE(window().plan().find(cache), nullptr);
     EXPECT_FALSE(window().plan().find(cache)->checked) << "the user's choice came back";
@@ -253,12 +253,12 @@ TEST_F(WindowFeatures, HistoryRestoresAPastRemovalAndDeleteAtOnceLeavesNothingTo
     startWindow();
     removeWithAnswer("Larkspur Notes");
     ASSERT_EQ(window().currentPage(), "Step_US");
-    click(form().backToListButton);
+    click(resultForm().backToListButton);
 
     // Pebblecourt, deleted at once: the confirmation's box, checked with a real click.
     clickTile("Pebblecourt");
     analyse();
-    click(form().completeUninstallButton);
+    click(analysisForm().completeUninstallButton);
     QMessageBox* sheet = window().openAlert();
     ASSERT_NE(sheet, nullptr);
     auto* deleteAtOnce = sheet->findChild<QCheckBox*>("deleteAtOnceCheck");
@@ -273,24 +273,24 @@ TEST_F(WindowFeatures, HistoryRestoresAPastRemovalAndDeleteAtOnceLeavesNothingTo
     ASSERT_TRUE(pumpUntil([&] { return ended; }, 60000));
     EXPECT_FALSE(vol.exists("/Applications/Pebblecourt.app"));
     EXPECT_FALSE(vol.exists(vol.home() + "/.Trash/Pebblecourt.app")) << "deleted, not trashed";
-    EXPECT_FALSE(form().restoreButton->isVisible()) << "nothing to put back";
+    EXPECT_FALSE(resultForm().restoreButton->isVisible()) << "nothing to put back";
 
     window().showHistory();
     EXPECT_EQ(window().currentPage(), "History");
-    QTreeWidget* list = form().historyList;
+    QTreeWidget* list = historyForm().historyList;
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(0), "Pebblecourt");
     EXPECT_EQ(list->topLevelItem(0)->text(3), "deleted");
     EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
-    EXPECT_FALSE(form().historyRestoreButton->isEnabled()) << "nothing of it can come back";
+    EXPECT_FALSE(historyForm().historyRestoreButton->isEnabled()) << "nothing of it can come back";
     EXPECT_EQ(list->topLevelItem(1)->text(0), "Larkspur Notes");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->topLevelItem(1)).center());
     ASSERT_EQ(list->currentItem(), list->topLevelItem(1));
-    EXPECT_TRUE(form().historyRestoreButton->isEnabled());
+    EXPECT_TRUE(historyForm().historyRestoreButton->isEnabled());
     bool restored = false;
     QObject::connect(&window(), &MainWindow::restoreEnded, [&] { restored = true; });
-    click(form().historyRestoreButton);
+    click(historyForm().historyRestoreButton);
     ASSERT_TRUE(pumpUntil([&] { return restored; }, 60000));
     EXPECT_TRUE(vol.exists("/Applications/Larkspur Notes.app/Contents/MacOS/Larkspur Notes"));
     ASSERT_NE(window().openAlert(), nullptr);

@@ -42,7 +42,8 @@ class FormerAppsWindow : public WindowTest {
 
 TEST_F(FormerAppsWindow, StepOneOpensTheListAndRemoveTakesExactlyTheCheckedItems) {
     startWindow();
-    auto* button = form().Step_1->findChild<QPushButton*>(QStringLiteral("formerAppsButton"));
+    auto* button =
+        window().cataloguePage()->findChild<QPushButton*>(QStringLiteral("formerAppsButton"));
     ASSERT_NE(button, nullptr);
     click(button);
     auto* dialog = window().formerAppsWindow();

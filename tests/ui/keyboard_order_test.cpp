@@ -34,21 +34,21 @@ TEST_F(WindowTest, TabFollowsTheButtonsAsTheyAreSeen) {
     window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
     addApp("Pebblecourt", "com.pebblecourt.app");
     startWindow();
-    auto* former = form().Step_1->findChild<QPushButton*>("formerAppsButton");
+    auto* former = window().cataloguePage()->findChild<QPushButton*>("formerAppsButton");
     ASSERT_NE(former, nullptr);
-    const QList<QWidget*> step1 = tabOrder(&window(), form().catalogueSearch);
+    const QList<QWidget*> step1 = tabOrder(&window(), catalogueForm().catalogueSearch);
     ASSERT_TRUE(step1.contains(former));
-    EXPECT_EQ(step1.value(step1.indexOf(former) + 1), form().refreshButton)
+    EXPECT_EQ(step1.value(step1.indexOf(former) + 1), catalogueForm().refreshButton)
         << "Leftovers… sits left of Refresh";
 
     clickTile("Pebblecourt");
     analyse();
-    auto* reset = form().Step_2->findChild<QPushButton*>("resetButton");
+    auto* reset = window().analysisPage()->findChild<QPushButton*>("resetButton");
     ASSERT_NE(reset, nullptr);
-    const QList<QWidget*> step2 = tabOrder(&window(), form().backToStep1Button);
+    const QList<QWidget*> step2 = tabOrder(&window(), analysisForm().backToStep1Button);
     ASSERT_GE(step2.size(), 3);
     EXPECT_EQ(step2.value(1), reset);
-    EXPECT_EQ(step2.value(2), form().completeUninstallButton);
+    EXPECT_EQ(step2.value(2), analysisForm().completeUninstallButton);
 }
 
 TEST_F(WindowTest, TheTopBoxCutsNoWordsInAnyLanguage) {
@@ -63,15 +63,15 @@ TEST_F(WindowTest, TheTopBoxCutsNoWordsInAnyLanguage) {
     clickTile("Pebblecourt");
     analyse();
     QSet<QString> totals;
-    const QString files = QString("(%1)").arg(form().filesTable->model()->rowCount());
+    const QString files = QString("(%1)").arg(analysisForm().filesTable->model()->rowCount());
     for (const char* language : {"en", "de", "fr", "es", "ja", "zh_CN"}) {
         SCOPED_TRACE(language);
         window().setLanguage(QString::fromLatin1(language));
         // The layouts follow the new words on posted requests.
         pumpFor(50);
         // Step 2's own lines follow the switch too, not only the form's.
-        totals << form().analysedTotals->text();
-        EXPECT_TRUE(form().resultTabs->tabText(0).endsWith(files)) << "the files' count";
+        totals << analysisForm().analysedTotals->text();
+        EXPECT_TRUE(analysisForm().resultTabs->tabText(0).endsWith(files)) << "the files' count";
         for (QLabel* label : form().topBox->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty())
                 continue;

@@ -41,8 +41,9 @@ TEST_F(WindowTest, StartsOnTheCatalogueWithNothingSelected) {
     addApp("Pebblecourt", "com.pebblecourt.app");
     startWindow();
     EXPECT_EQ(window().currentPage(), "Step_1");
-    EXPECT_FALSE(form().detailPanel->isVisible()) << "the detail panel waits for a selection";
-    EXPECT_FALSE(form().showAppleCheck->isChecked());
+    EXPECT_FALSE(catalogueForm().detailPanel->isVisible())
+        << "the detail panel waits for a selection";
+    EXPECT_FALSE(catalogueForm().showAppleCheck->isChecked());
     EXPECT_EQ(rowOf("Larkspur Notes"), 0);
     EXPECT_EQ(rowOf("Pebblecourt"), 1);
     EXPECT_EQ(window().openAlert(), nullptr);
@@ -60,17 +61,17 @@ TEST_F(WindowTest, PagesMoveAsTheUserActs) {
     // Step_1: a click on a tile shows its details.
     clickTile("Pebblecourt");
     EXPECT_EQ(window().currentPage(), "Step_1");
-    EXPECT_TRUE(form().detailPanel->isVisible());
-    EXPECT_EQ(form().selectedName->text(), "Pebblecourt");
-    EXPECT_EQ(form().selectedPublisher->text(), "Publisher: com.pebblecourt.app");
-    EXPECT_EQ(form().selectedVersion->text(), "Version: 2.4");
-    EXPECT_TRUE(form().selectedInstallDate->text().startsWith("Installation date: 20"));
+    EXPECT_TRUE(catalogueForm().detailPanel->isVisible());
+    EXPECT_EQ(catalogueForm().selectedName->text(), "Pebblecourt");
+    EXPECT_EQ(catalogueForm().selectedPublisher->text(), "Publisher: com.pebblecourt.app");
+    EXPECT_EQ(catalogueForm().selectedVersion->text(), "Version: 2.4");
+    EXPECT_TRUE(catalogueForm().selectedInstallDate->text().startsWith("Installation date: 20"));
 
     // Refresh: rebuilt, details hidden, nothing selected, so Run Analysis asks for a choice.
-    click(form().refreshButton);
-    EXPECT_FALSE(form().detailPanel->isVisible());
+    click(catalogueForm().refreshButton);
+    EXPECT_FALSE(catalogueForm().detailPanel->isVisible());
     EXPECT_EQ(window().catalogue().selected, nullptr);
-    click(form().runAnalysisButton);
+    click(catalogueForm().runAnalysisButton);
     ASSERT_NE(window().openAlert(), nullptr);
     EXPECT_EQ(window().openAlert()->text(), MainWindow::kNoSelectionMessage);
     window().openAlert()->close();
@@ -80,17 +81,17 @@ TEST_F(WindowTest, PagesMoveAsTheUserActs) {
     clickTile("Pebblecourt");
     analyse();
     EXPECT_EQ(window().currentPage(), "Step_2");
-    EXPECT_EQ(form().analysedName->text(), "Pebblecourt");
-    EXPECT_TRUE(form().analysedTotals->text().startsWith("Folders: "))
-        << form().analysedTotals->text().toStdString();
-    EXPECT_TRUE(form().analysedDifficulty->text().startsWith("Uninstall Difficulty: "));
-    EXPECT_EQ(form().filesTable->model()->rowCount(), 3)
+    EXPECT_EQ(analysisForm().analysedName->text(), "Pebblecourt");
+    EXPECT_TRUE(analysisForm().analysedTotals->text().startsWith("Folders: "))
+        << analysisForm().analysedTotals->text().toStdString();
+    EXPECT_TRUE(analysisForm().analysedDifficulty->text().startsWith("Uninstall Difficulty: "));
+    EXPECT_EQ(analysisForm().filesTable->model()->rowCount(), 3)
         << "Info.plist, the executable, one resource";
-    EXPECT_FALSE(form().planEmpty->isHidden()) << "no plan source: the plan is made later";
-    EXPECT_TRUE(form().planTree->isHidden());
+    EXPECT_FALSE(analysisForm().planEmpty->isHidden()) << "no plan source: the plan is made later";
+    EXPECT_TRUE(analysisForm().planTree->isHidden());
 
     // Back: Step_1 rebuilt, nothing selected.
-    click(form().backToStep1Button);
+    click(analysisForm().backToStep1Button);
     EXPECT_EQ(window().currentPage(), "Step_1");
     EXPECT_EQ(window().catalogue().selected, nullptr);
 
@@ -105,12 +106,12 @@ TEST_F(WindowTest, PagesMoveAsTheUserActs) {
     answerRemoval("YES");
     EXPECT_EQ(window().currentPage(), "Step_US");
     EXPECT_FALSE(vol.exists("/Applications/Pebblecourt.app"));
-    EXPECT_EQ(form().resultName->text(), "Pebblecourt has been successfully removed.");
-    click(form().backToListButton);
+    EXPECT_EQ(resultForm().resultName->text(), "Pebblecourt has been successfully removed.");
+    click(resultForm().backToListButton);
     EXPECT_EQ(window().currentPage(), "Step_1");
     EXPECT_EQ(rowOf("Pebblecourt"), -1);
     EXPECT_GE(rowOf("Larkspur Notes"), 0);
-    click(form().runAnalysisButton);
+    click(catalogueForm().runAnalysisButton);
     ASSERT_NE(window().openAlert(), nullptr) << "coming back leaves nothing selected";
     EXPECT_EQ(window().openAlert()->text(), MainWindow::kNoSelectionMessage);
 }
@@ -126,7 +127,7 @@ TEST_F(WindowTest, AlertTextsAndButtons) {
     };
     const Row rows[] = {
         {"no selection",
-         [&] { click(form().runAnalysisButton); },
+         [&] { click(catalogueForm().runAnalysisButton); },
          MainWindow::kNoSelectionMessage,
          "Click the Run Analysis button to check on the installation of the app and start the "
          "uninstall in step 2.",
@@ -135,7 +136,7 @@ TEST_F(WindowTest, AlertTextsAndButtons) {
          [&] {
              clickTile("Pebblecourt");
              analyse();
-             click(form().completeUninstallButton);
+             click(analysisForm().completeUninstallButton);
          },
          "Pebblecourt",
          "Are you sure you want to remove Pebblecourt?",
@@ -174,7 +175,7 @@ TEST_F(WindowTest, AFailedHelperInstallationShowsTheHelperToolAlertAndBlocksTheA
         box->close();
         pumpFor(20);
         clickTile("Pebblecourt");
-        click(form().runAnalysisButton);
+        click(catalogueForm().runAnalysisButton);
     }
     pumpFor(100);
     EXPECT_FALSE(window().isAnalysing());
@@ -191,7 +192,7 @@ TEST_F(WindowTest, CancellingTheAuthorizationEndsTheApplicationBeforeTheFill) {
     window().start();
     ASSERT_TRUE(pumpUntil([&] { return terminate; }));
     pumpFor(50);
-    EXPECT_EQ(form().catalogueGrid->model()->rowCount(), 0);
+    EXPECT_EQ(catalogueForm().catalogueGrid->model()->rowCount(), 0);
 }
 
 size_t listRequests(const TestServer& server) {
@@ -292,13 +293,13 @@ TEST_F(WindowTest, UntrustedTipAfterStartAndRefreshButNotAfterARemoval) {
     const Step steps[] = {
         {"start", [] {}, true},
         // The toggle keeps the flag as it was: false since the start.
-        {"show-Apple toggle alone", [&] { click(form().showAppleCheck); }, false},
-        {"refresh", [&] { click(form().refreshButton); }, true},
+        {"show-Apple toggle alone", [&] { click(catalogueForm().showAppleCheck); }, false},
+        {"refresh", [&] { click(catalogueForm().refreshButton); }, true},
         {"back from step 2",
          [&] {
              clickTile("Pebblecourt");
              analyse();
-             click(form().backToStep1Button);
+             click(analysisForm().backToStep1Button);
          },
          true},
         {"after a removal",
@@ -345,7 +346,7 @@ TEST_F(WindowTest, ARemovalThatLeavesTheBundleIsNotShownAsASuccess) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "Pebblecourt could not be removed.");
     EXPECT_TRUE(box->informativeText().startsWith("It is still at /Applications/Pebblecourt.app."));
-    EXPECT_NE(form().resultName->text(), "Pebblecourt has been successfully removed.");
+    EXPECT_NE(resultForm().resultName->text(), "Pebblecourt has been successfully removed.");
     EXPECT_TRUE(vol.exists("/Applications/Pebblecourt.app/Contents/Info.plist"));
 }
 
@@ -374,9 +375,9 @@ class PlanWindowTest : public WindowTest {
     }
     // A real click on the plan's tab.
     void openPlanTab() {
-        QTabBar* tabs = form().resultTabs->tabBar();
+        QTabBar* tabs = analysisForm().resultTabs->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        ASSERT_EQ(form().resultTabs->currentWidget(), form().planTab);
+        ASSERT_EQ(analysisForm().resultTabs->currentWidget(), analysisForm().planTab);
     }
 
     const std::string bundle = "/Applications/Pebblecourt.app";
@@ -391,7 +392,7 @@ TEST_F(PlanWindowTest, ThePlanTabListsEveryItemUnderItsLocationAndTheUsersChecks
     clickTile("Pebblecourt");
     analyse();
     openPlanTab();
-    ASSERT_TRUE(form().planTree->isVisible());
+    ASSERT_TRUE(analysisForm().planTree->isVisible());
     struct Expected {
         std::string path;
         QString location;
@@ -424,7 +425,7 @@ TEST_F(PlanWindowTest, ThePlanTabListsEveryItemUnderItsLocationAndTheUsersChecks
     EXPECT_EQ(reason->text(0), "↳ Left unchecked: the user's own data (in ~/Documents)");
     EXPECT_TRUE(doc->toolTip(0).contains("Left unchecked: the user's own data"));
     EXPECT_EQ(planRow(cache, MainWindow::kPlanReasonRole), nullptr) << "checked: no reason";
-    EXPECT_EQ(form().resultTabs->tabText(1), "Removal plan (4 of 5 items checked)");
+    EXPECT_EQ(analysisForm().resultTabs->tabText(1), "Removal plan (4 of 5 items checked)");
 
     // The user's clicks, and what they leave in the plan the removal will carry out.
     clickCheckBox(planRow(cache));
@@ -441,9 +442,9 @@ TEST_F(PlanWindowTest, ThePlanTabListsEveryItemUnderItsLocationAndTheUsersChecks
     clickCheckBox(doc);
     clickCheckBox(doc);
     EXPECT_FALSE(planItem(document)->checked);
-    EXPECT_EQ(form().resultTabs->tabText(1), "Removal plan (3 of 5 items checked)");
+    EXPECT_EQ(analysisForm().resultTabs->tabText(1), "Removal plan (3 of 5 items checked)");
 
-    click(form().completeUninstallButton);
+    click(analysisForm().completeUninstallButton);
     QMessageBox* sheet = window().openAlert();
     ASSERT_NE(sheet, nullptr);
     const QString text = sheet->informativeText();
@@ -497,14 +498,14 @@ TEST_F(PlanWindowTest, PermissionsAndPasswordsHaveTheirOwnGroupWithAWarning) {
     EXPECT_TRUE(warning->text(0).startsWith("⚠ A saved password."))
         << warning->text(0).toStdString();
     EXPECT_EQ(planRow(permission, MainWindow::kPlanWarningRole), nullptr);
-    for (int column = 0; column < form().planTree->columnCount(); ++column)
+    for (int column = 0; column < analysisForm().planTree->columnCount(); ++column)
         EXPECT_FALSE(passwordRow->text(column).contains("never shown"));
 
     // The confirmation and the result count alike: files and folders, and apart from them the
     // entries taken out of the system's stores, which land in no Trash.
     clickCheckBox(passwordRow);
     ScopedEnv tools{"VENDREL_TOOLS_DIR", std::string(VENDREL_BUILD_DIR) + "/tools/privacy"};
-    click(form().completeUninstallButton);
+    click(analysisForm().completeUninstallButton);
     QMessageBox* sheet = window().openAlert();
     ASSERT_NE(sheet, nullptr);
     const QString question = sheet->informativeText();
@@ -517,7 +518,7 @@ TEST_F(PlanWindowTest, PermissionsAndPasswordsHaveTheirOwnGroupWithAWarning) {
     pumpFor(50);
     answerRemoval("YES");
     ASSERT_EQ(window().currentPage(), "Step_US");
-    const QString counts = form().resultCounts->text();
+    const QString counts = resultForm().resultCounts->text();
     EXPECT_TRUE(counts.contains("Besides the application, 3 items (")) << counts.toStdString();
     EXPECT_TRUE(counts.contains(
         "2 permissions, passwords or settings were taken out of the system's stores."))
@@ -565,18 +566,18 @@ TEST_F(PlanWindowTest, TheRemovalLeavesWhatWasUncheckedAndRestorePutsTheRestBack
     EXPECT_TRUE(vol.exists(cache + "/cache.db")) << "unchecked";
     EXPECT_TRUE(vol.exists(document + "/notes.txt")) << "unchecked from the start";
 
-    EXPECT_EQ(form().resultName->text(), "Pebblecourt has been successfully removed.");
-    EXPECT_EQ(form().stayedList->topLevelItemCount(), 0);
-    EXPECT_EQ(form().stayedHeading->text(), "Nothing that was checked is left behind.");
-    EXPECT_EQ(form().keptLabel->text(), "2 items you left unchecked were kept.")
-        << form().keptLabel->toolTip().toStdString();
-    EXPECT_FALSE(form().restartNote->isVisible());
-    ASSERT_TRUE(form().restoreButton->isVisible());
+    EXPECT_EQ(resultForm().resultName->text(), "Pebblecourt has been successfully removed.");
+    EXPECT_EQ(resultForm().stayedList->topLevelItemCount(), 0);
+    EXPECT_EQ(resultForm().stayedHeading->text(), "Nothing that was checked is left behind.");
+    EXPECT_EQ(resultForm().keptLabel->text(), "2 items you left unchecked were kept.")
+        << resultForm().keptLabel->toolTip().toStdString();
+    EXPECT_FALSE(resultForm().restartNote->isVisible());
+    ASSERT_TRUE(resultForm().restoreButton->isVisible());
     EXPECT_EQ(rowOf("Pebblecourt"), -1);
 
     bool restored = false;
     QObject::connect(&window(), &MainWindow::restoreEnded, [&] { restored = true; });
-    click(form().restoreButton);
+    click(resultForm().restoreButton);
     ASSERT_TRUE(pumpUntil([&] { return restored; })) << "the restore did not end";
     for (const std::string& back :
          {bundle + "/Contents/Info.plist", support + "/state.json", preference})
@@ -589,7 +590,7 @@ TEST_F(PlanWindowTest, TheRemovalLeavesWhatWasUncheckedAndRestorePutsTheRestBack
     EXPECT_TRUE(report->informativeText().startsWith("Put back:"))
         << report->informativeText().toStdString();
     EXPECT_TRUE(report->informativeText().contains(QString::fromStdString(bundle)));
-    EXPECT_FALSE(form().restoreButton->isEnabled()) << "everything is back";
+    EXPECT_FALSE(resultForm().restoreButton->isEnabled()) << "everything is back";
     EXPECT_GE(rowOf("Pebblecourt"), 0) << "the catalogue was rebuilt";
 }
 
@@ -629,7 +630,7 @@ TEST_F(PlanWindowTest, AnItemTheUserUnchecksStaysWhicheverRemoverPlannedIt) {
                 vol.write(r.path.ends_with(".log") ? r.path : r.path + "/data", r.remover);
         }
         if (started)
-            click(form().backToListButton);  // rebuilds the catalogue with the new bundle
+            click(resultForm().backToListButton);  // rebuilds the catalogue with the new bundle
         else
             startWindow();
         started = true;
@@ -652,7 +653,7 @@ TEST_F(PlanWindowTest, AnItemTheUserUnchecksStaysWhicheverRemoverPlannedIt) {
                 continue;
             EXPECT_FALSE(vol.exists(other.path)) << other.remover << ": " << other.path;
         }
-        EXPECT_EQ(form().resultName->text(), "Kodi has been successfully removed.");
+        EXPECT_EQ(resultForm().resultName->text(), "Kodi has been successfully removed.");
     }
     if (!asRoot)
         GTEST_SKIP() << "the temporary folder's row: only a removal run as root takes the "
@@ -678,14 +679,14 @@ TEST_F(PlanWindowTest, WhatStaysIsListedWithWhyAndWhatToDo) {
     analyse();
     answerRemoval("YES");
     ASSERT_EQ(window().currentPage(), "Step_US");
-    EXPECT_EQ(form().resultName->text(),
+    EXPECT_EQ(resultForm().resultName->text(),
               "Pebblecourt was removed, but 1 item of it is still there.");
-    ASSERT_EQ(form().stayedList->topLevelItemCount(), 1);
-    const QTreeWidgetItem* row = form().stayedList->topLevelItem(0);
+    ASSERT_EQ(resultForm().stayedList->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = resultForm().stayedList->topLevelItem(0);
     EXPECT_EQ(row->text(0).toStdString(), stray);
     EXPECT_EQ(row->text(1), "It is still there.");
     EXPECT_EQ(row->text(2), "Remove it again, or move it to the Trash yourself.");
-    EXPECT_EQ(form().stayedHeading->text(), "What stayed (1 item)");
+    EXPECT_EQ(resultForm().stayedHeading->text(), "What stayed (1 item)");
     EXPECT_TRUE(vol.exists(stray));
 }
 
@@ -696,7 +697,7 @@ TEST_F(WindowTest, TheWindowAnswersWhileAnAnalysisAndARemovalRun) {
     ScopedEnv realTime("VENDREL_TIME_SCALE", "1");
     startWindow();
     clickTile("Pebblecourt");
-    click(form().runAnalysisButton);
+    click(catalogueForm().runAnalysisButton);
     EXPECT_TRUE(window().isAnalysing());
     EXPECT_TRUE(window().progressWindow()->isVisible());
     // The event loop turns while the job waits: a timer fires on time.
@@ -706,7 +707,7 @@ TEST_F(WindowTest, TheWindowAnswersWhileAnAnalysisAndARemovalRun) {
     QTimer::singleShot(50, [&] { ticked = true; });
     ASSERT_TRUE(pumpUntil([&] { return ticked; }));
     EXPECT_LT(timer.elapsed(), 1500);
-    click(form().runAnalysisButton);  // a second press starts no second job
+    click(catalogueForm().runAnalysisButton);  // a second press starts no second job
     ASSERT_TRUE(pumpUntil([&] { return window().currentPage() == "Step_2"; }));
     EXPECT_FALSE(window().progressWindow()->isVisible());
 }

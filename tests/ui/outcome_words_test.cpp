@@ -55,7 +55,7 @@ class OutcomeWindow : public WindowTest {
             clickTile(name);
             analyse();
         }
-        click(form().completeUninstallButton);
+        click(analysisForm().completeUninstallButton);
         QMessageBox* sheet = window().openAlert();
         ASSERT_NE(sheet, nullptr);
         if (deleteAtOnce)
@@ -75,7 +75,7 @@ class OutcomeWindow : public WindowTest {
     // The History row of the newest removal: items and state.
     std::pair<QString, QString> newestHistoryRow() {
         window().showHistory();
-        QTreeWidget* list = form().historyList;
+        QTreeWidget* list = historyForm().historyList;
         if (list->topLevelItemCount() == 0)
             return {};
         return {list->topLevelItem(0)->text(2), list->topLevelItem(0)->text(3)};
@@ -151,17 +151,18 @@ TEST_F(OutcomeWindow, TheResultPageReadsInGerman) {
     EXPECT_EQ(close->text(), "Schließen");
     clickTile("Pebblecourt");
     analyse();
-    EXPECT_TRUE(form().analysedTotals->text().startsWith("Ordner: "))
-        << form().analysedTotals->text();
-    EXPECT_TRUE(form().analysedDifficulty->text().startsWith("Schwierigkeit der Deinstallation: "))
-        << form().analysedDifficulty->text();
+    EXPECT_TRUE(analysisForm().analysedTotals->text().startsWith("Ordner: "))
+        << analysisForm().analysedTotals->text();
+    EXPECT_TRUE(
+        analysisForm().analysedDifficulty->text().startsWith("Schwierigkeit der Deinstallation: "))
+        << analysisForm().analysedDifficulty->text();
     bool evidenceInGerman = false;
-    for (QTreeWidgetItemIterator it(form().planTree); *it; ++it)
+    for (QTreeWidgetItemIterator it(analysisForm().planTree); *it; ++it)
         evidenceInGerman =
             evidenceInGerman || (*it)->text(4) == "trägt die Kennung com.pebblecourt.app";
     EXPECT_TRUE(evidenceInGerman) << "the plan's evidence, translated with its identifier kept";
 
-    click(form().completeUninstallButton);
+    click(analysisForm().completeUninstallButton);
     QMessageBox* sheet = window().openAlert();
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->informativeText().startsWith("Möchten Sie Pebblecourt wirklich entfernen?"))
@@ -175,18 +176,19 @@ TEST_F(OutcomeWindow, TheResultPageReadsInGerman) {
     ASSERT_TRUE(pumpUntil([&] { return ended; }, 60000));
     ASSERT_EQ(window().currentPage(), "Step_US");
 
-    EXPECT_EQ(form().resultName->text(),
+    EXPECT_EQ(resultForm().resultName->text(),
               "Pebblecourt wurde entfernt, aber 1 Objekt davon ist noch da.");
-    EXPECT_TRUE(form().resultCounts->text().startsWith("Insgesamt wurden "))
-        << form().resultCounts->text();
-    EXPECT_TRUE(form().resultNote->text().startsWith("Hinweis: ")) << form().resultNote->text();
-    EXPECT_EQ(form().stayedHeading->text(), "Was blieb (1 Objekt)");
-    ASSERT_EQ(form().stayedList->topLevelItemCount(), 1);
-    const QTreeWidgetItem* row = form().stayedList->topLevelItem(0);
+    EXPECT_TRUE(resultForm().resultCounts->text().startsWith("Insgesamt wurden "))
+        << resultForm().resultCounts->text();
+    EXPECT_TRUE(resultForm().resultNote->text().startsWith("Hinweis: "))
+        << resultForm().resultNote->text();
+    EXPECT_EQ(resultForm().stayedHeading->text(), "Was blieb (1 Objekt)");
+    ASSERT_EQ(resultForm().stayedList->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = resultForm().stayedList->topLevelItem(0);
     EXPECT_EQ(row->text(0).toStdString(), stray) << "a path stays as it is";
     EXPECT_EQ(row->text(1), "Es ist noch da.");
     EXPECT_EQ(row->text(2), "Entfernen Sie es erneut, oder legen Sie es selbst in den Papierkorb.");
-    EXPECT_EQ(form().restoreButton->text(), "Wiederherstellen");
+    EXPECT_EQ(resultForm().restoreButton->text(), "Wiederherstellen");
 }
 
 // One removal, one story: no banner of leftovers for a bundle Vendrel itself moved, the
@@ -211,23 +213,23 @@ TEST_F(OutcomeWindow, BannerResultAndHistoryAgreeThroughRemoveRestoreAndDeleteAt
     clickTile("Larkspur Notes");
     analyse();
     QTreeWidgetItem* keptRow = nullptr;
-    for (QTreeWidgetItemIterator it(form().planTree); *it; ++it)
+    for (QTreeWidgetItemIterator it(analysisForm().planTree); *it; ++it)
         if ((*it)->data(0, MainWindow::kPlanPathRole).toString().toStdString() == kept &&
             (*it)->data(0, MainWindow::kPlanIndexRole).isValid())
             keptRow = *it;
     ASSERT_NE(keptRow, nullptr);
-    QTabBar* tabs = form().resultTabs->tabBar();
+    QTabBar* tabs = analysisForm().resultTabs->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     clickCheckBox(keptRow);
     ASSERT_EQ(keptRow->checkState(0), Qt::Unchecked);
     removeApp("Larkspur Notes", /*deleteAtOnce=*/false, /*analysed=*/true);
     ASSERT_EQ(window().currentPage(), "Step_US");
-    EXPECT_EQ(form().resultName->text(), "Larkspur Notes has been successfully removed.");
-    EXPECT_TRUE(form().resultCounts->text().contains("Besides the application, 1 item ("))
-        << form().resultCounts->text();
-    EXPECT_TRUE(form().resultCounts->text().contains("went: 1 to your Trash."))
-        << form().resultCounts->text();
-    EXPECT_EQ(form().keptLabel->text(), "1 item you left unchecked was kept.");
+    EXPECT_EQ(resultForm().resultName->text(), "Larkspur Notes has been successfully removed.");
+    EXPECT_TRUE(resultForm().resultCounts->text().contains("Besides the application, 1 item ("))
+        << resultForm().resultCounts->text();
+    EXPECT_TRUE(resultForm().resultCounts->text().contains("went: 1 to your Trash."))
+        << resultForm().resultCounts->text();
+    EXPECT_EQ(resultForm().keptLabel->text(), "1 item you left unchecked was kept.");
     EXPECT_TRUE(notice->isHidden())
         << "the result page speaks of this removal: " << notice->message()->text();
     // The bundle and the item beside it.
@@ -235,27 +237,27 @@ TEST_F(OutcomeWindow, BannerResultAndHistoryAgreeThroughRemoveRestoreAndDeleteAt
 
     bool restored = false;
     QObject::connect(&window(), &MainWindow::restoreEnded, [&] { restored = true; });
-    click(form().historyRestoreButton);
+    click(historyForm().historyRestoreButton);
     ASSERT_TRUE(pumpUntil([&] { return restored; }, 60000));
     ASSERT_NE(window().openAlert(), nullptr);
     EXPECT_EQ(window().openAlert()->text(), "Larkspur Notes was put back.");
     window().openAlert()->close();
     EXPECT_EQ(newestHistoryRow(), std::make_pair(QString("2 items"), QString("restored")));
-    EXPECT_EQ(form().resultName->text(), "Larkspur Notes was put back.")
+    EXPECT_EQ(resultForm().resultName->text(), "Larkspur Notes was put back.")
         << "the removal's result page follows its restore";
     EXPECT_TRUE(notice->isHidden());
 
-    click(form().historyBackButton);
+    click(historyForm().historyBackButton);
     removeApp("Pebblecourt", /*deleteAtOnce=*/true);
     ASSERT_EQ(window().currentPage(), "Step_US");
-    EXPECT_EQ(form().resultName->text(), "Pebblecourt has been successfully removed.");
-    EXPECT_TRUE(form().resultCounts->text().contains("went: 2 deleted."))
-        << form().resultCounts->text();
-    EXPECT_FALSE(form().restoreButton->isVisible());
+    EXPECT_EQ(resultForm().resultName->text(), "Pebblecourt has been successfully removed.");
+    EXPECT_TRUE(resultForm().resultCounts->text().contains("went: 2 deleted."))
+        << resultForm().resultCounts->text();
+    EXPECT_FALSE(resultForm().restoreButton->isVisible());
     EXPECT_TRUE(notice->isHidden());
     // The bundle and the two items beside it.
     EXPECT_EQ(newestHistoryRow(), std::make_pair(QString("3 items"), QString("deleted")));
-    EXPECT_FALSE(form().historyRestoreButton->isEnabled());
+    EXPECT_FALSE(historyForm().historyRestoreButton->isEnabled());
     EXPECT_TRUE(notice->isHidden());
     window().setLanguage(QStringLiteral("de"));
     EXPECT_EQ(newestHistoryRow(), std::make_pair(QString("3 Objekte"), QString("gelöscht")));
@@ -280,10 +282,10 @@ TEST_F(OutcomeWindow, RestoreSaysWhatWasDeletedAtOnceCannotComeBack) {
     }
     startWindow();
     EXPECT_EQ(newestHistoryRow(), std::make_pair(QString("2 items"), QString("finished")));
-    ASSERT_TRUE(form().historyRestoreButton->isEnabled());
+    ASSERT_TRUE(historyForm().historyRestoreButton->isEnabled());
     bool restored = false;
     QObject::connect(&window(), &MainWindow::restoreEnded, [&] { restored = true; });
-    click(form().historyRestoreButton);
+    click(historyForm().historyRestoreButton);
     ASSERT_TRUE(pumpUntil([&] { return restored; }, 60000));
     EXPECT_EQ(vol.read(moved), "notes");
     QMessageBox* alert = window().openAlert();
@@ -306,12 +308,13 @@ TEST_F(OutcomeWindow, StepTwoAndTheConfirmationWarnThatTheRemovalQuitsTheRunning
     startWindow();
     clickTile("Pebblecourt");
     analyse();
-    EXPECT_TRUE(form().runningWarning->isVisibleTo(&window()));
-    EXPECT_TRUE(form().runningWarning->text().contains("the removal quits it"))
-        << form().runningWarning->text();
-    EXPECT_TRUE(form().runningWarning->text().contains(process)) << form().runningWarning->text();
+    EXPECT_TRUE(analysisForm().runningWarning->isVisibleTo(&window()));
+    EXPECT_TRUE(analysisForm().runningWarning->text().contains("the removal quits it"))
+        << analysisForm().runningWarning->text();
+    EXPECT_TRUE(analysisForm().runningWarning->text().contains(process))
+        << analysisForm().runningWarning->text();
 
-    click(form().completeUninstallButton);
+    click(analysisForm().completeUninstallButton);
     QMessageBox* sheet = window().openAlert();
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->informativeText().contains("the removal quits it"))
@@ -322,12 +325,12 @@ TEST_F(OutcomeWindow, StepTwoAndTheConfirmationWarnThatTheRemovalQuitsTheRunning
 
     // Without a process of its own, no warning.
     addApp("Larkspur Notes", "com.larkspur.notes");
-    click(form().backToStep1Button);
-    click(form().refreshButton);
+    click(analysisForm().backToStep1Button);
+    click(catalogueForm().refreshButton);
     ASSERT_TRUE(pumpUntil([&] { return rowOf("Larkspur Notes") >= 0; }));
     clickTile("Larkspur Notes");
     analyse();
-    EXPECT_FALSE(form().runningWarning->isVisibleTo(&window()));
+    EXPECT_FALSE(analysisForm().runningWarning->isVisibleTo(&window()));
 }
 
 // Switching between a dark and a light desktop five times leaves every font of the window as it
@@ -374,11 +377,11 @@ TEST_F(OutcomeWindow, TheCountFollowsTheSearchAndReturnDoesNotAllowReports) {
     addApp("Larkspur Notes", "com.larkspur.notes");
     addApp("Pebblecourt", "com.pebblecourt.app");
     startWindow();
-    const QString all = form().catalogueCount->text();
-    QTest::keyClicks(form().catalogueSearch, "pebble");
-    EXPECT_EQ(form().catalogueCount->text(), QString("1 of %1").arg(all)) << all;
-    form().catalogueSearch->clear();
-    EXPECT_EQ(form().catalogueCount->text(), all);
+    const QString all = catalogueForm().catalogueCount->text();
+    QTest::keyClicks(catalogueForm().catalogueSearch, "pebble");
+    EXPECT_EQ(catalogueForm().catalogueCount->text(), QString("1 of %1").arg(all)) << all;
+    catalogueForm().catalogueSearch->clear();
+    EXPECT_EQ(catalogueForm().catalogueCount->text(), all);
 
     ui::FirstStartDialog guide;
     guide.restart(/*ask=*/true);

@@ -69,7 +69,7 @@ TEST(WindowRemovalInner, RemoveFromTheWindow) {
     window.start();
     ASSERT_TRUE(pumpUntil([&] { return started; }));
     ASSERT_FALSE(window.helperInstallFailed()) << "the daemon is installed and current";
-    auto* grid = window.form().catalogueGrid;
+    auto* grid = window.catalogueForm().catalogueGrid;
     int row = -1;
     for (int i = 0; i < grid->model()->rowCount(); ++i)
         if (grid->model()->index(i, 0).data().toString() == "Ashgrove Sync")
@@ -77,21 +77,22 @@ TEST(WindowRemovalInner, RemoveFromTheWindow) {
     ASSERT_GE(row, 0);
     const QModelIndex index = grid->model()->index(row, 0);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-    QTest::mouseClick(window.form().runAnalysisButton, Qt::LeftButton);
+    QTest::mouseClick(window.catalogueForm().runAnalysisButton, Qt::LeftButton);
     ASSERT_TRUE(pumpUntil([&] { return presented && window.isPlanReady(); }));
     const plan::Item* support =
         window.plan().find("/Library/Application Support/com.ashgrove.sync");
     ASSERT_NE(support, nullptr) << "the root sweep's find is planned";
     EXPECT_EQ(support->remover, plan::Remover::Daemon);
     EXPECT_TRUE(support->checked);
-    QTest::mouseClick(window.form().completeUninstallButton, Qt::LeftButton);
+    QTest::mouseClick(window.analysisForm().completeUninstallButton, Qt::LeftButton);
     QMessageBox* sheet = window.openAlert();
     ASSERT_NE(sheet, nullptr);
     QTest::mouseClick(sheet->buttons().value(1), Qt::LeftButton);
     ASSERT_TRUE(pumpUntil([&] { return ended; }, 60000));
     EXPECT_EQ(window.currentPage(), "Step_US");
-    EXPECT_EQ(window.form().resultName->text(), "Ashgrove Sync has been successfully removed.");
-    EXPECT_EQ(window.form().stayedList->topLevelItemCount(), 0);
+    EXPECT_EQ(window.resultForm().resultName->text(),
+              "Ashgrove Sync has been successfully removed.");
+    EXPECT_EQ(window.resultForm().stayedList->topLevelItemCount(), 0);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(ResetWindow, StepTwoResetsTheCheckedDataKeepsTheApplicationAndHistoryPuts
     startWindow();
     clickTile(QStringLiteral("Foo"));
     analyse();
-    auto* button = form().Step_2->findChild<QPushButton*>(QStringLiteral("resetButton"));
+    auto* button = window().analysisPage()->findChild<QPushButton*>(QStringLiteral("resetButton"));
     ASSERT_NE(button, nullptr);
     click(button);
     auto* dialog = window().resetWindow();
@@ -97,7 +97,7 @@ TEST_F(ResetWindow, SpeaksTheWindowsLanguage) {
     window().setLanguage(QStringLiteral("de"));
     clickTile(QStringLiteral("Foo"));
     analyse();
-    auto* button = form().Step_2->findChild<QPushButton*>(QStringLiteral("resetButton"));
+    auto* button = window().analysisPage()->findChild<QPushButton*>(QStringLiteral("resetButton"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("Zurücksetzen …"));
     click(button);

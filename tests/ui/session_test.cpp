@@ -56,7 +56,8 @@ class WindowSession : public WindowTest {
         window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
     }
     QString selectedTile() {
-        const QModelIndexList rows = form().catalogueGrid->selectionModel()->selectedIndexes();
+        const QModelIndexList rows =
+            catalogueForm().catalogueGrid->selectionModel()->selectedIndexes();
         return rows.isEmpty() ? QString() : rows.first().data().toString();
     }
 };
@@ -87,13 +88,13 @@ TEST_F(WindowSession, TheSessionComesBackBehindTheTip) {
         ui::UntrustedAppsDialog* tip = window().untrustedAppsWindow();
         ASSERT_TRUE(pumpUntil([&] { return tip->isVisible(); }, 5000)) << "no tip";
         tip->reject();
-        form().catalogueSearch->clear();
-        QTest::keyClicks(form().catalogueSearch, c.search);
-        form().catalogueSort->setCurrentIndex(c.order);
+        catalogueForm().catalogueSearch->clear();
+        QTest::keyClicks(catalogueForm().catalogueSearch, c.search);
+        catalogueForm().catalogueSort->setCurrentIndex(c.order);
         clickTile(c.chosen);
         if (c.analysed) {
             analyse();
-            form().resultTabs->setCurrentWidget(form().planTab);
+            analysisForm().resultTabs->setCurrentWidget(analysisForm().planTab);
             clickCheckBox(planRow(cache));
             ASSERT_FALSE(window().plan().find(cache)->checked);
         }
@@ -112,16 +113,16 @@ TEST_F(WindowSession, TheSessionComesBackBehindTheTip) {
             ASSERT_TRUE(pumpUntil([&] { return planShown; })) << "the analysis did not return";
             ASSERT_NE(window().plan().find(cache), nullptr);
             EXPECT_FALSE(window().plan().find(cache)->checked);
-            EXPECT_EQ(form().analysedName->text(), c.chosen);
+            EXPECT_EQ(analysisForm().analysedName->text(), c.chosen);
         }
         pumpFor(50);
         EXPECT_EQ(window().currentPage(), page);
-        EXPECT_EQ(form().catalogueSearch->text(), c.search);
-        EXPECT_EQ(form().catalogueSort->currentIndex(), c.order);
+        EXPECT_EQ(catalogueForm().catalogueSearch->text(), c.search);
+        EXPECT_EQ(catalogueForm().catalogueSort->currentIndex(), c.order);
         ASSERT_NE(window().catalogue().selected, nullptr);
         EXPECT_EQ(window().catalogue().selected->name.get(), c.chosen);
         EXPECT_EQ(selectedTile(), c.chosen);
-        EXPECT_EQ(form().selectedName->text(), c.chosen);
+        EXPECT_EQ(catalogueForm().selectedName->text(), c.chosen);
         EXPECT_TRUE(tip->isVisible()) << "the restored session did not hide the tip";
         // Closing the tip leaves what came back as it is.
         tip->reject();
@@ -129,9 +130,9 @@ TEST_F(WindowSession, TheSessionComesBackBehindTheTip) {
         EXPECT_EQ(window().currentPage(), page);
         EXPECT_EQ(selectedTile(), c.chosen);
         if (c.history)
-            click(form().historyBackButton);
+            click(historyForm().historyBackButton);
         if (window().currentPage() == "Step_2")
-            click(form().backToStep1Button);
+            click(analysisForm().backToStep1Button);
         quitWindow();
         usePlans();
     }
@@ -148,7 +149,7 @@ TEST_F(WindowSession, RunAnalysisAnalysesTheApplicationShownChosen) {
                    {{"CFBundleName", "Aardvark"}, {"CFBundleIdentifier", "com.aard"}});
     vol.write("/Library/PreferencePanes/Aardvark.prefPane/Contents/MacOS/Aardvark", "binary");
     startWindow();
-    CatalogueGridAccess grid{form().catalogueGrid};
+    CatalogueGridAccess grid{catalogueForm().catalogueGrid};
     struct Case {
         const char* name;
         std::function<void()> choose;
@@ -165,21 +166,22 @@ TEST_F(WindowSession, RunAnalysisAnalysesTheApplicationShownChosen) {
         {"Tab into the grid, arrow keys, Space on Run Analysis",
          [&] {
              window().activateWindow();
-             form().catalogueGrid->setFocus(Qt::TabFocusReason);
-             QTest::keyClick(form().catalogueGrid, Qt::Key_Home);
-             QTest::keyClick(form().catalogueGrid, Qt::Key_Right);
+             catalogueForm().catalogueGrid->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(catalogueForm().catalogueGrid, Qt::Key_Home);
+             QTest::keyClick(catalogueForm().catalogueGrid, Qt::Key_Right);
          },
          "Larkspur Notes"},
         {"Tab into the grid, Return on the ringed tile",
          [&] {
              window().activateWindow();
-             form().catalogueSearch->setFocus(Qt::TabFocusReason);
-             for (int i = 0; i < 6 && QApplication::focusWidget() != form().catalogueGrid; ++i)
+             catalogueForm().catalogueSearch->setFocus(Qt::TabFocusReason);
+             for (int i = 0; i < 6 && QApplication::focusWidget() != catalogueForm().catalogueGrid;
+                  ++i)
                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-             ASSERT_EQ(QApplication::focusWidget(), form().catalogueGrid);
+             ASSERT_EQ(QApplication::focusWidget(), catalogueForm().catalogueGrid);
              EXPECT_EQ(selectedTile(), "Aardvark") << "the ring is the choice";
-             form().catalogueGrid->selectionModel()->clearSelection();
-             QTest::keyClick(form().catalogueGrid, Qt::Key_Return);
+             catalogueForm().catalogueGrid->selectionModel()->clearSelection();
+             QTest::keyClick(catalogueForm().catalogueGrid, Qt::Key_Return);
          },
          "Aardvark"},
         {"pressed beside the tiles and dragged onto one",
@@ -193,23 +195,23 @@ TEST_F(WindowSession, RunAnalysisAnalysesTheApplicationShownChosen) {
         {"chosen, then hidden by the search",
          [&] {
              clickTile("Pebblecourt");
-             QTest::keyClicks(form().catalogueSearch, "lark");
+             QTest::keyClicks(catalogueForm().catalogueSearch, "lark");
          },
          "Pebblecourt"},
         {"chosen, then Refresh",
          [&] {
              clickTile("Pebblecourt");
-             click(form().refreshButton);
+             click(catalogueForm().refreshButton);
          },
          ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.choose();
-        const bool named = form().detailPanel->isVisible();
+        const bool named = catalogueForm().detailPanel->isVisible();
         EXPECT_EQ(named, *c.analysed != '\0') << "the panel below the grid";
         if (named) {
-            EXPECT_EQ(form().selectedName->text(), c.analysed);
+            EXPECT_EQ(catalogueForm().selectedName->text(), c.analysed);
         }
         bool presented = false;
         auto done =
@@ -217,16 +219,16 @@ TEST_F(WindowSession, RunAnalysisAnalysesTheApplicationShownChosen) {
         if (std::string_view(c.name).find("Return") != std::string_view::npos) {
             // Return on a tile analyses it by itself.
         } else if (std::string_view(c.name).find("Space") != std::string_view::npos) {
-            form().runAnalysisButton->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(form().runAnalysisButton, Qt::Key_Space);
+            catalogueForm().runAnalysisButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(catalogueForm().runAnalysisButton, Qt::Key_Space);
         } else {
-            click(form().runAnalysisButton);
+            click(catalogueForm().runAnalysisButton);
         }
         if (*c.analysed) {
             ASSERT_TRUE(pumpUntil([&] { return presented; })) << "no analysis";
             EXPECT_EQ(window().openAlert(), nullptr);
-            EXPECT_EQ(form().analysedName->text(), c.analysed);
-            click(form().backToStep1Button);
+            EXPECT_EQ(analysisForm().analysedName->text(), c.analysed);
+            click(analysisForm().backToStep1Button);
         } else {
             ASSERT_NE(window().openAlert(), nullptr);
             EXPECT_EQ(window().openAlert()->text(),
@@ -234,14 +236,14 @@ TEST_F(WindowSession, RunAnalysisAnalysesTheApplicationShownChosen) {
             window().openAlert()->close();
         }
         QObject::disconnect(done);
-        form().catalogueSearch->clear();
+        catalogueForm().catalogueSearch->clear();
         pumpFor(20);
     }
     // A search that hid the chosen tile shows it chosen again when it is cleared.
     clickTile("Pebblecourt");
-    QTest::keyClicks(form().catalogueSearch, "lark");
+    QTest::keyClicks(catalogueForm().catalogueSearch, "lark");
     EXPECT_EQ(selectedTile(), "");
-    form().catalogueSearch->clear();
+    catalogueForm().catalogueSearch->clear();
     EXPECT_EQ(selectedTile(), "Pebblecourt");
 }
 

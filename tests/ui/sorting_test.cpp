@@ -76,7 +76,7 @@ class CatalogueSizesTest : public WindowTest {
     bool allMeasured() {
         if (!window().catalogueSizes()->isIdle())
             return false;
-        const QAbstractItemModel* shown = form().catalogueGrid->model();
+        const QAbstractItemModel* shown = catalogueForm().catalogueGrid->model();
         for (int row = 0; row < shown->rowCount(); ++row)
             if (!shown->index(row, 0).data(CatalogueModel::kSizeRole).isValid())
                 return false;
@@ -85,11 +85,12 @@ class CatalogueSizesTest : public WindowTest {
     std::optional<uint64_t> listedSize(const std::string& name) {
         const int row = rowOf(QString::fromStdString(name));
         const QVariant bytes =
-            form().catalogueGrid->model()->index(row, 0).data(CatalogueModel::kSizeRole);
+            catalogueForm().catalogueGrid->model()->index(row, 0).data(CatalogueModel::kSizeRole);
         return bytes.isValid() ? std::optional<uint64_t>(bytes.value<quint64>()) : std::nullopt;
     }
     QString selectedTile() {
-        const QModelIndexList selected = form().catalogueGrid->selectionModel()->selectedIndexes();
+        const QModelIndexList selected =
+            catalogueForm().catalogueGrid->selectionModel()->selectedIndexes();
         return selected.isEmpty() ? QString() : selected.first().data().toString();
     }
 };
@@ -103,40 +104,40 @@ TEST_F(CatalogueSizesTest, SortBySizeBeforeAnAnalysisFollowsTheMeasuredBundles) 
     startWindow();
     // The user's choice, made before any size is known, stays through every re-sort.
     clickTile("Pebblecourt");
-    form().catalogueSort->setCurrentIndex(1);
+    catalogueForm().catalogueSort->setCurrentIndex(1);
     ASSERT_TRUE(pumpUntil([&] { return allMeasured(); })) << "the sizes were not measured";
 
-    EXPECT_EQ(shownNames(form().catalogueGrid->model(), ours),
+    EXPECT_EQ(shownNames(catalogueForm().catalogueGrid->model(), ours),
               (QStringList{"Quillmate", "Larkspur", "Aardvark", "Pebblecourt"}));
     for (const QString& name : ours) {
         SCOPED_TRACE(name.toStdString());
         const std::optional<uint64_t> expected = files::folderSize(bundleOf(name.toStdString()));
         ASSERT_TRUE(expected.has_value());
         EXPECT_EQ(listedSize(name.toStdString()), expected) << "the analysis's own measure";
-        const QModelIndex tile = form().catalogueGrid->model()->index(rowOf(name), 0);
+        const QModelIndex tile = catalogueForm().catalogueGrid->model()->index(rowOf(name), 0);
         const QString size = QString::fromStdString(files::sizeText(*expected));
         EXPECT_EQ(tile.data(Qt::ToolTipRole).toString(), name + "\nSize: " + size);
         EXPECT_EQ(tile.data(CatalogueFilter::kSizeLineRole).toString(), size);
     }
     EXPECT_EQ(selectedTile(), "Pebblecourt");
     EXPECT_EQ(window().catalogue().selected->name.get(), "Pebblecourt");
-    EXPECT_EQ(form().selectedName->text(), "Pebblecourt");
+    EXPECT_EQ(catalogueForm().selectedName->text(), "Pebblecourt");
 
     // The size an analysis measured is what the catalogue shows after Back, at once.
     clickTile("Quillmate");
     analyse();
     vol.write(bundleOf("Quillmate") + "/Contents/Resources/more.bin", std::string(1000, 'm'));
-    click(form().backToStep1Button);
+    click(analysisForm().backToStep1Button);
     ASSERT_EQ(window().currentPage(), "Step_1");
     EXPECT_TRUE(window().catalogueSizes()->isIdle()) << "nothing is measured again";
     EXPECT_EQ(listedSize("Quillmate"), files::folderSize(bundleOf("Quillmate")).value() - 1000);
 
     // Refresh measures the volume as it is now.
     vol.write(bundleOf("Pebblecourt") + "/Contents/Resources/grown.bin", std::string(200000, 'g'));
-    click(form().refreshButton);
+    click(catalogueForm().refreshButton);
     EXPECT_EQ(listedSize("Pebblecourt"), std::nullopt);
     ASSERT_TRUE(pumpUntil([&] { return allMeasured(); })) << "the sizes were not measured again";
-    EXPECT_EQ(shownNames(form().catalogueGrid->model(), ours),
+    EXPECT_EQ(shownNames(catalogueForm().catalogueGrid->model(), ours),
               (QStringList{"Pebblecourt", "Quillmate", "Larkspur", "Aardvark"}));
     EXPECT_EQ(listedSize("Quillmate"), files::folderSize(bundleOf("Quillmate")));
 }
@@ -153,12 +154,12 @@ TEST_F(CatalogueSizesTest, ArrivingSizesKeepTheSelectedTileInSight) {
     }
     startWindow();
     ASSERT_TRUE(pumpUntil([&] { return allMeasured(); }));
-    form().catalogueSort->setCurrentIndex(1);
-    ui::CatalogueGrid* grid = form().catalogueGrid;
+    catalogueForm().catalogueSort->setCurrentIndex(1);
+    ui::CatalogueGrid* grid = catalogueForm().catalogueGrid;
     QScrollBar* bar = grid->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << "the list must scroll";
     // Measured again from nothing, while the list is sorted by size.
-    click(form().refreshButton);
+    click(catalogueForm().refreshButton);
     bar->setValue(bar->maximum() / 2);
     clickTile("App30");
     const auto selectedRect = [grid] {
@@ -180,7 +181,7 @@ TEST_F(CatalogueSizesTest, ArrivingSizesKeepTheSelectedTileInSight) {
     EXPECT_GT(moves, 0);
     EXPECT_GT(inPlace, 0) << "where it was, while the list can scroll there";
 
-    click(form().refreshButton);
+    click(catalogueForm().refreshButton);
     EXPECT_EQ(window().catalogue().selected, nullptr) << "Refresh forgets the selection";
     bar->setValue(bar->maximum() / 2);
     const int scrolled = bar->value();
@@ -219,11 +220,11 @@ TEST_F(CatalogueSizesTest, TheSearchMeasuresWhatItShows) {
         addSizedApp("Fern" + std::to_string(i), 100);
     addSizedApp("Quillmate", 300);
     startWindow();
-    form().catalogueSearch->setFocus();
-    QTest::keyClicks(form().catalogueSearch, "quill");
+    catalogueForm().catalogueSearch->setFocus();
+    QTest::keyClicks(catalogueForm().catalogueSearch, "quill");
     ASSERT_TRUE(pumpUntil([&] { return window().catalogueSizes()->isIdle(); }));
     EXPECT_EQ(listedSize("Quillmate"), files::folderSize(bundleOf("Quillmate")));
-    form().catalogueSearch->clear();
+    catalogueForm().catalogueSearch->clear();
     ASSERT_TRUE(pumpUntil([&] { return allMeasured(); }));
 }
 
@@ -249,12 +250,12 @@ class PlanSortTest : public WindowTest {
         startWindow();
         clickTile("Pebblecourt");
         analyse();
-        QTabBar* tabs = form().resultTabs->tabBar();
+        QTabBar* tabs = analysisForm().resultTabs->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        ASSERT_TRUE(form().planTree->isVisible());
+        ASSERT_TRUE(analysisForm().planTree->isVisible());
     }
     void clickHeader(int column) {
-        QHeaderView* header = form().planTree->header();
+        QHeaderView* header = analysisForm().planTree->header();
         QTest::mouseClick(
             header->viewport(), Qt::LeftButton, {},
             QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
@@ -262,7 +263,7 @@ class PlanSortTest : public WindowTest {
     // Clicks the column's header until it sorts in `order` (a header goes ascending,
     // descending, then back to the plan's order).
     void sortBy(int column, Qt::SortOrder order) {
-        QHeaderView* header = form().planTree->header();
+        QHeaderView* header = analysisForm().planTree->header();
         for (int click = 0; click < 3; ++click) {
             clickHeader(column);
             if (header->sortIndicatorSection() == column && header->sortIndicatorOrder() == order)
@@ -272,8 +273,8 @@ class PlanSortTest : public WindowTest {
     }
     QStringList groups() {
         QStringList texts;
-        for (int g = 0; g < form().planTree->topLevelItemCount(); ++g)
-            texts << form().planTree->topLevelItem(g)->text(0);
+        for (int g = 0; g < analysisForm().planTree->topLevelItemCount(); ++g)
+            texts << analysisForm().planTree->topLevelItem(g)->text(0);
         return texts;
     }
     // The item rows of a group, in the tree's order; every line under an item must belong to
@@ -345,8 +346,8 @@ TEST_F(PlanSortTest, SizesSortAsBytesWithinTheirGroupsAndTheLinesFollowTheirItem
         EXPECT_EQ(pathsOf(itemRows(documents)), c.documents);
         EXPECT_EQ(groups(), groupsBefore) << "the groups keep their places";
         EXPECT_EQ(checks(), checksBefore);
-        for (int g = 0; g < form().planTree->topLevelItemCount(); ++g)
-            itemRows(form().planTree->topLevelItem(g));
+        for (int g = 0; g < analysisForm().planTree->topLevelItemCount(); ++g)
+            itemRows(analysisForm().planTree->topLevelItem(g));
     }
 
     // Every other column sorts its texts, the lines still under their items.
@@ -356,8 +357,8 @@ TEST_F(PlanSortTest, SizesSortAsBytesWithinTheirGroupsAndTheLinesFollowTheirItem
             sortBy(column, order);
             EXPECT_EQ(groups(), groupsBefore);
             EXPECT_EQ(checks(), checksBefore);
-            for (int g = 0; g < form().planTree->topLevelItemCount(); ++g) {
-                const auto rows = itemRows(form().planTree->topLevelItem(g));
+            for (int g = 0; g < analysisForm().planTree->topLevelItemCount(); ++g) {
+                const auto rows = itemRows(analysisForm().planTree->topLevelItem(g));
                 for (size_t i = 1; i < rows.size(); ++i) {
                     const int c = QString::compare(rows[i - 1]->text(column), rows[i]->text(column),
                                                    Qt::CaseInsensitive);
@@ -374,12 +375,12 @@ TEST_F(PlanSortTest, SizesSortAsBytesWithinTheirGroupsAndTheLinesFollowTheirItem
         }
 
     // A further click on the sorted header gives the plan's own order back.
-    QHeaderView* header = form().planTree->header();
+    QHeaderView* header = analysisForm().planTree->header();
     for (int click = 0; click < 3 && header->sortIndicatorSection() >= 0; ++click)
         clickHeader(header->sortIndicatorSection());
     ASSERT_EQ(header->sortIndicatorSection(), -1);
-    for (int g = 0; g < form().planTree->topLevelItemCount(); ++g) {
-        const auto rows = itemRows(form().planTree->topLevelItem(g));
+    for (int g = 0; g < analysisForm().planTree->topLevelItemCount(); ++g) {
+        const auto rows = itemRows(analysisForm().planTree->topLevelItem(g));
         for (size_t r = 1; r < rows.size(); ++r)
             EXPECT_LT(rows[r - 1]->data(0, MainWindow::kPlanIndexRole).toULongLong(),
                       rows[r]->data(0, MainWindow::kPlanIndexRole).toULongLong());

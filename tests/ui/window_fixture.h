@@ -28,7 +28,11 @@
 #include "tests/support/env.h"
 #include "tests/support/server.h"
 #include "tests/support/volume.h"
+#include "ui_analysis_page.h"
+#include "ui_catalogue_page.h"
+#include "ui_history_page.h"
 #include "ui_main_window.h"
+#include "ui_result_page.h"
 
 // GoogleTest prints a QString of a failed comparison as its text, not as its bytes.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -103,6 +107,10 @@ class WindowTest : public ::testing::Test {
         return *window_;
     }
     Ui::MainWindow& form() { return window().form(); }
+    Ui::CataloguePage& catalogueForm() { return window().catalogueForm(); }
+    Ui::AnalysisPage& analysisForm() { return window().analysisForm(); }
+    Ui::ResultPage& resultForm() { return window().resultForm(); }
+    Ui::HistoryPage& historyForm() { return window().historyForm(); }
     // Closes the window as quitting would; the next window() is a new start.
     void quitWindow() {
         window_.reset();
@@ -122,7 +130,7 @@ class WindowTest : public ::testing::Test {
     }
 
     int rowOf(const QString& name) {
-        auto* model = form().catalogueGrid->model();
+        auto* model = catalogueForm().catalogueGrid->model();
         for (int i = 0; i < model->rowCount(); ++i)
             if (model->index(i, 0).data().toString() == name)
                 return i;
@@ -132,7 +140,7 @@ class WindowTest : public ::testing::Test {
     void clickTile(const QString& name) {
         const int row = rowOf(name);
         ASSERT_GE(row, 0) << name.toStdString() << " is not in the catalogue";
-        auto* grid = form().catalogueGrid;
+        auto* grid = catalogueForm().catalogueGrid;
         const QModelIndex index = grid->model()->index(row, 0);
         grid->scrollTo(index);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
@@ -142,7 +150,7 @@ class WindowTest : public ::testing::Test {
     // The row of the plan tab that holds `path` under `role` (the item's row, or the line
     // with its reason), or null.
     QTreeWidgetItem* planRow(const std::string& path, int role = ui::MainWindow::kPlanPathRole) {
-        QTreeWidget* tree = form().planTree;
+        QTreeWidget* tree = analysisForm().planTree;
         for (int g = 0; g < tree->topLevelItemCount(); ++g)
             for (int c = 0; c < tree->topLevelItem(g)->childCount(); ++c) {
                 QTreeWidgetItem* row = tree->topLevelItem(g)->child(c);
@@ -153,7 +161,7 @@ class WindowTest : public ::testing::Test {
     }
     // A real click on a row's check box, where the view's style draws it.
     void clickCheckBox(QTreeWidgetItem* row) {
-        QTreeWidget* tree = form().planTree;
+        QTreeWidget* tree = analysisForm().planTree;
         tree->scrollToItem(row);
         QStyleOptionViewItem option;
         option.initFrom(tree->viewport());
@@ -173,7 +181,7 @@ class WindowTest : public ::testing::Test {
         bool presented = false;
         auto c = QObject::connect(&window(), &ui::MainWindow::analysisPresented,
                                   [&] { presented = true; });
-        click(form().runAnalysisButton);
+        click(catalogueForm().runAnalysisButton);
         ASSERT_TRUE(pumpUntil([&] { return presented; })) << "no analysis result";
         QObject::disconnect(c);
         // Complete Uninstall waits for the removal plan, which follows the result.
@@ -182,7 +190,7 @@ class WindowTest : public ::testing::Test {
     // Presses Complete Uninstall and answers the confirmation sheet; waits for the end of
     // a removal that was started.
     void answerRemoval(const QString& answer) {
-        click(form().completeUninstallButton);
+        click(analysisForm().completeUninstallButton);
         QMessageBox* sheet = window().openAlert();
         ASSERT_NE(sheet, nullptr);
         bool ended = false;

@@ -35,8 +35,11 @@
 #include "app/ui/help_dialog.h"
 #include "app/ui/main_window.h"
 #include "app/ui/reset_dialog.h"
+#include "ui_analysis_page.h"
+#include "ui_catalogue_page.h"
 #include "ui_first_start_dialog.h"
-#include "ui_main_window.h"
+#include "ui_history_page.h"
+#include "ui_result_page.h"
 
 namespace {
 
@@ -152,7 +155,7 @@ int main(int argc, char** argv) {
     }
 
     // Choose the application as a click on its tile would.
-    auto* grid = window.form().catalogueGrid;
+    auto* grid = window.catalogueForm().catalogueGrid;
     int row = -1;
     for (int i = 0; i < grid->model()->rowCount(); ++i)
         if (grid->model()->index(i, 0).data().toString() == target)
@@ -193,11 +196,11 @@ int main(int argc, char** argv) {
     if (!waitFor([&] { return window.isPlanReady(); }))
         return fail("the removal plan was not made");
     save(window, folder + QStringLiteral("/step2-analysis.png"));
-    window.form().resultTabs->setCurrentWidget(window.form().planTab);
+    window.analysisForm().resultTabs->setCurrentWidget(window.analysisForm().planTab);
     save(window, folder + QStringLiteral("/step2-plan.png"));
     // The plan's last group: the entries of the stores the system shares (permissions,
     // passwords, settings), scrolled into view when the application has any.
-    if (QTreeWidget* tree = window.form().planTree; tree->topLevelItemCount() > 0) {
+    if (QTreeWidget* tree = window.analysisForm().planTree; tree->topLevelItemCount() > 0) {
         QTreeWidgetItem* last = tree->topLevelItem(tree->topLevelItemCount() - 1);
         last->setExpanded(true);
         tree->scrollToBottom();
@@ -205,7 +208,7 @@ int main(int argc, char** argv) {
         save(window, folder + QStringLiteral("/step2-plan-permissions.png"));
         tree->scrollToTop();
     }
-    window.form().resultTabs->setCurrentWidget(window.form().filesTab);
+    window.analysisForm().resultTabs->setCurrentWidget(window.analysisForm().filesTab);
     window.showDifficultyTip();
     save(window, folder + QStringLiteral("/difficulty-tip.png"));
     window.difficultyTipWindow()->closeSheet();
@@ -230,10 +233,10 @@ int main(int argc, char** argv) {
         return fail("the removal did not end");
     save(window, folder + QStringLiteral("/step3-result.png"));
     if (window.currentPage() == QStringLiteral("Step_US") &&
-        window.form().restoreButton->isVisible()) {
+        window.resultForm().restoreButton->isVisible()) {
         bool restored = false;
         QObject::connect(&window, &MainWindow::restoreEnded, [&] { restored = true; });
-        window.form().restoreButton->click();
+        window.resultForm().restoreButton->click();
         if (!waitFor([&] { return restored; }))
             return fail("the restore did not end");
         save(window, folder + QStringLiteral("/step3-restored.png"));
@@ -241,7 +244,7 @@ int main(int argc, char** argv) {
             report->close();
         window.showHistory();
         save(window, folder + QStringLiteral("/history.png"));
-        window.form().historyBackButton->click();
+        window.historyForm().historyBackButton->click();
     }
     window.askSelfRemoval();
     save(window, folder + QStringLiteral("/self-removal.png"));

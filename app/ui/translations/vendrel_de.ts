@@ -40,6 +40,41 @@
     </message>
 </context>
 <context>
+    <name>AnalysisPage</name>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>Dateien und Plan durchsuchen</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>Dateien im Programm</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>Entfernungsplan</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Removed by</source>
+        <translation>Entfernt von</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>Warum es aufgeführt ist</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisProgressDialog</name>
     <message>
         <source>Analysing</source>
@@ -55,6 +90,25 @@
     <message>
         <source>Size: %1</source>
         <translation>Größe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CataloguePage</name>
+    <message>
+        <source>Installed applications</source>
+        <translation>Installierte Programme</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Programme suchen</translation>
+    </message>
+    <message>
+        <source>Show Apple's applications</source>
+        <translation>Programme von Apple zeigen</translation>
+    </message>
+    <message>
+        <source>Select the application you want to remove, then run the analysis.</source>
+        <translation>Wählen Sie das Programm, das Sie entfernen möchten, und starten Sie dann die Analyse.</translation>
     </message>
 </context>
 <context>
@@ -319,87 +373,7 @@ Bevor Sie es erlauben, wird nichts gesendet. Sie können Ihre Antwort jederzeit 
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Reset…</source>
-        <translation>Zurücksetzen …</translation>
-    </message>
-    <message>
-        <source>Remove this application's settings, caches and support files, and keep the application</source>
-        <translation>Die Einstellungen, Caches und Support-Dateien dieses Programms entfernen und das Programm behalten</translation>
-    </message>
-    <message>
-        <source>Vendrel</source>
-        <translation>Vendrel</translation>
-    </message>
-    <message>
-        <source>Step 1 of 3 · Choose an application</source>
-        <translation>Schritt 1 von 3 · Programm auswählen</translation>
-    </message>
-    <message>
-        <source>Installed applications</source>
-        <translation>Installierte Programme</translation>
-    </message>
-    <message>
-        <source>Search applications</source>
-        <translation>Programme suchen</translation>
-    </message>
-    <message>
-        <source>Show Apple's applications</source>
-        <translation>Programme von Apple zeigen</translation>
-    </message>
-    <message>
-        <source>Select the application you want to remove, then run the analysis.</source>
-        <translation>Wählen Sie das Programm, das Sie entfernen möchten, und starten Sie dann die Analyse.</translation>
-    </message>
-    <message>
-        <source>Search the files and the plan</source>
-        <translation>Dateien und Plan durchsuchen</translation>
-    </message>
-    <message>
-        <source>Files inside the application</source>
-        <translation>Dateien im Programm</translation>
-    </message>
-    <message>
-        <source>Removal plan</source>
-        <translation>Entfernungsplan</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>Removed by</source>
-        <translation>Entfernt von</translation>
-    </message>
-    <message>
-        <source>Why it is listed</source>
-        <translation>Warum es aufgeführt ist</translation>
-    </message>
-    <message>
-        <source>Why it stayed</source>
-        <translation>Warum es blieb</translation>
-    </message>
-    <message>
-        <source>What you can do</source>
-        <translation>Was Sie tun können</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Put the application and everything that went with it back where it was</source>
-        <translation>Das Programm und alles, was mit ihm ging, an seinen Platz zurücklegen</translation>
-    </message>
+    <name>HistoryPage</name>
     <message>
         <source>Past removals</source>
         <translation>Frühere Entfernungen</translation>
@@ -429,8 +403,71 @@ Bevor Sie es erlauben, wird nichts gesendet. Sie können Ihre Antwort jederzeit 
         <translation>Zurück</translation>
     </message>
     <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
         <source>Put the chosen removal back where it was</source>
         <translation>Die gewählte Entfernung rückgängig machen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Reset…</source>
+        <translation>Zurücksetzen …</translation>
+    </message>
+    <message>
+        <source>Remove this application's settings, caches and support files, and keep the application</source>
+        <translation>Die Einstellungen, Caches und Support-Dateien dieses Programms entfernen und das Programm behalten</translation>
+    </message>
+    <message>
+        <source>Vendrel</source>
+        <translation>Vendrel</translation>
+    </message>
+    <message>
+        <source>Step 1 of 3 · Choose an application</source>
+        <translation>Schritt 1 von 3 · Programm auswählen</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Installierte Programme</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Programme suchen</translation>
+    </message>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>Dateien und Plan durchsuchen</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>Dateien im Programm</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>Entfernungsplan</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>Das Programm und alles, was mit ihm ging, an seinen Platz zurücklegen</translation>
+    </message>
+    <message>
+        <source>Past removals</source>
+        <translation>Frühere Entfernungen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2527,6 +2564,29 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
     <message>
         <source>History puts them back.</source>
         <translation>Der Verlauf legt sie zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPage</name>
+    <message>
+        <source>Item</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Why it stayed</source>
+        <translation>Warum es blieb</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Was Sie tun können</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>Das Programm und alles, was mit ihm ging, an seinen Platz zurücklegen</translation>
     </message>
 </context>
 <context>

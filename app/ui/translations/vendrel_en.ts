@@ -40,6 +40,41 @@
     </message>
 </context>
 <context>
+    <name>AnalysisPage</name>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>Search the files and the plan</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>Files inside the application</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>Removal plan</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Removed by</source>
+        <translation>Removed by</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>Why it is listed</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisProgressDialog</name>
     <message>
         <source>Analysing</source>
@@ -55,6 +90,25 @@
     <message>
         <source>Size: %1</source>
         <translation>Size: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CataloguePage</name>
+    <message>
+        <source>Installed applications</source>
+        <translation>Installed applications</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Search applications</translation>
+    </message>
+    <message>
+        <source>Show Apple's applications</source>
+        <translation>Show Apple's applications</translation>
+    </message>
+    <message>
+        <source>Select the application you want to remove, then run the analysis.</source>
+        <translation>Select the application you want to remove, then run the analysis.</translation>
     </message>
 </context>
 <context>
@@ -319,79 +373,7 @@ Nothing is sent until you allow it. You can change your answer at any time in th
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Vendrel</source>
-        <translation>Vendrel</translation>
-    </message>
-    <message>
-        <source>Step 1 of 3 · Choose an application</source>
-        <translation>Step 1 of 3 · Choose an application</translation>
-    </message>
-    <message>
-        <source>Installed applications</source>
-        <translation>Installed applications</translation>
-    </message>
-    <message>
-        <source>Search applications</source>
-        <translation>Search applications</translation>
-    </message>
-    <message>
-        <source>Show Apple's applications</source>
-        <translation>Show Apple's applications</translation>
-    </message>
-    <message>
-        <source>Select the application you want to remove, then run the analysis.</source>
-        <translation>Select the application you want to remove, then run the analysis.</translation>
-    </message>
-    <message>
-        <source>Search the files and the plan</source>
-        <translation>Search the files and the plan</translation>
-    </message>
-    <message>
-        <source>Files inside the application</source>
-        <translation>Files inside the application</translation>
-    </message>
-    <message>
-        <source>Removal plan</source>
-        <translation>Removal plan</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Item</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Removed by</source>
-        <translation>Removed by</translation>
-    </message>
-    <message>
-        <source>Why it is listed</source>
-        <translation>Why it is listed</translation>
-    </message>
-    <message>
-        <source>Why it stayed</source>
-        <translation>Why it stayed</translation>
-    </message>
-    <message>
-        <source>What you can do</source>
-        <translation>What you can do</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>Put the application and everything that went with it back where it was</source>
-        <translation>Put the application and everything that went with it back where it was</translation>
-    </message>
+    <name>HistoryPage</name>
     <message>
         <source>Past removals</source>
         <translation>Past removals</translation>
@@ -421,8 +403,63 @@ Nothing is sent until you allow it. You can change your answer at any time in th
         <translation>Back</translation>
     </message>
     <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
         <source>Put the chosen removal back where it was</source>
         <translation>Put the chosen removal back where it was</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vendrel</source>
+        <translation>Vendrel</translation>
+    </message>
+    <message>
+        <source>Step 1 of 3 · Choose an application</source>
+        <translation>Step 1 of 3 · Choose an application</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Installed applications</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Search applications</translation>
+    </message>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>Search the files and the plan</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>Files inside the application</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>Removal plan</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>Put the application and everything that went with it back where it was</translation>
+    </message>
+    <message>
+        <source>Past removals</source>
+        <translation>Past removals</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
     </message>
     <message>
         <source>1 item</source>
@@ -2527,6 +2564,29 @@ The application itself always goes.</translation>
     <message>
         <source>History puts them back.</source>
         <translation>History puts them back.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPage</name>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Why it stayed</source>
+        <translation>Why it stayed</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>What you can do</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>Put the application and everything that went with it back where it was</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,41 @@
     </message>
 </context>
 <context>
+    <name>AnalysisPage</name>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>Buscar en los archivos y el plan</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>Archivos dentro de la aplicación</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>Plan de eliminación</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Removed by</source>
+        <translation>Eliminado por</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>Por qué aparece</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisProgressDialog</name>
     <message>
         <source>Analysing</source>
@@ -55,6 +90,25 @@
     <message>
         <source>Size: %1</source>
         <translation>Tamaño: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CataloguePage</name>
+    <message>
+        <source>Installed applications</source>
+        <translation>Aplicaciones instaladas</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Buscar aplicaciones</translation>
+    </message>
+    <message>
+        <source>Show Apple's applications</source>
+        <translation>Mostrar las aplicaciones de Apple</translation>
+    </message>
+    <message>
+        <source>Select the application you want to remove, then run the analysis.</source>
+        <translation>Seleccione la aplicación que quiere eliminar y ejecute el análisis.</translation>
     </message>
 </context>
 <context>
@@ -319,87 +373,7 @@ No se envía nada hasta que lo permita. Puede cambiar su respuesta en cualquier 
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Reset…</source>
-        <translation>Restablecer…</translation>
-    </message>
-    <message>
-        <source>Remove this application's settings, caches and support files, and keep the application</source>
-        <translation>Eliminar los ajustes, cachés y archivos de soporte de esta aplicación y conservar la aplicación</translation>
-    </message>
-    <message>
-        <source>Vendrel</source>
-        <translation>Vendrel</translation>
-    </message>
-    <message>
-        <source>Step 1 of 3 · Choose an application</source>
-        <translation>Paso 1 de 3 · Elegir una aplicación</translation>
-    </message>
-    <message>
-        <source>Installed applications</source>
-        <translation>Aplicaciones instaladas</translation>
-    </message>
-    <message>
-        <source>Search applications</source>
-        <translation>Buscar aplicaciones</translation>
-    </message>
-    <message>
-        <source>Show Apple's applications</source>
-        <translation>Mostrar las aplicaciones de Apple</translation>
-    </message>
-    <message>
-        <source>Select the application you want to remove, then run the analysis.</source>
-        <translation>Seleccione la aplicación que quiere eliminar y ejecute el análisis.</translation>
-    </message>
-    <message>
-        <source>Search the files and the plan</source>
-        <translation>Buscar en los archivos y el plan</translation>
-    </message>
-    <message>
-        <source>Files inside the application</source>
-        <translation>Archivos dentro de la aplicación</translation>
-    </message>
-    <message>
-        <source>Removal plan</source>
-        <translation>Plan de eliminación</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Elemento</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamaño</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Removed by</source>
-        <translation>Eliminado por</translation>
-    </message>
-    <message>
-        <source>Why it is listed</source>
-        <translation>Por qué aparece</translation>
-    </message>
-    <message>
-        <source>Why it stayed</source>
-        <translation>Por qué se quedó</translation>
-    </message>
-    <message>
-        <source>What you can do</source>
-        <translation>Qué puede hacer</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>Put the application and everything that went with it back where it was</source>
-        <translation>Devolver la aplicación y todo lo que se fue con ella a su sitio</translation>
-    </message>
+    <name>HistoryPage</name>
     <message>
         <source>Past removals</source>
         <translation>Eliminaciones anteriores</translation>
@@ -429,8 +403,71 @@ No se envía nada hasta que lo permita. Puede cambiar su respuesta en cualquier 
         <translation>Atrás</translation>
     </message>
     <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
         <source>Put the chosen removal back where it was</source>
         <translation>Deshacer la eliminación elegida</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Reset…</source>
+        <translation>Restablecer…</translation>
+    </message>
+    <message>
+        <source>Remove this application's settings, caches and support files, and keep the application</source>
+        <translation>Eliminar los ajustes, cachés y archivos de soporte de esta aplicación y conservar la aplicación</translation>
+    </message>
+    <message>
+        <source>Vendrel</source>
+        <translation>Vendrel</translation>
+    </message>
+    <message>
+        <source>Step 1 of 3 · Choose an application</source>
+        <translation>Paso 1 de 3 · Elegir una aplicación</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Aplicaciones instaladas</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Buscar aplicaciones</translation>
+    </message>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>Buscar en los archivos y el plan</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>Archivos dentro de la aplicación</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>Plan de eliminación</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>Devolver la aplicación y todo lo que se fue con ella a su sitio</translation>
+    </message>
+    <message>
+        <source>Past removals</source>
+        <translation>Eliminaciones anteriores</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2527,6 +2564,29 @@ Reinicie su Mac para completar la configuración.</translation>
     <message>
         <source>History puts them back.</source>
         <translation>El historial los devuelve.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPage</name>
+    <message>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Why it stayed</source>
+        <translation>Por qué se quedó</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Qué puede hacer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>Devolver la aplicación y todo lo que se fue con ella a su sitio</translation>
     </message>
 </context>
 <context>

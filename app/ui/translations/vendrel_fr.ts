@@ -40,6 +40,41 @@
     </message>
 </context>
 <context>
+    <name>AnalysisPage</name>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>Rechercher dans les fichiers et le plan</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>Fichiers de l'application</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>Plan de suppression</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Removed by</source>
+        <translation>Supprimé par</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>Pourquoi il figure ici</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisProgressDialog</name>
     <message>
         <source>Analysing</source>
@@ -55,6 +90,25 @@
     <message>
         <source>Size: %1</source>
         <translation>Taille : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CataloguePage</name>
+    <message>
+        <source>Installed applications</source>
+        <translation>Applications installées</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Rechercher des applications</translation>
+    </message>
+    <message>
+        <source>Show Apple's applications</source>
+        <translation>Afficher les applications d'Apple</translation>
+    </message>
+    <message>
+        <source>Select the application you want to remove, then run the analysis.</source>
+        <translation>Sélectionnez l'application à supprimer, puis lancez l'analyse.</translation>
     </message>
 </context>
 <context>
@@ -319,87 +373,7 @@ Rien n'est envoyé avant votre accord. Vous pouvez changer votre réponse à tou
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Reset…</source>
-        <translation>Réinitialiser…</translation>
-    </message>
-    <message>
-        <source>Remove this application's settings, caches and support files, and keep the application</source>
-        <translation>Supprimer les réglages, caches et fichiers de support de cette application et garder l’application</translation>
-    </message>
-    <message>
-        <source>Vendrel</source>
-        <translation>Vendrel</translation>
-    </message>
-    <message>
-        <source>Step 1 of 3 · Choose an application</source>
-        <translation>Étape 1 sur 3 · Choisir une application</translation>
-    </message>
-    <message>
-        <source>Installed applications</source>
-        <translation>Applications installées</translation>
-    </message>
-    <message>
-        <source>Search applications</source>
-        <translation>Rechercher des applications</translation>
-    </message>
-    <message>
-        <source>Show Apple's applications</source>
-        <translation>Afficher les applications d'Apple</translation>
-    </message>
-    <message>
-        <source>Select the application you want to remove, then run the analysis.</source>
-        <translation>Sélectionnez l'application à supprimer, puis lancez l'analyse.</translation>
-    </message>
-    <message>
-        <source>Search the files and the plan</source>
-        <translation>Rechercher dans les fichiers et le plan</translation>
-    </message>
-    <message>
-        <source>Files inside the application</source>
-        <translation>Fichiers de l'application</translation>
-    </message>
-    <message>
-        <source>Removal plan</source>
-        <translation>Plan de suppression</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Élément</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Removed by</source>
-        <translation>Supprimé par</translation>
-    </message>
-    <message>
-        <source>Why it is listed</source>
-        <translation>Pourquoi il figure ici</translation>
-    </message>
-    <message>
-        <source>Why it stayed</source>
-        <translation>Pourquoi il est resté</translation>
-    </message>
-    <message>
-        <source>What you can do</source>
-        <translation>Ce que vous pouvez faire</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>Put the application and everything that went with it back where it was</source>
-        <translation>Remettre l'application et tout ce qui est parti avec elle à sa place</translation>
-    </message>
+    <name>HistoryPage</name>
     <message>
         <source>Past removals</source>
         <translation>Suppressions passées</translation>
@@ -429,8 +403,71 @@ Rien n'est envoyé avant votre accord. Vous pouvez changer votre réponse à tou
         <translation>Retour</translation>
     </message>
     <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
         <source>Put the chosen removal back where it was</source>
         <translation>Remettre en place la suppression choisie</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Reset…</source>
+        <translation>Réinitialiser…</translation>
+    </message>
+    <message>
+        <source>Remove this application's settings, caches and support files, and keep the application</source>
+        <translation>Supprimer les réglages, caches et fichiers de support de cette application et garder l’application</translation>
+    </message>
+    <message>
+        <source>Vendrel</source>
+        <translation>Vendrel</translation>
+    </message>
+    <message>
+        <source>Step 1 of 3 · Choose an application</source>
+        <translation>Étape 1 sur 3 · Choisir une application</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>Applications installées</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>Rechercher des applications</translation>
+    </message>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>Rechercher dans les fichiers et le plan</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>Fichiers de l'application</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>Plan de suppression</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>Remettre l'application et tout ce qui est parti avec elle à sa place</translation>
+    </message>
+    <message>
+        <source>Past removals</source>
+        <translation>Suppressions passées</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2527,6 +2564,29 @@ Redémarrez votre Mac pour terminer sa configuration.</translation>
     <message>
         <source>History puts them back.</source>
         <translation>L’historique les remet en place.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPage</name>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Why it stayed</source>
+        <translation>Pourquoi il est resté</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>Ce que vous pouvez faire</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>Remettre l'application et tout ce qui est parti avec elle à sa place</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,41 @@
     </message>
 </context>
 <context>
+    <name>AnalysisPage</name>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>ファイルと計画を検索</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>アプリケーション内のファイル</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>削除計画</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Removed by</source>
+        <translation>削除する者</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>表示される理由</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisProgressDialog</name>
     <message>
         <source>Analysing</source>
@@ -55,6 +90,25 @@
     <message>
         <source>Size: %1</source>
         <translation>サイズ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CataloguePage</name>
+    <message>
+        <source>Installed applications</source>
+        <translation>インストール済みのアプリケーション</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>アプリケーションを検索</translation>
+    </message>
+    <message>
+        <source>Show Apple's applications</source>
+        <translation>Apple のアプリケーションを表示</translation>
+    </message>
+    <message>
+        <source>Select the application you want to remove, then run the analysis.</source>
+        <translation>削除するアプリケーションを選択してから、分析を実行してください。</translation>
     </message>
 </context>
 <context>
@@ -316,87 +370,7 @@ Nothing is sent until you allow it. You can change your answer at any time in th
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Reset…</source>
-        <translation>リセット…</translation>
-    </message>
-    <message>
-        <source>Remove this application's settings, caches and support files, and keep the application</source>
-        <translation>このアプリケーションの設定、キャッシュ、サポートファイルを削除し、アプリケーション本体は残します</translation>
-    </message>
-    <message>
-        <source>Vendrel</source>
-        <translation>Vendrel</translation>
-    </message>
-    <message>
-        <source>Step 1 of 3 · Choose an application</source>
-        <translation>ステップ 1/3 · アプリケーションを選択</translation>
-    </message>
-    <message>
-        <source>Installed applications</source>
-        <translation>インストール済みのアプリケーション</translation>
-    </message>
-    <message>
-        <source>Search applications</source>
-        <translation>アプリケーションを検索</translation>
-    </message>
-    <message>
-        <source>Show Apple's applications</source>
-        <translation>Apple のアプリケーションを表示</translation>
-    </message>
-    <message>
-        <source>Select the application you want to remove, then run the analysis.</source>
-        <translation>削除するアプリケーションを選択してから、分析を実行してください。</translation>
-    </message>
-    <message>
-        <source>Search the files and the plan</source>
-        <translation>ファイルと計画を検索</translation>
-    </message>
-    <message>
-        <source>Files inside the application</source>
-        <translation>アプリケーション内のファイル</translation>
-    </message>
-    <message>
-        <source>Removal plan</source>
-        <translation>削除計画</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>項目</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>サイズ</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>種類</translation>
-    </message>
-    <message>
-        <source>Removed by</source>
-        <translation>削除する者</translation>
-    </message>
-    <message>
-        <source>Why it is listed</source>
-        <translation>表示される理由</translation>
-    </message>
-    <message>
-        <source>Why it stayed</source>
-        <translation>残った理由</translation>
-    </message>
-    <message>
-        <source>What you can do</source>
-        <translation>対処方法</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>復元</translation>
-    </message>
-    <message>
-        <source>Put the application and everything that went with it back where it was</source>
-        <translation>アプリケーションと一緒に削除したものをすべて元の場所に戻します</translation>
-    </message>
+    <name>HistoryPage</name>
     <message>
         <source>Past removals</source>
         <translation>過去の削除</translation>
@@ -426,8 +400,71 @@ Nothing is sent until you allow it. You can change your answer at any time in th
         <translation>戻る</translation>
     </message>
     <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
         <source>Put the chosen removal back where it was</source>
         <translation>選んだ削除を元の場所に戻します</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Reset…</source>
+        <translation>リセット…</translation>
+    </message>
+    <message>
+        <source>Remove this application's settings, caches and support files, and keep the application</source>
+        <translation>このアプリケーションの設定、キャッシュ、サポートファイルを削除し、アプリケーション本体は残します</translation>
+    </message>
+    <message>
+        <source>Vendrel</source>
+        <translation>Vendrel</translation>
+    </message>
+    <message>
+        <source>Step 1 of 3 · Choose an application</source>
+        <translation>ステップ 1/3 · アプリケーションを選択</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>インストール済みのアプリケーション</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>アプリケーションを検索</translation>
+    </message>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>ファイルと計画を検索</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>アプリケーション内のファイル</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>削除計画</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>アプリケーションと一緒に削除したものをすべて元の場所に戻します</translation>
+    </message>
+    <message>
+        <source>Past removals</source>
+        <translation>過去の削除</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2521,6 +2558,29 @@ Please reboot your macOS to complete its configurations.</source>
     <message>
         <source>History puts them back.</source>
         <translation>履歴から元に戻せます。</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPage</name>
+    <message>
+        <source>Item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Why it stayed</source>
+        <translation>残った理由</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>対処方法</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>アプリケーションと一緒に削除したものをすべて元の場所に戻します</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,41 @@
     </message>
 </context>
 <context>
+    <name>AnalysisPage</name>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>搜索文件和计划</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>应用程序内的文件</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>删除计划</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Removed by</source>
+        <translation>删除者</translation>
+    </message>
+    <message>
+        <source>Why it is listed</source>
+        <translation>列出的原因</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisProgressDialog</name>
     <message>
         <source>Analysing</source>
@@ -55,6 +90,25 @@
     <message>
         <source>Size: %1</source>
         <translation>大小：%1</translation>
+    </message>
+</context>
+<context>
+    <name>CataloguePage</name>
+    <message>
+        <source>Installed applications</source>
+        <translation>已安装的应用程序</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>搜索应用程序</translation>
+    </message>
+    <message>
+        <source>Show Apple's applications</source>
+        <translation>显示 Apple 的应用程序</translation>
+    </message>
+    <message>
+        <source>Select the application you want to remove, then run the analysis.</source>
+        <translation>选择要删除的应用程序，然后运行分析。</translation>
     </message>
 </context>
 <context>
@@ -316,87 +370,7 @@ Nothing is sent until you allow it. You can change your answer at any time in th
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Reset…</source>
-        <translation>重置…</translation>
-    </message>
-    <message>
-        <source>Remove this application's settings, caches and support files, and keep the application</source>
-        <translation>删除此应用程序的设置、缓存和支持文件，保留应用程序本身</translation>
-    </message>
-    <message>
-        <source>Vendrel</source>
-        <translation>Vendrel</translation>
-    </message>
-    <message>
-        <source>Step 1 of 3 · Choose an application</source>
-        <translation>第 1 步，共 3 步 · 选择应用程序</translation>
-    </message>
-    <message>
-        <source>Installed applications</source>
-        <translation>已安装的应用程序</translation>
-    </message>
-    <message>
-        <source>Search applications</source>
-        <translation>搜索应用程序</translation>
-    </message>
-    <message>
-        <source>Show Apple's applications</source>
-        <translation>显示 Apple 的应用程序</translation>
-    </message>
-    <message>
-        <source>Select the application you want to remove, then run the analysis.</source>
-        <translation>选择要删除的应用程序，然后运行分析。</translation>
-    </message>
-    <message>
-        <source>Search the files and the plan</source>
-        <translation>搜索文件和计划</translation>
-    </message>
-    <message>
-        <source>Files inside the application</source>
-        <translation>应用程序内的文件</translation>
-    </message>
-    <message>
-        <source>Removal plan</source>
-        <translation>删除计划</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>项目</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>大小</translation>
-    </message>
-    <message>
-        <source>Kind</source>
-        <translation>类型</translation>
-    </message>
-    <message>
-        <source>Removed by</source>
-        <translation>删除者</translation>
-    </message>
-    <message>
-        <source>Why it is listed</source>
-        <translation>列出的原因</translation>
-    </message>
-    <message>
-        <source>Why it stayed</source>
-        <translation>保留原因</translation>
-    </message>
-    <message>
-        <source>What you can do</source>
-        <translation>您可以做什么</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>恢复</translation>
-    </message>
-    <message>
-        <source>Put the application and everything that went with it back where it was</source>
-        <translation>将应用程序及随之删除的所有内容放回原处</translation>
-    </message>
+    <name>HistoryPage</name>
     <message>
         <source>Past removals</source>
         <translation>以往的删除</translation>
@@ -426,8 +400,71 @@ Nothing is sent until you allow it. You can change your answer at any time in th
         <translation>返回</translation>
     </message>
     <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
         <source>Put the chosen removal back where it was</source>
         <translation>将所选删除恢复原位</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Reset…</source>
+        <translation>重置…</translation>
+    </message>
+    <message>
+        <source>Remove this application's settings, caches and support files, and keep the application</source>
+        <translation>删除此应用程序的设置、缓存和支持文件，保留应用程序本身</translation>
+    </message>
+    <message>
+        <source>Vendrel</source>
+        <translation>Vendrel</translation>
+    </message>
+    <message>
+        <source>Step 1 of 3 · Choose an application</source>
+        <translation>第 1 步，共 3 步 · 选择应用程序</translation>
+    </message>
+    <message>
+        <source>Installed applications</source>
+        <translation>已安装的应用程序</translation>
+    </message>
+    <message>
+        <source>Search applications</source>
+        <translation>搜索应用程序</translation>
+    </message>
+    <message>
+        <source>Search the files and the plan</source>
+        <translation>搜索文件和计划</translation>
+    </message>
+    <message>
+        <source>Files inside the application</source>
+        <translation>应用程序内的文件</translation>
+    </message>
+    <message>
+        <source>Removal plan</source>
+        <translation>删除计划</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>将应用程序及随之删除的所有内容放回原处</translation>
+    </message>
+    <message>
+        <source>Past removals</source>
+        <translation>以往的删除</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2521,6 +2558,29 @@ Please reboot your macOS to complete its configurations.</source>
     <message>
         <source>History puts them back.</source>
         <translation>“历史记录”可将其放回原处。</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPage</name>
+    <message>
+        <source>Item</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Why it stayed</source>
+        <translation>保留原因</translation>
+    </message>
+    <message>
+        <source>What you can do</source>
+        <translation>您可以做什么</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Put the application and everything that went with it back where it was</source>
+        <translation>将应用程序及随之删除的所有内容放回原处</translation>
     </message>
 </context>
 <context>
