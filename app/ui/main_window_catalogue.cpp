@@ -136,10 +136,14 @@ void MainWindow::showSelectedApp() {
     catalogueForm().selectedIcon->setPixmap(
         appIcon(app).pixmap(QSize(56, 56), devicePixelRatioF()));
     catalogueForm().selectedName->setText(qs(app.name.get()));
-    catalogueForm().selectedPublisher->setText(tr("Publisher: %1").arg(qs(app.bundleId.get())));
-    catalogueForm().selectedVersion->setText(tr("Version: %1").arg(qs(app.version.get())));
+    // The record says "N/A" for what it could not read; the reader sees it in their words.
+    const auto known = [this](const std::optional<std::string>& value) {
+        return !value || *value == "N/A" ? tr("unknown") : qs(*value);
+    };
+    catalogueForm().selectedPublisher->setText(tr("Publisher: %1").arg(known(app.bundleId.get())));
+    catalogueForm().selectedVersion->setText(tr("Version: %1").arg(known(app.version.get())));
     catalogueForm().selectedInstallDate->setText(
-        tr("Installation date: %1").arg(qs(app.installDate.get().value_or("N/A"))));
+        tr("Installation date: %1").arg(known(app.installDate.get())));
     catalogueForm().selectionHint->hide();
     catalogueForm().detailPanel->show();
 }

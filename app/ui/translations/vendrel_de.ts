@@ -1054,6 +1054,10 @@ Starten Sie Ihren Mac neu, um die Einrichtung abzuschließen.</translation>
         <source>%1 commands will be run as the administrator.</source>
         <translation>%1 Befehle werden als Administrator ausgeführt.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>

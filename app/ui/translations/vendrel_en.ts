@@ -1054,6 +1054,10 @@ The application itself always goes.</translation>
         <source>%1 commands will be run as the administrator.</source>
         <translation>%1 commands will be run as the administrator.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>

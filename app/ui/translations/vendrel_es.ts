@@ -1054,6 +1054,10 @@ Reinicie su Mac para completar la configuración.</translation>
         <source>%1 commands will be run as the administrator.</source>
         <translation>Se ejecutarán %1 órdenes como administrador.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>

@@ -1054,6 +1054,10 @@ Redémarrez votre Mac pour terminer sa configuration.</translation>
         <source>%1 commands will be run as the administrator.</source>
         <translation>%1 commandes seront exécutées en tant qu’administrateur.</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>

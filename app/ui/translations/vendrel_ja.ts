@@ -1051,6 +1051,10 @@ Please reboot your macOS to complete its configurations.</source>
         <source>%1 commands will be run as the administrator.</source>
         <translation>%1 件のコマンドを管理者として実行します。</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>

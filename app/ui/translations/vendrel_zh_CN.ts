@@ -1051,6 +1051,10 @@ Please reboot your macOS to complete its configurations.</source>
         <source>%1 commands will be run as the administrator.</source>
         <translation>将以管理员身份运行 %1 条命令。</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
 </context>
 <context>
     <name>OutcomeText</name>
