@@ -24,24 +24,6 @@ namespace {
 
 using ui::MainWindow;
 
-// What Tab reaches, in order, starting from `first`, until focus comes back round.
-QList<QWidget*> tabCycle(QWidget* window, QWidget* first) {
-    // A dialog that was open (the analysis progress) took the activation with it.
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    first->setFocus(Qt::TabFocusReason);
-    QList<QWidget*> reached;
-    for (int i = 0; i < 60; ++i) {
-        QWidget* now = QApplication::focusWidget();
-        if (!now || (i > 0 && now == first))
-            break;
-        reached << now;
-        QTest::keyClick(window, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-    return reached;
-}
-
 QString accessibleName(QWidget* w) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     return a ? a->text(QAccessible::Name) : QString();

@@ -14,29 +14,13 @@
 namespace vendrel::test {
 namespace {
 
-// The focusable widgets Tab reaches from `first`, in order, until it comes round.
-QList<QWidget*> tabOrder(QWidget* window, QWidget* first) {
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    first->setFocus(Qt::TabFocusReason);
-    QList<QWidget*> reached;
-    for (int i = 0; i < 60; ++i) {
-        QWidget* now = QApplication::focusWidget();
-        if (!now || (i > 0 && now == first))
-            break;
-        reached << now;
-        QTest::keyClick(now, Qt::Key_Tab);
-    }
-    return reached;
-}
-
 TEST_F(WindowTest, TabFollowsTheButtonsAsTheyAreSeen) {
     window().setPlanSource([](const InstalledApp& app) { return RemovalFlow::planFor(app); });
     addApp("Pebblecourt", "com.pebblecourt.app");
     startWindow();
     auto* former = window().cataloguePage()->findChild<QPushButton*>("formerAppsButton");
     ASSERT_NE(former, nullptr);
-    const QList<QWidget*> step1 = tabOrder(&window(), catalogueForm().catalogueSearch);
+    const QList<QWidget*> step1 = tabCycle(&window(), catalogueForm().catalogueSearch);
     ASSERT_TRUE(step1.contains(former));
     EXPECT_EQ(step1.value(step1.indexOf(former) + 1), catalogueForm().refreshButton)
         << "Leftovers… sits left of Refresh";
@@ -45,7 +29,7 @@ TEST_F(WindowTest, TabFollowsTheButtonsAsTheyAreSeen) {
     analyse();
     auto* reset = window().analysisPage()->findChild<QPushButton*>("resetButton");
     ASSERT_NE(reset, nullptr);
-    const QList<QWidget*> step2 = tabOrder(&window(), analysisForm().backToStep1Button);
+    const QList<QWidget*> step2 = tabCycle(&window(), analysisForm().backToStep1Button);
     ASSERT_GE(step2.size(), 3);
     EXPECT_EQ(step2.value(1), reset);
     EXPECT_EQ(step2.value(2), analysisForm().completeUninstallButton);
