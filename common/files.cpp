@@ -54,23 +54,38 @@ std::string files::dateText(std::chrono::system_clock::time_point date) {
     return platform::formatLocalDateTime(date);
 }
 
-std::string files::sizeText(std::optional<uint64_t> bytes) {
+files::ScaledSize files::scaledSize(uint64_t bytes) {
     constexpr uint64_t kKB = 1024, kMB = kKB * 1024, kGB = kMB * 1024;
+    const auto in = [bytes](uint64_t unit) {
+        return static_cast<double>(bytes) / static_cast<double>(unit);
+    };
+    if (bytes >= kGB)
+        return {SizeUnit::GB, in(kGB)};
+    if (bytes >= kMB)
+        return {SizeUnit::MB, in(kMB)};
+    if (bytes >= kKB)
+        return {SizeUnit::KB, in(kKB)};
+    return {SizeUnit::Bytes, static_cast<double>(bytes)};
+}
+
+std::string files::sizeText(std::optional<uint64_t> bytes) {
     const uint64_t n = bytes.value_or(0);
+    const ScaledSize size = scaledSize(n);
     char text[64];
-    // The unit is chosen on the exact count; rounding to two decimals may then show 1024.00
-    // of the smaller unit, never a jump into the next one.
-    if (n >= kGB)
-        std::snprintf(text, sizeof text, "%.2f GB",
-                      static_cast<double>(n) / static_cast<double>(kGB));
-    else if (n >= kMB)
-        std::snprintf(text, sizeof text, "%.2f MB",
-                      static_cast<double>(n) / static_cast<double>(kMB));
-    else if (n >= kKB)
-        std::snprintf(text, sizeof text, "%.2f KB",
-                      static_cast<double>(n) / static_cast<double>(kKB));
-    else
-        std::snprintf(text, sizeof text, "%" PRIu64 " Bytes", n);
+    switch (size.unit) {
+        case SizeUnit::GB:
+            std::snprintf(text, sizeof text, "%.2f GB", size.value);
+            break;
+        case SizeUnit::MB:
+            std::snprintf(text, sizeof text, "%.2f MB", size.value);
+            break;
+        case SizeUnit::KB:
+            std::snprintf(text, sizeof text, "%.2f KB", size.value);
+            break;
+        case SizeUnit::Bytes:
+            std::snprintf(text, sizeof text, "%" PRIu64 " Bytes", n);
+            break;
+    }
     return text;
 }
 

@@ -24,6 +24,15 @@ namespace vendrel::files {
 
 // "yyyy-MM-dd HH:mm:ss" in local time.
 std::string dateText(std::chrono::system_clock::time_point date);
+// The unit a size is said in and its value there. The unit is chosen on the exact count;
+// rounding to two decimals may then show 1024.00 of the smaller unit, never a jump into the
+// next one. The command line's text and the window's words both say sizes through it.
+enum class SizeUnit { Bytes, KB, MB, GB };
+struct ScaledSize {
+    SizeUnit unit = SizeUnit::Bytes;
+    double value = 0;  // in `unit`; the whole count for bytes
+};
+ScaledSize scaledSize(uint64_t bytes);
 // A size as the user sees it ("12.3 MB"); "N/A" when absent.
 std::string sizeText(std::optional<uint64_t> bytes);
 std::optional<uint64_t> fileSize(const std::string& path);

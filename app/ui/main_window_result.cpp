@@ -11,7 +11,7 @@
 #include "app/ui/main_window_parts.h"
 #include "app/ui/outcome_text.h"
 #include "app/ui/trash_notice.h"
-#include "common/files.h"
+#include "common/shared_entries.h"
 #include "platform/fs.h"
 #include "platform/paths.h"
 #include "ui_analysis_page.h"
@@ -53,8 +53,7 @@ void MainWindow::completeUninstall() {
             if (!item.checked)
                 continue;
             // A store's entry is named, not a path: it reads as an action by its path alone.
-            if (item.kind == plan::Kind::Permission || item.kind == plan::Kind::Password ||
-                item.kind == plan::Kind::Setting)
+            if (shared_entries::isEntry(item))
                 ++entries;
             else if (item.isAction())
                 ++commands;

@@ -274,17 +274,19 @@ QString OutcomeText::totalsLine(uint64_t dirs, uint64_t files, uint64_t sizeByte
 }
 
 QString OutcomeText::size(uint64_t bytes) {
-    constexpr uint64_t kKB = 1024, kMB = kKB * 1024, kGB = kMB * 1024;
-    // The unit follows the exact count, as the command line's does, so both name one unit.
-    const auto scaled = [bytes](uint64_t unit) {
-        return QLocale().toString(static_cast<double>(bytes) / static_cast<double>(unit), 'f', 2);
-    };
-    if (bytes >= kGB)
-        return tr("%1 GB").arg(scaled(kGB));
-    if (bytes >= kMB)
-        return tr("%1 MB").arg(scaled(kMB));
-    if (bytes >= kKB)
-        return tr("%1 KB").arg(scaled(kKB));
+    // The command line's unit, so both name one; the number with the language's decimal mark.
+    const files::ScaledSize size = files::scaledSize(bytes);
+    const QString value = QLocale().toString(size.value, 'f', 2);
+    switch (size.unit) {
+        case files::SizeUnit::GB:
+            return tr("%1 GB").arg(value);
+        case files::SizeUnit::MB:
+            return tr("%1 MB").arg(value);
+        case files::SizeUnit::KB:
+            return tr("%1 KB").arg(value);
+        case files::SizeUnit::Bytes:
+            break;
+    }
     return tr("%1 bytes").arg(bytes);
 }
 
