@@ -205,7 +205,15 @@ TEST_F(CatalogueSizesTest, ClosingWhileSizesAreMeasured) {
         QObject::connect(window().catalogueSizes(), &ui::CatalogueSizes::measured,
                          [&] { measured = true; });
         if (round == 1) {
-            ASSERT_TRUE(pumpUntil([&] { return measured; }));
+            // On a busy machine the first sizes may come before the connection: the model
+            // holding one counts as well as the signal.
+            const auto anyListed = [&] {
+                for (int i = 0; i < 30; ++i)
+                    if (listedSize("Bulky" + std::to_string(i)))
+                        return true;
+                return false;
+            };
+            ASSERT_TRUE(pumpUntil([&] { return measured || anyListed(); }));
         }
         quitWindow();
     }
