@@ -51,7 +51,21 @@ TEST_F(WindowTest, TheTopBoxCutsNoWordsInAnyLanguage) {
     for (const char* language : {"en", "de", "fr", "es", "ja", "zh_CN"}) {
         SCOPED_TRACE(language);
         window().setLanguage(QString::fromLatin1(language));
-        // The layouts follow the new words on posted requests.
+        // The layouts follow the new words on posted requests: wait for them to settle (a
+        // fixed pause was too short on a busy machine), then check.
+        const auto settled = [&] {
+            for (auto* button : form().topBox->findChildren<ui::HoverImageButton*>())
+                if (button->isVisible() && button->width() < button->sizeHint().width())
+                    return false;
+            for (QLabel* label : form().topBox->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty() &&
+                    (label->wordWrap()
+                         ? label->heightForWidth(label->width()) > label->height()
+                         : label->width() < label->fontMetrics().horizontalAdvance(label->text())))
+                    return false;
+            return true;
+        };
+        pumpUntil(settled, 5000);
         pumpFor(50);
         // Step 2's own lines follow the switch too, not only the form's.
         totals << analysisForm().analysedTotals->text();
